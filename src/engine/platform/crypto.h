@@ -1,0 +1,26 @@
+#pragma once
+
+// Bytes are held in strings.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Lower case, two digits a byte.
+std::string toHex(std::string_view bytes);
+std::string toBase64(std::string_view bytes);
+/// None unless the text is well-formed, padded Base64.
+std::optional<std::string> fromBase64(std::string_view text);
+
+std::string md5(std::string_view bytes);
+std::string sha1(std::string_view bytes);
+/// From the operating system: they cannot be guessed, and no seed repeats them.
+std::string secureRandomBytes(std::size_t count);
+/// 32 hex digits.
+inline std::string newGuid() {
+    return toHex(secureRandomBytes(16));
+}
+
+}  // namespace engine
