@@ -1,0 +1,33 @@
+#include "scenes/game_setup.h"
+
+#include <stdexcept>
+
+#include "scenes/stages.h"
+
+namespace scenes {
+namespace {
+
+constexpr const char* firstScene = "first";
+
+void defineScenes(const GameOptions& options) {
+    Scene::define(firstScene, [options](Node& root) { buildFirstScene(root, options.scene); });
+    Scene::define("scenario", buildScenarioScene);
+    Scene::define("mainmenu", buildMenuScene);
+    Scene::define("game", buildRaceScene);
+}
+
+void defineTemplates() {}
+
+}  // namespace
+
+void startGame(const GameOptions& options) {
+    defineScenes(options);
+    defineTemplates();
+    if (!options.scene.empty() &&
+        (!Scene::isDefined(options.scene) || options.scene == firstScene)) {
+        throw std::runtime_error(fmt::format("There is no scene \"{}\".", options.scene));
+    }
+    Scene::load(firstScene);
+}
+
+}  // namespace scenes

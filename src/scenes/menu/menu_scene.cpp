@@ -1,0 +1,7 @@
+#include "scenes/stages.h"
+
+namespace scenes {
+
+void buildMenuScene(Node&) {}
+
+}  // namespace scenes

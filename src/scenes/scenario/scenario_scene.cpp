@@ -1,0 +1,7 @@
+#include "scenes/stages.h"
+
+namespace scenes {
+
+void buildScenarioScene(Node&) {}
+
+}  // namespace scenes

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/json.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "scenes/game_setup.h"
+#include "tools/temporary_folder.h"
+
+namespace tools {
+
+/// Plays the real game with no display, on a simulated clock. What cannot be done throws.
+/// Pixels count from the top left.
+class Driver {
+public:
+    struct Options {
+        /// With no data folder a fresh temporary one is used.
+        engine::EngineOptions engine{.simulatedStart = engine::DateTime::of(2026, 3, 1, 12)};
+        scenes::GameOptions game;
+    };
+    struct Call {
+        std::string method;
+        engine::Json args;
+    };
+
+    /// The engine runs from here on, so that preferences can be set; the game waits for `start`.
+    explicit Driver(Options options);
+    Driver() : Driver(Options{}) {}
+    /// Quits in the ordinary way.
+    ~Driver();
+
+    /// `scene` stands in for the one of the options.
+    void start(const std::optional<std::string>& scene = {});
+    /// Quits, and makes a new engine on the same data `laterSeconds` on; `start` it again.
+    void relaunch(double laterSeconds = 0);
+    /// Runs this much real time, and at least one frame.
+    void step(double seconds);
+    void frames(int count = 1);
+    /// Steps until `condition` holds; false if it still does not after `limitSeconds`.
+    bool stepUntil(const std::function<bool()>& condition, double limitSeconds);
+    /// Sends the app to the background for a while, and brings it back.
+    void away(double seconds);
+
+    void pointer(engine::PointerEvent::Phase phase, engine::Vec2 pixel);
+    /// Presses and releases, a frame each.
+    void tap(engine::Vec2 pixel);
+    void tap(engine::Key key);
+
+    engine::Json state() const;
+    /// These two give what has gathered since they were last asked.
+    std::vector<Call> takeCalls() { return std::exchange(calls, {}); }
+    std::vector<engine::LogLine> takeLog() { return std::exchange(log, {}); }
+    /// Every error ever logged, whatever has been taken.
+    std::vector<std::string> errors;
+
+private:
+    void launch();
+
+    Options options;
+    std::optional<TemporaryFolder> temporaryFolder;
+    std::vector<engine::LogLine> log;
+    std::vector<Call> calls;
+    engine::Object subscriptions;
+    std::optional<engine::Engine> running;
+    bool started = false;
+};
+
+}  // namespace tools
