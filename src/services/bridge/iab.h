@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "services/callback.h"
+
+namespace services {
+
+/// In-app purchases. In this edition nothing is asked of the store; a result that the plug-in
+/// sends all the same goes to the purchase that is waiting.
+struct IAB {
+    /// Success, and the store's message (empty when it gave none).
+    using Completion = Callback<bool, std::string>;
+
+    static constexpr std::string_view CONSUMABLE_PAYLOAD = "consume";
+    static constexpr std::string_view NON_CONSUMABLE_PAYLOAD = "nonconsume";
+
+    /// A given handler replaces the one that waits, and runs at most once.
+    static void purchaseProduct(std::string_view productId, std::string_view developerPayload,
+                                Completion completionHandler);
+
+    static void queryInventory(const std::vector<std::string>& /*skus*/) {}
+    static void consumeProduct(std::string_view /*sku*/) {}
+    static void consumeProducts(const std::vector<std::string>& /*skus*/) {}
+};
+
+}  // namespace services
