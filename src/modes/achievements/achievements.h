@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/static.h"
+
+namespace modes {
+
+/// What a finished run is judged by.
+struct RunFigures {
+    float maxGasDuration = 0;  // seconds
+    float distance = 0;        // km
+    float score = 0, highestMultiplier = 0;
+    int nearPasses = 0;
+    float timedRaceSeconds = 0;  // 0 unless the race's mode is Timed
+};
+
+/// The game-service achievements earned since the launch.
+struct Achievements {
+    /// Ids, from the settings' "achievements", each once.
+    static inline engine::Static<std::vector<std::string>> pendingAchievements;
+
+    static void prepareAchievementForUnlock(const std::string& id);
+    /// The hand-over. This edition has no service to report to, so the ids stay pending.
+    static void unlockPendingAchievements() {}
+
+    /// Each queues every achievement that its figure earns, and then hands over.
+    static void awardForWins(int wins);
+    static void awardForBikes(int bikesOwned);
+    static void awardForRun(const RunFigures& run);
+};
+
+}  // namespace modes
