@@ -50,6 +50,11 @@ NAMED_ENUM(CameraMode, TOP, BACK, FRONT, HOOD, NONE)
 NAMED_ENUM(MenuState, PLAYNOWSCREEN, CARSELECT, MODESELECT, CUSTOMIZE, INGAME, MAIN_MENU,
            GANGS_MENU, FREERIDE_MENU, ONLINE_RACES_MENU, POLICE_MODE_MENU, MISSIONS_MENU,
            DAILY_RACES_MENU)
+/// The occasions on which the menu trainer is asked for.
+NAMED_ENUM(TrainingTypes, Scenario, Map, FreeMode, PoliceMode, CustomizableMode, OnlineMode,
+           CaseOpen, Police, Upgrade, SelfMoto, Boss, NewMap, FinalRace, TheEnd, FirstMotoBuy,
+           FirstRaceFromGarage, FirstRaceFromMap, ShowFirstRaceFromRaceSelect,
+           FirstRaceFromRaceSelect, FirstUpgrade, OnlineRoom)
 NAMED_ENUM(StoreTypes, Coin, Ticket, Free, Vip)
 NAMED_ENUM(MiniGamePieceType, COIN, TICKET, CAR)
 NAMED_ENUM(CoinTransactionType, UPGRADE, CARPURCHASE, PUSH, DAILYBONUS, ADPURCHASE, QUEST,

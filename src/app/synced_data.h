@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,7 +87,7 @@ struct SyncedData {
     std::vector<ExitApp> exitApps;
     std::vector<MultiPlayerGameType> gameTypes;
     std::vector<Promotion> promotions;
-    StarterPackData starterPack;
+    std::optional<StarterPackData> starterPack;
     std::vector<FreeOfferData> freeOffers;
     std::vector<std::string> skus;
     // Seconds between interstitials: by A/B group, outside the groups, and after a duel.
