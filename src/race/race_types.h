@@ -1,15 +1,11 @@
 #pragma once
 
+#include "app/enums.h"
 #include "engine/core/math.h"
-#include "engine/core/named_enum.h"
 
 namespace race {
 
-NAMED_ENUM(CarType, PLAYER, OPPONENT)
-NAMED_ENUM(CarStatus, BLINKING, CRASHED, SMALL_HIT, NORMAL)
-/// The side of the bike on which a touching vehicle lies; `NONE` also stands for the road's edge.
-NAMED_ENUM(CollisionType, LEFT, RIGHT, FRONT, BACK, NONE)
-NAMED_ENUM(AIType, NORMAL, SPORT, LONG, POLICE, RACER)
+using app::AIType, app::CarStatus, app::CarType, app::CollisionType;
 
 /// What a road user covers of the road plane: x across it and y along it (the world's z).
 struct Footprint {

@@ -12,10 +12,7 @@ class JsonReader;
 
 namespace modes {
 
-NAMED_ENUM(RacerLabels, Player, Racer1, Racer2, Racer3, Racer4, Racer5, Racer6, Racer7, Racer8,
-           Racer9, Racer10, Racer11, Racer12, Racer13, Racer14, Racer15, Racer16, Racer17, Racer18,
-           Racer19, Racer20)
-NAMED_ENUM(RaceBonusType, None, WhenFinishInTime, WhenDoNotCrash, WhenNotUseNitro)
+using app::RaceBonusType, app::RacerLabels;
 
 /// One race against computer racers.
 struct RaceData {
