@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/audio/mixer.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/event_pump.h"
@@ -58,6 +59,7 @@ Engine::Engine(EngineOptions chosen) : options(std::move(chosen)), process(*this
     if (isSimulated()) Calendar::simulate(*options.simulatedStart);
     DataFolder::open(options.dataFolder);
     Prefs::open(DataFolder::file("preferences.db"), !isSimulated());
+    if (!isSimulated()) audio::Mixer::current().openSpeakers();
 }
 
 Engine::~Engine() = default;
@@ -120,6 +122,7 @@ void Engine::step(bool drawing) {
     world.scheduler.runEndOfFrame();
     world.runDestruction();
     world.runSceneLoad();
+    audio::Mixer::current().step(Time::unscaledDeltaTime());
     Prefs::commit();
 }
 
@@ -135,6 +138,7 @@ void Engine::quit() {
 void Engine::setPaused(bool paused) {
     if (std::exchange(isPaused, paused) == paused) return;
     if (paused) Input::feedReleaseAll();
+    audio::Mixer::current().setPaused(paused);
     world.notifyPause(paused);
     Prefs::commit();
 }
