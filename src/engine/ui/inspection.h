@@ -1,0 +1,27 @@
+#pragma once
+
+// What a player could see and press now, for the driver. Neither needs a GL context.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine::ui {
+
+struct ControlInfo {
+    std::string path, handler, text;
+    /// Where a tap reaches it, in pixels from the bottom left.
+    Vec2 position;
+};
+
+struct TextInfo {
+    std::string path, text;
+    bool fits;
+};
+
+/// In drawing order, once for each handler.
+std::vector<ControlInfo> reachableControls();
+std::vector<TextInfo> visibleTexts();
+
+}  // namespace engine::ui
