@@ -59,7 +59,10 @@ Engine::Engine(EngineOptions chosen) : options(std::move(chosen)), process(*this
     if (isSimulated()) Calendar::simulate(*options.simulatedStart);
     DataFolder::open(options.dataFolder);
     Prefs::open(DataFolder::file("preferences.db"), !isSimulated());
-    if (!isSimulated()) audio::Mixer::current().openSpeakers();
+    if (!isSimulated()) {
+        window();  // first, so that a machine with no display is told only that
+        audio::Mixer::current().openSpeakers();
+    }
 }
 
 Engine::~Engine() = default;

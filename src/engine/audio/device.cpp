@@ -4,15 +4,35 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
+
+#include <cstdlib>
 
 namespace engine::audio {
 namespace {
 
 constexpr ALint cubicResampler = 2;
 
+void ignoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+/// With no device to be found the sound libraries write their own complaints to standard error,
+/// line after line; the game says it once, as a warning.
+void quietSoundLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // Stays loaded, as the mixer's own back end loads it anyway.
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL);
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = alsa ? reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))
+                        : nullptr) {
+        set(ignoreAlsa);
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<Device> Device::openSpeakers() {
+    quietSoundLibraries();
     const ALCint attributes[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
     return start(alcOpenDevice(nullptr), attributes);
 }
