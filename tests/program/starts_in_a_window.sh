@@ -4,6 +4,9 @@ set -uo pipefail
 program=$1
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+# The window system's libraries keep a few allocations until the process ends; the unit tests check
+# our own code for leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
     program=$1 data=$2
