@@ -12,6 +12,9 @@
 #include "engine/platform/http.h"
 #include "engine/platform/native.h"
 #include "engine/platform/prefs.h"
+#include "engine/ui/dispatcher.h"
+#include "engine/ui/element.h"
+#include "engine/ui/painter.h"
 
 namespace engine {
 namespace {
@@ -108,6 +111,7 @@ void Engine::step(bool drawing) {
     if (isSimulated()) Http::waitForNewRequests(requestGraceSeconds);
     Time::beginStep();
     Input::beginFrame();
+    ui::Dispatcher::frame();
     Native::deliverMessages();
     Http::poll();
 
@@ -116,7 +120,9 @@ void Engine::step(bool drawing) {
     world.runStarts();
     world.scheduler.runDue();
     world.runStarts();
+    ui::Element::settleLayouts();
     world.runLateUpdates();
+    ui::Element::settleLayouts();
     if (drawing) draw();
 
     world.scheduler.runEndOfFrame();
@@ -128,6 +134,7 @@ void Engine::step(bool drawing) {
 
 void Engine::draw() {
     window();
+    ui::paintAllCanvases();
 }
 
 void Engine::quit() {
