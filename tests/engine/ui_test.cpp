@@ -502,4 +502,450 @@ TEST_F(UiControlTest, TypingFillsTheFocusedField) {
     EXPECT_TRUE(hint.node().activeSelf());
 }
 
+// Text
+
+class UiTextTest : public UiTest {
+protected:
+    ui::Text& label(std::string text, ui::TextStyle style, Vec2 size = {1000, 200}) {
+        auto& made = ui::add<ui::Text>(root(), "label", std::move(text), style);
+        made.rect().place(center, {0, 0}, size);
+        return made;
+    }
+};
+
+TEST_F(UiTextTest, WrapsLatinByWordsAndChineseByCharacters) {
+    const ui::TextStyle plain{.size = 20, .lineHeight = 1.5f};
+    const float oneLine = label("x", plain).preferredSize().y;
+    const float twoWords = label("aaa bbb", plain).preferredSize().x;
+    const float letters = label("aaa bb", plain).preferredSize().x;
+    // Lines stand 1.5 sizes apart.
+    EXPECT_NEAR(label("x\nx", plain).preferredSize().y - oneLine, 30, 0.01);
+
+    ui::TextStyle wrapping = plain;
+    wrapping.wrap = true;
+    // Room for "aaa bbb" but not for the third word, which goes whole to the next line.
+    auto& words = label("aaa bbb ccc", wrapping, {twoWords + 1, 200});
+    EXPECT_NEAR(words.preferredSize().y, oneLine + 30, 0.01);
+    EXPECT_NEAR(words.preferredSize().x, twoWords, 0.01);
+    // A word too long for any line is cut where it must be.
+    auto& cut = label("aaaaaaaaaaaaaaaa", wrapping, {letters, 200});
+    EXPECT_GT(cut.preferredSize().y, oneLine + 30);
+    EXPECT_LE(cut.preferredSize().x, letters);
+
+    // Chinese characters, each a square of the size here, break anywhere but before a comma.
+    const float character = label("车", plain).preferredSize().x;
+    EXPECT_NEAR(character, 20, 1);
+    auto& chinese = label("一二三四五六七八九十", wrapping, {character * 4 + 1, 200});
+    EXPECT_NEAR(chinese.preferredSize().y, oneLine + 2 * 30, 0.01);
+    // "，" may not begin a line, so it takes "二" down with it: three lines, not two.
+    auto& comma = label("一二，三", wrapping, {character * 2.5f, 200});
+    EXPECT_NEAR(comma.preferredSize().y, oneLine + 2 * 30, 0.01);
+}
+
+TEST_F(UiTextTest, ShrinksToFitDownToItsSmallestSize) {
+    const float full = label("Wide words", {.size = 40}).preferredSize().x;
+    auto& shrinking = label("Wide words", {.size = 40, .minSize = 10}, {full / 2, 100});
+    EXPECT_TRUE(shrinking.fits());
+    auto& stubborn = label("Wide words", {.size = 40, .minSize = 30}, {full / 2, 100});
+    EXPECT_FALSE(stubborn.fits());
+    EXPECT_FALSE(label("Wide words", {.size = 40}, {full / 2, 100}).fits());
+    // Too high, though narrow enough.
+    EXPECT_FALSE(label("Wide words", {.size = 40}, {full + 1, 20}).fits());
+    EXPECT_TRUE(label("Wide words", {.size = 40}, {full + 1, 60}).fits());
+}
+
+TEST_F(UiTextTest, FitsIsFalseForACharacterThatNoFontHas) {
+    EXPECT_TRUE(label("Coins 金币 \ue8cc", {}).fits());
+    EXPECT_FALSE(label("Coins \u0f40", {}).fits());
+}
+
+TEST_F(UiTextTest, TagsUppercaseAndDisplayShapeWhatIsShownNotTheText) {
+    auto& shown = label("<color=red>go</color> on", {.uppercase = true});
+    EXPECT_EQ(shown.text(), "<color=red>go</color> on");
+    const float tagged = shown.preferredSize().x;
+    EXPECT_NEAR(tagged, label("GO ON", {}).preferredSize().x, 0.01);
+    EXPECT_GT(label("<color=red>go</color> on", {.richText = false}).preferredSize().x, tagged);
+    const auto doubled = [](std::string_view text) {
+        return std::string(text) + std::string(text);
+    };
+    EXPECT_NEAR(label("ab", {.display = +doubled}).preferredSize().x,
+                label("abab", {}).preferredSize().x, 0.01);
+}
+
+TEST_F(UiTextTest, TermsFollowTheLanguage) {
+    auto& back = label("", {});
+    back.term("back");
+    engine::Localization::currentLanguage("English");
+    EXPECT_EQ(back.text(), "Back");
+    engine::Localization::currentLanguage("Chinese");
+    EXPECT_EQ(back.text(), "返回");
+    back.text("Plain");
+    engine::Localization::currentLanguage("English");
+    EXPECT_EQ(back.text(), "Plain");
+}
+
+// Drawn pixels
+
+class UiPixelTest : public UiTest {
+protected:
+    /// The bounding box, in pixels from the bottom left, of what is brighter than `level`.
+    static ui::Rect lit(const render::Bitmap& picture, ui::Rect within, float level = 0.5f) {
+        ui::Rect found{Vec2{1e9f}, Vec2{-1e9f}};
+        for (int y = int(within.min.y); y < int(within.max.y); ++y) {
+            for (int x = int(within.min.x); x < int(within.max.x); ++x) {
+                const Color c = pixel(picture, x, y);
+                if (std::max({c.r, c.g, c.b}) > level) {
+                    found.min = glm::min(found.min, Vec2(x, y));
+                    found.max = glm::max(found.max, Vec2(x + 1, y + 1));
+                }
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(UiPixelTest, ChineseTextIsDrawnWhereItsGlyphsAreThroughTheFallBack) {
+    // Two characters of 40 units, left-aligned in a box from 100 to 500 across and 300 to 360 up.
+    auto& text = ui::add<ui::Text>(root(), "text", "车库",
+                                   ui::TextStyle{.size = 40, .alignment = ui::anchor::left});
+    text.rect().place(bottomLeft, {100, 300}, {400, 60});
+    const render::Bitmap picture = paint();
+    const ui::Rect ink = lit(picture, {{0, 0}, {1280, 720}});
+    // About 80 wide from the left edge, and within the line's height.
+    EXPECT_NEAR(ink.min.x, 102, 4);
+    EXPECT_NEAR(ink.max.x, 178, 6);
+    EXPECT_GT(ink.min.y, 300);
+    EXPECT_LT(ink.max.y, 360);
+    EXPECT_GT(ink.height(), 30);
+    // Strokes: a good share of the box is lit, but far from all of it.
+    int litPixels = 0;
+    for (int y = int(ink.min.y); y < int(ink.max.y); ++y) {
+        for (int x = int(ink.min.x); x < int(ink.max.x); ++x)
+            litPixels += pixel(picture, x, y).r > 0.5f;
+    }
+    const float share = float(litPixels) / (ink.width() * ink.height());
+    EXPECT_GT(share, 0.15f);
+    EXPECT_LT(share, 0.6f);
+}
+
+TEST_F(UiPixelTest, RichTextColoursItsPart) {
+    auto& text = ui::add<ui::Text>(root(), "text", "<color=#ff0000>III</color>III",
+                                   ui::TextStyle{.size = 60, .alignment = ui::anchor::left});
+    text.rect().place(bottomLeft, {100, 300}, {600, 80});
+    const render::Bitmap picture = paint();
+    const ui::Rect ink = lit(picture, {{0, 0}, {1280, 720}});
+    const float middle = ink.center().y;
+    bool sawRed = false, sawWhite = false;
+    for (int x = int(ink.min.x); x < int(ink.max.x); ++x) {
+        const Color c = pixel(picture, x, int(middle));
+        const bool left = float(x) < ink.center().x;
+        if (c.r > 0.9f && c.g < 0.1f) {
+            sawRed = true;
+            EXPECT_TRUE(left) << x;
+        }
+        if (c.r > 0.9f && c.g > 0.9f) {
+            sawWhite = true;
+            EXPECT_FALSE(left) << x;
+        }
+    }
+    EXPECT_TRUE(sawRed && sawWhite);
+}
+
+TEST_F(UiPixelTest, SlicedImagesKeepTheirCornersAndStretchTheirMiddle) {
+    // Corners red, sides blue, the middle green, each 10 units of a 30 unit picture.
+    auto& sliced = ui::add<ui::Image>(root(), "sliced", ui::Sprite{"ui/nine_colors"});
+    sliced.rect().place(bottomLeft, {100, 100}, {300, 120});
+    auto& simple = ui::add<ui::Image>(root(), "simple", ui::Sprite{"ui/nine_colors"});
+    simple.type = ui::ImageType::Simple;
+    simple.rect().place(bottomLeft, {600, 100}, {300, 120});
+    const render::Bitmap picture = paint();
+    const auto near = [](Color c, Color wanted) {
+        return std::abs(c.r - wanted.r) < 0.1f && std::abs(c.g - wanted.g) < 0.1f &&
+               std::abs(c.b - wanted.b) < 0.1f;
+    };
+    const Color red = rgb(0xFF0000), blue = rgb(0x0000FF), green = rgb(0x00FF00);
+    const struct {
+        int x, y;
+        Color expected;
+    } cases[] = {
+        {105, 105, red},   {395, 215, red},          {115, 105, blue},  {250, 105, blue},
+        {105, 160, blue},  {250, 160, green},        {111, 111, green}, {389, 209, green},
+        {650, 105, red},  // stretched, the simple picture's corner is a hundred units wide
+        {750, 160, green}, {95, 160, colors::black},
+    };
+    for (const auto& each : cases) {
+        const Color c = pixel(picture, each.x, each.y);
+        EXPECT_TRUE(near(c, each.expected))
+            << each.x << ", " << each.y << ": " << c.r << " " << c.g << " " << c.b;
+    }
+}
+
+TEST_F(UiPixelTest, DrawingLeavesTheStateAsTheRendererExpects) {
+    ui::add<ui::Image>(root(), "plain").rect().stretch();
+    paint();
+    for (const GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST}) {
+        EXPECT_FALSE(glIsEnabled(capability)) << capability;
+    }
+    GLint viewport[4] = {}, framebuffer = -1;
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    EXPECT_THAT(viewport, ElementsAre(0, 0, 1280, 720));
+    EXPECT_EQ(framebuffer, 0);
+}
+
+// The sample screen: every widget, as a player would see them
+
+namespace icons {
+constexpr const char* play = "\ue037";
+constexpr const char* settings = "\ue8b8";
+constexpr const char* cart = "\ue8cc";
+constexpr const char* check = "\ue5ca";
+}  // namespace icons
+
+constexpr Color amber = rgb(0xF5A623), ink = rgb(0x10141C), paper = rgb(0xECEFF4);
+
+ui::Image& panel(Node& parent, const char* name) {
+    auto& made = ui::add<ui::Image>(parent, name, ui::Sprite{"ui/panel"});
+    made.color(colors::white.withAlpha(0.94f));
+    return made;
+}
+
+/// A button with an icon and a label, in a row.
+ui::Button& iconButton(Node& parent, const char* icon, std::string text, Color color,
+                       Color textColor) {
+    auto& face = ui::add<ui::Image>(parent, text.c_str(), ui::Sprite{"ui/button"}, color);
+    face.rect().size({240, 64});
+    auto& button = face.node().add<ui::Button>(ui::Binding{"Sample.clicked", [] {}});
+    auto& row = ui::add<ui::RowLayout>(face.node(), "row", 12.f);
+    row.rect().stretch(ui::Edges::symmetric(20, 4));
+    row.alignment = ui::anchor::left;
+    auto& glyph = ui::add<ui::Text>(row.node(), "icon", icon,
+                                    ui::TextStyle{.font = ui::Font::Icons, .size = 34}, textColor);
+    glyph.rect().size({36, 56});
+    auto& label = ui::add<ui::Text>(row.node(), "label", std::move(text),
+                                    ui::TextStyle{.font = ui::Font::Heading,
+                                                  .size = 30,
+                                                  .minSize = 18,
+                                                  .alignment = ui::anchor::left,
+                                                  .uppercase = true},
+                                    textColor);
+    label.rect().size({160, 56});
+    return button;
+}
+
+ui::Text& caption(Node& parent, const char* name, std::string text, float size = 24,
+                  Color color = paper) {
+    auto& made =
+        ui::add<ui::Text>(parent, name, std::move(text),
+                          ui::TextStyle{.size = size, .alignment = ui::anchor::left}, color);
+    made.rect().size({400, size * 1.4f});
+    return made;
+}
+
+ui::Toggle& checkBox(Node& parent, std::string text, bool on) {
+    auto& line = ui::addRect(parent, text);
+    line.size({400, 44});
+    auto& toggle = line.node().add<ui::Toggle>();
+    auto& box = ui::add<ui::Image>(line.node(), "box", ui::Sprite{"ui/button"}, rgb(0x2E3748));
+    box.rect().place(ui::anchor::left, {0, 0}, {40, 40});
+    auto& tick = ui::add<ui::Text>(box.node(), "tick", icons::check,
+                                   ui::TextStyle{.font = ui::Font::Icons, .size = 32}, amber);
+    tick.rect().stretch();
+    toggle.shownWhenOn = &tick.node();
+    auto& label = caption(line.node(), "label", std::move(text));
+    label.editStyle().minSize = 16;
+    label.rect().stretch({.left = 56});
+    toggle.setIsOnWithoutNotify(on);
+    return toggle;
+}
+
+void buildSampleScreen(Node& root) {
+    auto& sky = ui::add<ui::Image>(root, "sky");
+    sky.rect().stretch();
+    sky.gradient = ui::Image::Gradient{rgb(0x3B4E7A), rgb(0x0E1220)};
+    ui::add<ui::Spotlight>(root, "vignette").rect().stretch();
+    root.child(1).require<ui::Spotlight>().radius = 0.9f;
+    root.child(1).require<ui::Spotlight>().softness = 0.6f;
+    root.child(1).require<ui::Spotlight>().color(colors::black.withAlpha(0.5f));
+
+    // The top bar: a title and the purse, with the coin drawn for "©".
+    auto& bar = panel(root, "bar");
+    bar.rect().stretch({0, 1}, {1, 1}, {.left = 24, .bottom = -84, .right = 24, .top = 12});
+    auto& title =
+        ui::add<ui::Text>(bar.node(), "title", "Garage · 车库",
+                          ui::TextStyle{.font = ui::Font::Heading,
+                                        .size = 44,
+                                        .alignment = ui::anchor::left,
+                                        .uppercase = true,
+                                        .shadow = {colors::black.withAlpha(0.6f), {2, -3}}});
+    title.rect().stretch(ui::Edges::symmetric(28, 0));
+    auto& purse = ui::add<ui::Text>(
+        bar.node(), "purse", "© 12,500   ® 8",
+        ui::TextStyle{.font = ui::Font::Bold, .size = 34, .alignment = ui::anchor::right}, amber);
+    purse.rect().stretch(ui::Edges::symmetric(28, 0));
+
+    // Three panels share the middle, the one of settings taking what the screen's width leaves.
+    auto& middle = ui::add<ui::RowLayout>(root, "middle", 24.f);
+    middle.rect().stretch({.left = 40, .bottom = 204, .right = 40, .top = 112});
+    middle.alignment = topLeft;
+
+    // The menu: slanted, with the main action in amber.
+    auto& menu = panel(middle.node(), "menu");
+    menu.skew = 0.08f;
+    menu.rect().size({290, 330});
+    auto& buttons = ui::add<ui::ColumnLayout>(menu.node(), "buttons", 14.f);
+    buttons.rect().stretch(ui::Edges::all(30));
+    iconButton(buttons.node(), icons::play, "Play", amber, ink);
+    iconButton(buttons.node(), icons::settings, "Settings", rgb(0x3A4458), paper);
+    auto& locked = iconButton(buttons.node(), icons::cart, "商店", rgb(0x3A4458), paper);
+    locked.interactable(false);
+
+    // Settings: texts in both languages, toggles, a slider and a field.
+    auto& options = panel(middle.node(), "options");
+    options.rect().size({460, 404});
+    options.rect().flex = 1;
+    auto& column = ui::add<ui::ColumnLayout>(options.node(), "column", 10.f);
+    column.rect().stretch(ui::Edges::symmetric(28, 24));
+    column.alignment = topLeft;
+    column.stretchChildren = true;
+    auto& heading = caption(column.node(), "heading", "Options", 34, amber);
+    heading.editStyle().font = ui::Font::Heading;
+    auto& story =
+        ui::add<ui::Text>(column.node(), "story",
+                          "Ride the night city and <color=#F5A623>beat the boss</color>. "
+                          "击败老大，赢得奖杯。",
+                          ui::TextStyle{.size = 21, .wrap = true, .lineHeight = 1.3f}, paper);
+    story.editStyle().alignment = topLeft;
+    story.editStyle().fitHeight = true;
+    story.rect().size({404, 10});
+    auto& sound = checkBox(column.node(), "Sound effects", true);
+    checkBox(column.node(), "振动", false);
+    sound.interactable(true);
+
+    auto& track = ui::add<ui::Image>(column.node(), "track", ui::Sprite{"ui/pill"}, rgb(0x2E3748));
+    track.rect().size({404, 16});
+    auto& slider = track.node().add<ui::Slider>();
+    auto& fill = ui::add<ui::Image>(track.node(), "fill", ui::Sprite{"ui/pill"}, amber);
+    fill.rect().stretch().anchors({0, 0}, {0, 1});
+    auto& handle = ui::add<ui::Image>(track.node(), "handle", ui::Sprite{"ui/circle"}, paper);
+    handle.type = ui::ImageType::Simple;
+    handle.rect().place(center, {0, 0}, {34, 34});
+    slider.fillRect = &fill.rect();
+    slider.handleRect = &handle.rect();
+    slider.value(0.65f);
+
+    auto& field =
+        ui::add<ui::Image>(column.node(), "field", ui::Sprite{"ui/button"}, rgb(0x0B0E14));
+    field.rect().size({404, 52});
+    auto& input = field.node().add<ui::InputField>();
+    auto& typed = ui::add<ui::Text>(
+        field.node(), "text", "", ui::TextStyle{.size = 24, .alignment = ui::anchor::left}, paper);
+    typed.rect().stretch(ui::Edges::symmetric(16, 0));
+    auto& hint = ui::add<ui::Text>(field.node(), "hint", "Your name · 你的名字",
+                                   ui::TextStyle{.size = 24, .alignment = ui::anchor::left},
+                                   paper.withAlpha(0.4f));
+    hint.rect().stretch(ui::Edges::symmetric(16, 0));
+    input.label = &typed;
+    input.placeholder = &hint.node();
+    input.text("Rider 骑手");
+
+    // A scroll list of races, with a thumb.
+    auto& list = panel(middle.node(), "list");
+    list.rect().size({300, 404});
+    auto& window = ui::addRect(list.node(), "window");
+    window.stretch(ui::Edges::all(14));
+    window.node().add<ui::Mask>();
+    auto& scroll = window.node().add<ui::ScrollView>();
+    auto& content = ui::add<ui::ColumnLayout>(window.node(), "content", 8.f);
+    content.rect().place(ui::anchor::top, {0, 0}, {272, 100});
+    content.fitHeight = true;
+    content.stretchChildren = true;
+    scroll.content = &content.rect();
+    const char* races[] = {"Village sprint", "沙漠 · Desert run", "Winter pass",   "City lights",
+                           "Harbour dash",   "夜间追逐",          "Mountain loop", "Final boss"};
+    int index = 0;
+    for (const char* race : races) {
+        auto& item = ui::add<ui::Image>(content.node(), race, ui::Sprite{"ui/button"},
+                                        index++ % 2 ? rgb(0x2A3242) : rgb(0x323C50));
+        item.rect().size({272, 64});
+        item.node().add<ui::Button>();
+        auto& name = caption(item.node(), "name", race, 24);
+        name.editStyle().minSize = 16;
+        name.rect().stretch({.left = 18, .right = 86});
+        auto& prize = ui::add<ui::Text>(
+            item.node(), "prize", fmt::format("© {}", index * 250),
+            ui::TextStyle{.font = ui::Font::Bold, .size = 22, .alignment = ui::anchor::right},
+            amber);
+        prize.rect().stretch(ui::Edges::symmetric(18, 0));
+    }
+    auto& thumb =
+        ui::add<ui::Image>(list.node(), "thumb", ui::Sprite{"ui/pill"}, amber.withAlpha(0.8f));
+    thumb.rect().stretch({1, 0}, {1, 1}, {.left = -9, .bottom = 0, .right = 3, .top = 0});
+    thumb.rect().node().setAsLastSibling();
+    scroll.thumb = &thumb.rect();
+
+    // Progress: a ring filled clockwise, a bar filled from the left, a greyed picture.
+    auto& gauges = panel(root, "gauges");
+    gauges.rect().place(ui::anchor::bottom, {0, 30}, {760, 150});
+    auto& ringBack =
+        ui::add<ui::Image>(gauges.node(), "ringBack", ui::Sprite{"ui/ring"}, rgb(0x2E3748));
+    ringBack.rect().place(ui::anchor::left, {30, 0}, {110, 110});
+    auto& ring = ui::add<ui::Image>(gauges.node(), "ring", ui::Sprite{"ui/ring"}, amber);
+    ring.rect().place(ui::anchor::left, {30, 0}, {110, 110});
+    ring.fill = ui::Fill::Radial;
+    ring.fillAmount(0.7f);
+    auto& percent = ui::add<ui::Text>(ring.node(), "percent", "70%",
+                                      ui::TextStyle{.font = ui::Font::Bold, .size = 28}, paper);
+    percent.rect().stretch();
+    auto& barBack =
+        ui::add<ui::Image>(gauges.node(), "barBack", ui::Sprite{"ui/pill"}, rgb(0x2E3748));
+    barBack.rect().place(ui::anchor::left, {170, 18}, {400, 28});
+    auto& barFill = ui::add<ui::Image>(barBack.node(), "fill", ui::Sprite{"ui/pill"}, amber);
+    barFill.rect().stretch();
+    barFill.fillAmount(0.45f);
+    barFill.gradient = ui::Image::Gradient{colors::white, rgb(0xFF6A3D), true};
+    auto& xp = caption(gauges.node(), "xp", "XP 14,700 / 66,200 · 经验", 22);
+    xp.rect().place(ui::anchor::left, {170, -28}, {400, 32});
+    auto& coin = ui::add<ui::Image>(gauges.node(), "coin", ui::Sprite{"icons/coin"});
+    coin.rect().place(ui::anchor::right, {-110, 0}, {80, 80});
+    auto& grey = ui::add<ui::Image>(gauges.node(), "grey", ui::Sprite{"icons/coin"});
+    grey.greyscale = true;
+    grey.rect().place(ui::anchor::right, {-24, 0}, {70, 70});
+}
+
+class UiLookTest : public UiTest {
+protected:
+    void look(int width, int height) {
+        options.width = width;
+        options.height = height;
+        restart();
+        canvas = &ui::Canvas::create(Scene::root(), "canvas");
+        ui::Text::defineSymbol(U'©', ui::Sprite{"icons/coin"});
+        buildSampleScreen(root());
+        frames(2);
+        for (const auto& text : ui::visibleTexts()) EXPECT_TRUE(text.fits) << text.path;
+        const render::Bitmap picture = paint();
+        if (const char* folder = std::getenv("VELOCREST_UI_PICTURES")) {
+            std::ofstream(fmt::format("{}/ui_{}x{}.png", folder, width, height), std::ios::binary)
+                << picture.encodePng();
+            // The top left quarter, to judge the edges pixel by pixel.
+            render::Bitmap corner(width / 2, height / 2);
+            for (int y = 0; y < corner.height; ++y) {
+                std::copy_n(&picture.bytes[std::size_t(y * width) * 4], corner.width * 4,
+                            &corner.bytes[std::size_t(y * corner.width) * 4]);
+            }
+            std::ofstream(fmt::format("{}/ui_{}x{}_corner.png", folder, width, height),
+                          std::ios::binary)
+                << corner.encodePng();
+        }
+    }
+};
+
+TEST_F(UiLookTest, SampleScreenFitsEveryTextAtEachSize) {
+    look(1280, 720);
+    look(2560, 1440);
+    look(960, 720);
+    look(1680, 720);
+}
+
 }  // namespace

@@ -29,8 +29,9 @@ void cut(std::vector<Piece>& pieces, int axis, float from, float to) {
     pieces = std::move(kept);
 }
 
-/// Nine pieces, or fewer where a border is 0.
-std::vector<Piece> sliced(Rect at, Edges border, Vec2 natural, float scale) {
+/// Nine pieces, or fewer where a border is 0. Each piece's uv keeps half a texel (`half`) clear
+/// of the next piece's, so that filtering never mixes a border into the stretched middle.
+std::vector<Piece> sliced(Rect at, Edges border, Vec2 natural, float scale, Vec2 half) {
     Vec2 low = border.low() * scale, high = border.high() * scale;
     for (int axis = 0; axis < 2; ++axis) {
         const float total = low[axis] + high[axis];
@@ -47,9 +48,12 @@ std::vector<Piece> sliced(Rect at, Edges border, Vec2 natural, float scale) {
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
-            pieces.push_back({{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}},
-                              {us[column], vs[row]},
-                              {us[column + 1], vs[row + 1]}});
+            const Vec2 uvLow{us[column] + (column > 0 ? half.x : 0),
+                             vs[row] - (row > 0 ? half.y : 0)};
+            const Vec2 uvHigh{us[column + 1] - (column < 2 ? half.x : 0),
+                              vs[row + 1] + (row < 2 ? half.y : 0)};
+            pieces.push_back(
+                {{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}}, uvLow, uvHigh});
         }
     }
     return pieces;
@@ -142,8 +146,9 @@ void Image::paint(Painter& painter) {
         if (!region) return;
     }
 
-    std::vector<Piece> pieces =
-        isSliced ? sliced(at, border, natural, borderScale) : std::vector{Piece{at, uvLow, uvHigh}};
+    const Vec2 halfTexel = 0.5f / glm::max(Vec2(region.pixels), Vec2{1});
+    std::vector<Piece> pieces = isSliced ? sliced(at, border, natural, borderScale, halfTexel)
+                                         : std::vector{Piece{at, uvLow, uvHigh}};
     std::vector<Vertex> vertices;
     if (fill == Fill::Radial && amount < 1) {
         const std::vector<Vec2> corners = wedge(at, fillStartAngle, amount * 360, fillReversed);
