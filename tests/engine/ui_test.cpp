@@ -7,6 +7,7 @@
 #include "engine/platform/localization.h"
 #include "engine/platform/system.h"
 #include "engine/render/bitmap.h"
+#include "engine/ui/developer_screen.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/ui.h"
 #include "support/engine_test.h"
@@ -680,6 +681,109 @@ TEST_F(UiPixelTest, SlicedImagesKeepTheirCornersAndStretchTheirMiddle) {
     }
 }
 
+TEST_F(UiPixelTest, FillsLeaveTheirPart) {
+    // Plain white squares of 100, one a column, each tested at the middles of its quarters.
+    const struct {
+        const char* name;
+        ui::Fill fill;
+        float amount;
+        bool reversed;
+        float startAngle;
+        // Lit or not: bottom left, bottom right, top left, top right.
+        std::array<bool, 4> lit;
+    } cases[] = {
+        {"left half", ui::Fill::Horizontal, 0.5f, false, 0, {true, false, true, false}},
+        {"right half", ui::Fill::Horizontal, 0.5f, true, 0, {false, true, false, true}},
+        {"bottom half", ui::Fill::Vertical, 0.5f, false, 0, {true, true, false, false}},
+        {"top half", ui::Fill::Vertical, 0.5f, true, 0, {false, false, true, true}},
+        {"clockwise quarter", ui::Fill::Radial, 0.25f, false, 0, {false, false, false, true}},
+        {"anticlockwise quarter", ui::Fill::Radial, 0.25f, true, 0, {false, false, true, false}},
+        {"quarter from the right", ui::Fill::Radial, 0.25f, false, 90, {false, true, false, false}},
+        {"three quarters", ui::Fill::Radial, 0.75f, false, 0, {true, true, false, true}},
+    };
+    float x = 50;
+    for (const auto& each : cases) {
+        auto& image = ui::add<ui::Image>(root(), each.name);
+        image.rect().place(bottomLeft, {x, 300}, {100, 100});
+        image.fill = each.fill;
+        image.fillAmount(each.amount);
+        image.fillReversed = each.reversed;
+        image.fillStartAngle = each.startAngle;
+        x += 140;
+    }
+    const render::Bitmap picture = paint();
+    x = 50;
+    for (const auto& each : cases) {
+        const Vec2 quarters[] = {{25, 25}, {75, 25}, {25, 75}, {75, 75}};
+        for (int q = 0; q < 4; ++q) {
+            const Color c = pixel(picture, int(x + quarters[q].x), int(300 + quarters[q].y));
+            EXPECT_EQ(c.r > 0.5f, each.lit[std::size_t(q)]) << each.name << ", quarter " << q;
+        }
+        x += 140;
+    }
+}
+
+TEST_F(UiPixelTest, PicturesKeepTheirShapeWhenAsked) {
+    // A round picture in rectangles 200 by 100, tested near the middle of the left side and a
+    // little above it: an ellipse, a circle 100 across, or a circle 200 across cut to the box.
+    const struct {
+        const char* name;
+        bool preserveAspect, cover;
+        bool litAtLeftMiddle, litAboveIt;
+    } cases[] = {
+        {"stretched", false, false, true, false},
+        {"kept", true, false, false, false},
+        {"covering", false, true, true, true},
+    };
+    float y = 100;
+    for (const auto& each : cases) {
+        auto& image = ui::add<ui::Image>(root(), each.name, ui::Sprite{"ui/circle"});
+        image.preserveAspect = each.preserveAspect;
+        image.cover = each.cover;
+        image.rect().place(bottomLeft, {100, y}, {200, 100});
+        y += 150;
+    }
+    auto& native = ui::add<ui::Image>(root(), "native", ui::Sprite{"ui/circle"});
+    native.setNativeSize();
+    EXPECT_EQ(native.rect().size(), Vec2(64, 64));
+    native.enabled(false);
+
+    const render::Bitmap picture = paint();
+    y = 100;
+    for (const auto& each : cases) {
+        EXPECT_EQ(pixel(picture, 104, int(y + 50)).r > 0.5f, each.litAtLeftMiddle) << each.name;
+        EXPECT_EQ(pixel(picture, 110, int(y + 75)).r > 0.5f, each.litAboveIt) << each.name;
+        y += 150;
+    }
+}
+
+TEST_F(UiPixelTest, SpotlightsDarkenAllButTheirCircle) {
+    auto& spot = ui::add<ui::Spotlight>(root(), "spot");
+    spot.rect().stretch();
+    spot.center = {0.25f, 0.5f};
+    spot.radius = 0.1f;  // 72 pixels, about x 320 of the 1280 wide screen
+    spot.softness = 0.01f;
+    spot.color(colors::white);
+    const render::Bitmap picture = paint();
+    EXPECT_LT(pixel(picture, 320, 360).r, 0.05f);
+    EXPECT_LT(pixel(picture, 380, 360).r, 0.05f);
+    EXPECT_GT(pixel(picture, 320 + 90, 360).r, 0.95f);
+    EXPECT_GT(pixel(picture, 1000, 100).r, 0.95f);
+}
+
+TEST_F(UiPixelTest, HigherCanvasesAndLaterSiblingsAreDrawnOnTop) {
+    Node& front = ui::Canvas::create(Scene::root(), "front", 1).node();
+    box(front, "blue", {300, 300}, {100, 100}, rgb(0x0000FF));
+    box(root(), "red", {300, 300}, {100, 100}, rgb(0xFF0000));
+    box(root(), "green", {600, 300}, {100, 100}, rgb(0x00FF00));
+    box(root(), "white", {600, 300}, {50, 50}).node().add<ui::CanvasGroup>().alpha(0.5f);
+    const render::Bitmap picture = paint();
+    EXPECT_GT(pixel(picture, 300, 300).b, 0.9f);
+    const Color mixed = pixel(picture, 600, 300);
+    EXPECT_NEAR(mixed.r, 0.5f, 0.02f);
+    EXPECT_NEAR(mixed.g, 1.f, 0.02f);
+}
+
 TEST_F(UiPixelTest, DrawingLeavesTheStateAsTheRendererExpects) {
     ui::add<ui::Image>(root(), "plain").rect().stretch();
     paint();
@@ -946,6 +1050,50 @@ TEST_F(UiLookTest, SampleScreenFitsEveryTextAtEachSize) {
     look(2560, 1440);
     look(960, 720);
     look(1680, 720);
+}
+
+// For the driver and developers
+
+TEST_F(UiControlTest, VisibleTextsSayWhetherTheyFit) {
+    auto& roomy = ui::add<ui::Text>(root(), "roomy", "Fine");
+    roomy.rect().size({200, 50});
+    ui::add<ui::Text>(root(), "cramped", "Far too long a text").rect().size({40, 50});
+    ui::add<ui::Text>(root(), "hidden", "Hidden").node().setActive(false);
+    auto& faded = box(root(), "faded", {100, 100}, {50, 50});
+    faded.node().add<ui::CanvasGroup>().alpha(0);
+    ui::add<ui::Text>(faded.node(), "gone", "Gone");
+    std::vector<std::string> found;
+    for (const auto& each : ui::visibleTexts()) {
+        found.push_back(fmt::format("{} {}", each.path, each.fits));
+    }
+    EXPECT_THAT(found, ElementsAre("canvas/roomy true", "canvas/cramped false"));
+}
+
+struct Console : ui::DeveloperScreen {
+    int clicks = 0;
+    std::string name = "first";
+    void onGui() override {
+        label("Tools");
+        if (button("Add coins")) ++clicks;
+        name = textField(name);
+    }
+};
+
+TEST_F(UiControlTest, DeveloperScreensStateTheirControlsInEachFrame) {
+    auto& console = Scene::create("console").add<Console>();
+    frames();
+    const auto controls = ui::reachableControls();
+    ASSERT_EQ(controls.size(), 2u);
+    EXPECT_EQ(controls[0].handler, "Console.onGui");
+    EXPECT_EQ(controls[0].text, "Add coins");
+    tap(controls[0].position);
+    frames();
+    EXPECT_EQ(console.clicks, 1);
+
+    tap(controls[1].position);
+    Input::feedText("!");
+    frames(2);
+    EXPECT_EQ(console.name, "first!");
 }
 
 }  // namespace
