@@ -982,10 +982,11 @@ void buildSampleScreen(Node& root) {
             amber);
         prize.rect().stretch(ui::Edges::symmetric(18, 0));
     }
+    auto& rail = ui::addRect(list.node(), "rail");
+    rail.stretch({1, 0}, {1, 1}, {.left = -9, .bottom = 16, .right = 3, .top = 16});
     auto& thumb =
-        ui::add<ui::Image>(list.node(), "thumb", ui::Sprite{"ui/pill"}, amber.withAlpha(0.8f));
-    thumb.rect().stretch({1, 0}, {1, 1}, {.left = -9, .bottom = 0, .right = 3, .top = 0});
-    thumb.rect().node().setAsLastSibling();
+        ui::add<ui::Image>(rail.node(), "thumb", ui::Sprite{"ui/pill"}, amber.withAlpha(0.8f));
+    thumb.rect().stretch();
     scroll.thumb = &thumb.rect();
 
     // Progress: a ring filled clockwise, a bar filled from the left, a greyed picture.
@@ -998,8 +999,9 @@ void buildSampleScreen(Node& root) {
     ring.rect().place(ui::anchor::left, {30, 0}, {110, 110});
     ring.fill = ui::Fill::Radial;
     ring.fillAmount(0.7f);
-    auto& percent = ui::add<ui::Text>(ring.node(), "percent", "70%",
-                                      ui::TextStyle{.font = ui::Font::Bold, .size = 28}, paper);
+    auto& percent = ui::add<ui::Text>(
+        ring.node(), "percent", "70%",
+        ui::TextStyle{.font = ui::Font::Bold, .size = 28, .outline = {colors::black, 2}}, paper);
     percent.rect().stretch();
     auto& barBack =
         ui::add<ui::Image>(gauges.node(), "barBack", ui::Sprite{"ui/pill"}, rgb(0x2E3748));
@@ -1025,6 +1027,7 @@ protected:
         restart();
         canvas = &ui::Canvas::create(Scene::root(), "canvas");
         ui::Text::defineSymbol(U'©', ui::Sprite{"icons/coin"});
+        ui::Text::defineSymbol(U'®', ui::Sprite{"icons/ticket"});
         buildSampleScreen(root());
         frames(2);
         for (const auto& text : ui::visibleTexts()) EXPECT_TRUE(text.fits) << text.path;

@@ -62,7 +62,6 @@ std::vector<std::string> InputField::handlerNames() const {
 
 void InputField::onEnable() {
     Control::onEnable();
-    if (label) label->editStyle().richText = false;
     showText();
 }
 
@@ -94,6 +93,7 @@ void InputField::update() {
 }
 
 void InputField::showText() {
+    if (label && label->style().richText) label->editStyle().richText = false;
     if (label) label->text(content);
     if (placeholder) placeholder->setActive(content.empty() && !isFocused());
     showCaret();

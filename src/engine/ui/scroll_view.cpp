@@ -142,7 +142,7 @@ bool ScrollView::wheelTurned(float notches) {
     onBeginDrag.raise(still);
     speed[axis] = 0;
     // Away from the player shows what lies above, or to the right.
-    const float step = axis == 1 ? -notches * notchLength : -notches * notchLength;
+    const float step = -notches * notchLength;
     moveTo(axis, clamp(position()[axis] + step, ends.min[axis], ends.max[axis]));
     onDrag.raise(still);
     onEndDrag.raise(still);

@@ -326,7 +326,9 @@ const TextLayout& Text::layout() {
 }
 
 void Text::paint(Painter& painter) {
-    const std::shared_ptr<const TextLayout> shown = (layout(), laidOut);
+    layout();
+    // Held, since a symbol's picture could ask for a layout again while this one is drawn.
+    const std::shared_ptr<const TextLayout> shown = laidOut;
     if (shown->glyphs.empty()) return;
     const float scale = painter.pixelScale();
     const int pixelSize = std::max(1, roundToInt(shown->size * scale));
@@ -344,11 +346,9 @@ void Text::paint(Painter& painter) {
                 if (only) continue;
                 const float high = shown->size * scale;
                 const Vec2 size{placed.symbolWidth * scale, high};
-                const fonts::LineMetrics metrics = fonts::metrics(look.font);
                 // Centred on the middle of the capitals, which stand about 0.7 of the size.
-                const float middle = pen.y + 0.35f * high * (metrics.ascender > 0 ? 1.f : 0.f);
-                const Rect at{{pen.x, glm::round(middle - high * 0.5f)},
-                              {pen.x + size.x, glm::round(middle - high * 0.5f) + high}};
+                const float bottom = glm::round(pen.y + 0.35f * high - high * 0.5f);
+                const Rect at{{pen.x, bottom}, {pen.x + size.x, bottom + high}};
                 const Region region = painter.sprite(*placed.symbol, glm::ivec2(glm::round(size)));
                 const auto quad = quadOf(at, {0, 1}, {1, 0}, colors::white.withAlpha(color().a));
                 painter.pixels(quad, region);
