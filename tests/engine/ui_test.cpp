@@ -7,6 +7,7 @@
 #include "engine/platform/localization.h"
 #include "engine/platform/system.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/texture.h"
 #include "engine/ui/developer_screen.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/ui.h"
@@ -403,6 +404,16 @@ TEST_F(UiControlTest, ScrollViewCentresOnAnItem) {
     EXPECT_FLOAT_EQ(content.anchoredPosition().y, 450);
     view.centerOn(last);
     EXPECT_FLOAT_EQ(view.verticalNormalizedPosition(), 0);
+
+    // The thumb spans the fifth on show, and hides when all of the list is.
+    auto& thumb = ui::addRect(view.node(), "thumb").stretch({1, 0}, {1, 1}, {.left = -8});
+    view.thumb = &thumb;
+    view.verticalNormalizedPosition(0.5f);
+    EXPECT_FLOAT_EQ(thumb.anchorMin().y, 0.4f);
+    EXPECT_FLOAT_EQ(thumb.anchorMax().y, 0.6f);
+    content.height(150);
+    frames();
+    EXPECT_FALSE(thumb.node().activeSelf());
 }
 
 TEST_F(UiControlTest, SliderTakesTheValueUnderThePointer) {
@@ -782,6 +793,33 @@ TEST_F(UiPixelTest, HigherCanvasesAndLaterSiblingsAreDrawnOnTop) {
     const Color mixed = pixel(picture, 600, 300);
     EXPECT_NEAR(mixed.r, 0.5f, 0.02f);
     EXPECT_NEAR(mixed.g, 1.f, 0.02f);
+}
+
+TEST_F(UiPixelTest, MasksClipWhatIsDrawnBelowThem) {
+    auto& window = box(root(), "window", {300, 300}, {100, 100}, colors::black);
+    window.node().add<ui::Mask>();
+    box(window.node(), "wide", {300, 300}, {300, 40});
+    const render::Bitmap picture = paint();
+    EXPECT_GT(pixel(picture, 340, 300).r, 0.9f);
+    EXPECT_LT(pixel(picture, 360, 300).r, 0.1f);
+    EXPECT_LT(pixel(picture, 230, 300).r, 0.1f);
+}
+
+TEST_F(UiPixelTest, RawImagesShowTheChosenPartOfTheirTexture) {
+    // Four red pixels, then four green.
+    render::Bitmap halves(8, 1);
+    for (int x = 0; x < 8; ++x) halves.set(x, 0, rgb(x < 4 ? 0xFF0000 : 0x00FF00));
+    const auto texture = std::make_shared<render::Texture>(halves);
+    auto& whole = ui::add<ui::RawImage>(root(), "whole", texture);
+    whole.rect().place(bottomLeft, {100, 100}, {200, 100});
+    auto& right = ui::add<ui::RawImage>(root(), "right", texture);
+    right.rect().place(bottomLeft, {400, 100}, {200, 100});
+    right.uvRect = {{0.5f, 0}, {1, 1}};
+    const render::Bitmap picture = paint();
+    EXPECT_GT(pixel(picture, 110, 150).r, 0.9f);
+    EXPECT_GT(pixel(picture, 290, 150).g, 0.9f);
+    EXPECT_GT(pixel(picture, 450, 150).g, 0.9f);
+    EXPECT_LT(pixel(picture, 450, 150).r, 0.1f);
 }
 
 TEST_F(UiPixelTest, DrawingLeavesTheStateAsTheRendererExpects) {
