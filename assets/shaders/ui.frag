@@ -27,6 +27,6 @@ void main() {
         texel = texture(picture, fragmentUv);
         if ((fragmentMode & 4) != 0) texel.rgb *= texel.a;
     }
-    if ((fragmentMode & 1) != 0) texel.rgb = vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114)));
     outColor = texel * vec4(fragmentColor.rgb * fragmentColor.a, fragmentColor.a);
+    if ((fragmentMode & 1) != 0) outColor.rgb = vec3(dot(outColor.rgb, vec3(0.299, 0.587, 0.114)));
 }

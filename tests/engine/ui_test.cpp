@@ -577,6 +577,9 @@ TEST_F(UiTextTest, TagsUppercaseAndDisplayShapeWhatIsShownNotTheText) {
     const float tagged = shown.preferredSize().x;
     EXPECT_NEAR(tagged, label("GO ON", {}).preferredSize().x, 0.01);
     EXPECT_GT(label("<color=red>go</color> on", {.richText = false}).preferredSize().x, tagged);
+    // Spacing of a tenth of the size goes between letters, not after the last.
+    EXPECT_NEAR(label("abc", {.size = 20, .letterSpacing = 0.1f}).preferredSize().x,
+                label("abc", {.size = 20}).preferredSize().x + 4, 0.01);
     const auto doubled = [](std::string_view text) {
         return std::string(text) + std::string(text);
     };
@@ -793,6 +796,29 @@ TEST_F(UiPixelTest, HigherCanvasesAndLaterSiblingsAreDrawnOnTop) {
     const Color mixed = pixel(picture, 600, 300);
     EXPECT_NEAR(mixed.r, 0.5f, 0.02f);
     EXPECT_NEAR(mixed.g, 1.f, 0.02f);
+}
+
+TEST_F(UiPixelTest, ControlsLightenUnderTheMouseDipWhilePressedAndGreyWhenOff) {
+    const Color brown = rgb(0x806040);
+    auto& face = box(root(), "face", {300, 300}, {100, 100}, brown);
+    auto& control = face.node().add<ui::Button>();
+    const auto at = [&](int x, int y) { return pixel(paint(), x, y); };
+    const Color still = at(300, 300);
+    EXPECT_NEAR(still.r, brown.r, 0.01);
+
+    pointer(PointerEvent::Phase::Move, {300, 300});
+    EXPECT_GT(at(300, 300).r, still.r + 0.03f);
+    pointer(PointerEvent::Phase::Down, {300, 300});
+    EXPECT_LT(at(300, 300).r, still.r - 0.03f);
+    // Shrunk about its middle: the edge is bare while the finger is down.
+    EXPECT_LT(at(251, 300).r, 0.01f);
+    pointer(PointerEvent::Phase::Up, {300, 300});
+    EXPECT_GT(at(251, 300).r, 0.3f);
+
+    control.interactable(false);
+    const Color off = at(300, 300);
+    EXPECT_NEAR(off.r, off.g, 0.01);
+    EXPECT_NEAR(off.g, off.b, 0.01);
 }
 
 TEST_F(UiPixelTest, MasksClipWhatIsDrawnBelowThem) {
