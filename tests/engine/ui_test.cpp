@@ -1016,6 +1016,7 @@ void buildSampleScreen(Node& root) {
     input.label = &typed;
     input.placeholder = &hint.node();
     input.text("Rider 骑手");
+    input.focus();
 
     // A scroll list of races, with a thumb.
     auto& list = panel(middle.node(), "list");
