@@ -22,6 +22,8 @@ namespace {
 constexpr int pageSize = 2048;
 /// Pictures larger than this on a side get a texture of their own.
 constexpr int largestInAtlas = 384;
+/// The sizes of larger ones go up by this many pixels at a time.
+constexpr int largeStep = 8;
 /// Empty pixels around each picture in the atlas, so that filtering never reads a neighbour.
 constexpr int gutter = 2;
 constexpr int mostPages = 4;
@@ -255,6 +257,9 @@ Region Painter::sprite(const Sprite& sprite, glm::ivec2 size) {
     size = glm::min(size, glm::ivec2{4096});
     const auto key = std::make_tuple(sprite.name(), size.x, size.y);
     if (size.x > largestInAtlas || size.y > largestInAtlas) {
+        // Drawn again for every new size, so a picture that grows over a few frames is drawn
+        // at steps of a few pixels, which filtering hides.
+        size = (size + glm::ivec2{largeStep - 1}) / largeStep * largeStep;
         auto known = shared->ownSprites.find(key);
         if (known == shared->ownSprites.end()) {
             auto bitmap = sprites::rasterize(sprite.name(), size);
