@@ -12,6 +12,9 @@
 #include "engine/platform/http.h"
 #include "engine/platform/native.h"
 #include "engine/platform/prefs.h"
+#include "engine/ui/dispatcher.h"
+#include "engine/ui/element.h"
+#include "engine/ui/painter.h"
 
 namespace engine {
 namespace {
@@ -111,6 +114,7 @@ void Engine::step(bool drawing) {
     if (isSimulated()) Http::waitForNewRequests(requestGraceSeconds);
     Time::beginStep();
     Input::beginFrame();
+    ui::Dispatcher::frame();
     Native::deliverMessages();
     Http::poll();
 
@@ -119,7 +123,9 @@ void Engine::step(bool drawing) {
     world.runStarts();
     world.scheduler.runDue();
     world.runStarts();
+    ui::Element::settleLayouts();
     world.runLateUpdates();
+    ui::Element::settleLayouts();
     if (drawing) draw();
 
     world.scheduler.runEndOfFrame();
@@ -131,6 +137,7 @@ void Engine::step(bool drawing) {
 
 void Engine::draw() {
     window();
+    ui::paintAllCanvases();
 }
 
 void Engine::quit() {

@@ -33,6 +33,8 @@ private:
     void onEnable() override;
     void onDisable() override;
     void fitToScreen();
+
+    std::uint64_t enabledAt = 0;  // a count of enablings, for the order among equals
 };
 
 }  // namespace engine::ui

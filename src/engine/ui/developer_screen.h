@@ -20,7 +20,10 @@ protected:
     void layoutSize(Vec2 size) { layout = size; }
     /// Controls with no area of their own stand one below another in this one; at first, the
     /// screen.
-    void beginColumn(Area area) { column = area; }
+    void beginColumn(Area area) {
+        column = area;
+        filled = 0;
+    }
 
     void label(const std::string& text, std::optional<Area> area = {});
     /// True once for each click. The driver knows it as "Class.onGui" with its text.
@@ -42,12 +45,15 @@ private:
 
     Slot& nextSlot(Kind kind, std::optional<Area> area);
     Node& build(Kind kind, std::size_t index);
+    /// The size of the screen in the measure of areas.
+    Vec2 areaUnits() const;
 
     Ref<Node> canvas;
     std::vector<Slot> slots;
     std::size_t stated = 0;
     Vec2 layout{1};
     Area column;
+    float filled = 0;  // of the column, by the controls stated in it
 };
 
 }  // namespace engine::ui

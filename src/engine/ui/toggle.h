@@ -42,6 +42,8 @@ public:
 
 private:
     void onEnable() override;
+    /// Catches up with shown nodes given after it woke.
+    void lateUpdate() override { showState(); }
     void pointerClick(const Pointer& pointer) override;
     void set(bool on, bool notify);
     void showState();
