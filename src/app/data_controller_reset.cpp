@@ -1,0 +1,155 @@
+#include <array>
+#include <utility>
+
+#include "app/application_controller.h"
+#include "app/data_controller.h"
+#include "app/game_snapshot.h"
+#include "app/player_keys.h"
+
+// Both operations run within one frame, so the preferences store all of it or none.
+
+namespace app {
+
+using engine::Prefs;
+
+namespace {
+
+using Flag = std::pair<const char*, const Stored<bool>*>;
+
+/// The guide flags that a snapshot carries, by their names there, in its order.
+const std::array<Flag, 21> snapshotGuideFlags{{
+    {"shouldDisplayTutorialForControls", &DataController::shouldDisplayTutorialForControls},
+    {"shouldDisplayTutorialForHighSpeed", &DataController::shouldDisplayTutorialForHighSpeed},
+    {"shouldDisplayTutorialForFrontLift", &DataController::shouldDisplayTutorialForFrontLift},
+    {"shouldDisplayTutorialForNitro", &DataController::shouldDisplayTutorialForNitro},
+    {"shouldDisplayScenarioVideo", &DataController::shouldDisplayScenarioVideo},
+    {"shouldDisplayTrainerForScenario", &DataController::shouldDisplayTrainerForScenario},
+    {"shouldDisplayTrainerForFirstMotoBuy", &DataController::shouldDisplayTrainerForFirstMotoBuy},
+    {"shouldDisplayFirstRaceFromGarage", &DataController::shouldDisplayFirstRaceFromGarage},
+    {"shouldDisplayTrainerForMap", &DataController::shouldDisplayTrainerForMap},
+    {"shouldDisplayFirstRaceFromMap", &DataController::shouldDisplayFirstRaceFromMap},
+    {"shouldDisplayTrainerForFreeMode", &DataController::shouldDisplayTrainerForFreeMode},
+    {"shouldDisplayTrainerForPoliceMode", &DataController::shouldDisplayTrainerForPoliceMode},
+    {"shouldDisplayRaceForPoliceMode", &DataController::shouldDisplayRaceForPoliceMode},
+    {"shouldDisplayTrainerForCustomizableMode",
+     &DataController::shouldDisplayTrainerForCustomizableMode},
+    {"shouldDisplayTrainerForOnlineMode", &DataController::shouldDisplayTrainerForOnlineMode},
+    {"shouldDisplayTrainerForCaseOpen", &DataController::shouldDisplayTrainerForCaseOpen},
+    {"shouldDisplayTrainerForPolice", &DataController::shouldDisplayTrainerForPolice},
+    {"shouldDisplayTrainerForUpgrade", &DataController::shouldDisplayTrainerForUpgrade},
+    {"shouldDisplayTrainerForFinalRace", &DataController::shouldDisplayTrainerForFinalRace},
+    {"shouldDisplayTrainerForTheEnd", &DataController::shouldDisplayTrainerForTheEnd},
+    {"shouldDisplayTutorialForGangSelect", &DataController::shouldDisplayTutorialForGangSelect},
+}};
+
+/// What neither a reset nor a restore takes away: the paid removal of ads, and the counts, which
+/// would otherwise make the next start a first launch.
+struct KeptThroughout {
+    std::optional<std::string> removeAd;
+    int launchCount = DataController::launchCount(), playCount = DataController::playCount();
+
+    KeptThroughout() {
+        if (Prefs::hasKey(keys::removeAd.key)) removeAd = keys::removeAd.get();
+    }
+    void writeBack() const {
+        if (removeAd) keys::removeAd.set(*removeAd);
+        DataController::launchCount(launchCount);
+        DataController::playCount(playCount);
+    }
+};
+
+void finish() {
+    ApplicationController::resetRaceChoice();
+    DataController::dataReplaced.raise();
+}
+
+}  // namespace
+
+void DataController::clearAll() {
+    const KeptThroughout kept;
+    const bool rate = offerRateCompleted(), facebook = offerFacebookCompleted(),
+               twitter = offerTwitterCompleted(), signin = offerSigninCompleted();
+    const std::string apps = offerAppCompleted();
+    const std::array pushIds{pushID1(), pushID2(), pushID3(), pushID4(), pushID5()};
+    const int account = user_id(), points = vipPoint();
+    const bool locked = customizableModeLocked();
+    const bool hasVersion = Prefs::hasKey(keys::firstLaunchVersion.key);
+    const std::string version = keys::firstLaunchVersion.get();
+
+    Prefs::deleteAll();
+
+    if (hasVersion) keys::firstLaunchVersion.set(version);
+    offerRateCompleted(rate);
+    offerFacebookCompleted(facebook);
+    offerTwitterCompleted(twitter);
+    offerSigninCompleted(signin);
+    offerAppCompleted(apps);
+    pushID1(pushIds[0]);
+    pushID2(pushIds[1]);
+    pushID3(pushIds[2]);
+    pushID4(pushIds[3]);
+    pushID5(pushIds[4]);
+    user_id(account);
+    vipPoint(points);
+    customizableModeLocked(locked);
+    kept.writeBack();
+    finish();
+}
+
+void DataController::LoadGame(const GameSnapshotData& snapshot) {
+    const KeptThroughout kept;
+    const bool sameAccount = snapshot.UserID == user_id();
+
+    Prefs::deleteAll();
+
+    playerName(snapshot.PlayerName);
+    level(snapshot.Level);
+    user_id(snapshot.UserID);
+    currentMissionId(snapshot.CurrentMissionID);
+    playerCountry(snapshot.Country);
+    vipPoint(snapshot.VipPoint);
+    keys::coins.set(snapshot.Coins);
+    tickets(snapshot.Tickets);
+    keys::firstLaunchVersion.set(snapshot.FirstLaunchVersion);
+    offerRateCompleted(snapshot.OfferRateCompleted);
+    offerFacebookCompleted(snapshot.OfferFacebookCompleted);
+    offerTwitterCompleted(snapshot.OfferTwitterCompleted);
+    offerSigninCompleted(snapshot.OfferSigninCompleted);
+    offerAppCompleted(snapshot.OfferAppCompleted);
+    customizableModeLocked(snapshot.CustomizableModeLocked);
+    lastSelectedCarModel(snapshot.LastSelectedCarModel);
+
+    for (const auto& [name, flag] : snapshotGuideFlags) {
+        const auto given = snapshot.guideFlags.find(name);
+        (*flag)(given != snapshot.guideFlags.end() && given->second);
+    }
+    keys::tutorialStep.set(snapshot.controlTutorialStpes);
+
+    for (const LevelType map : engine::enumMembers<LevelType>()) {
+        int race = -1;
+        if (const auto& races = snapshot.currentRaceIdByLevel) {
+            const auto given = races->find(int(map));
+            race = given == races->end() ? 0 : given->second;
+        } else {
+            Log::warning("Error getting currentRaceId for map:{}", enumName(map));
+        }
+        // Nothing would open the first map again.
+        if (map == LevelType::Village) race = std::max(race, 0);
+        setCurrentRaceIdForLevel(map, race);
+    }
+    for (const auto& [key, state] : snapshot.raceBonusStateByLevel) Prefs::setBool(key, state);
+
+    Log::info("Motoooooooooooooooo");
+    for (const auto& [model, owned] : snapshot.purchasedCars) {
+        keys::carPurchased.of(model).set(owned);
+        Log::info("Moto : {}  {}", model, owned ? "True" : "False");
+    }
+    for (const auto& [id, collected] : snapshot.collectedMissions)
+        keys::missionCollected.of(id).set(collected);
+
+    kept.writeBack();
+    if (!sameAccount) pass("");
+    finish();
+}
+
+}  // namespace app
