@@ -27,6 +27,8 @@ public:
         pref.set(value);
         if (changed) changed->raise();
     }
+    /// Writes and leaves the notice to the caller.
+    void store(const T& value) const { pref.set(value); }
     const std::string& key() const { return pref.key; }
 
 private:

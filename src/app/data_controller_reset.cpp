@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "app/application_controller.h"
@@ -58,8 +59,11 @@ struct KeptThroughout {
     }
 };
 
+/// The race choice starts again too, and the bike in use is the one chosen, if any.
 void finish() {
     ApplicationController::resetRaceChoice();
+    ApplicationController::playerCar = DataController::lastSelectedCarModel();
+    ApplicationController::playerCarPhoto = nullptr;
     DataController::dataReplaced.raise();
 }
 
@@ -96,35 +100,37 @@ void DataController::clearAll() {
     finish();
 }
 
-void DataController::LoadGame(const GameSnapshotData& snapshot) {
-    const KeptThroughout kept;
-    const bool sameAccount = snapshot.UserID == user_id();
+namespace {
 
-    Prefs::deleteAll();
-
-    playerName(snapshot.PlayerName);
-    level(snapshot.Level);
-    user_id(snapshot.UserID);
-    currentMissionId(snapshot.CurrentMissionID);
-    playerCountry(snapshot.Country);
-    vipPoint(snapshot.VipPoint);
+void restoreProfile(const GameSnapshotData& snapshot) {
+    using DC = DataController;
+    DC::playerName.store(snapshot.PlayerName);
+    keys::level.set(snapshot.Level);
+    DC::user_id(snapshot.UserID);
+    DC::currentMissionId(snapshot.CurrentMissionID);
+    DC::playerCountry(snapshot.Country);
+    DC::vipPoint(snapshot.VipPoint);
     keys::coins.set(snapshot.Coins);
-    tickets(snapshot.Tickets);
+    DC::tickets.store(snapshot.Tickets);
     keys::firstLaunchVersion.set(snapshot.FirstLaunchVersion);
-    offerRateCompleted(snapshot.OfferRateCompleted);
-    offerFacebookCompleted(snapshot.OfferFacebookCompleted);
-    offerTwitterCompleted(snapshot.OfferTwitterCompleted);
-    offerSigninCompleted(snapshot.OfferSigninCompleted);
-    offerAppCompleted(snapshot.OfferAppCompleted);
-    customizableModeLocked(snapshot.CustomizableModeLocked);
-    lastSelectedCarModel(snapshot.LastSelectedCarModel);
+    DC::offerRateCompleted(snapshot.OfferRateCompleted);
+    DC::offerFacebookCompleted(snapshot.OfferFacebookCompleted);
+    DC::offerTwitterCompleted(snapshot.OfferTwitterCompleted);
+    DC::offerSigninCompleted(snapshot.OfferSigninCompleted);
+    DC::offerAppCompleted(snapshot.OfferAppCompleted);
+    DC::customizableModeLocked(snapshot.CustomizableModeLocked);
+    keys::lastSelectedCarModel.set(snapshot.LastSelectedCarModel);
+}
 
+void restoreGuides(const GameSnapshotData& snapshot) {
     for (const auto& [name, flag] : snapshotGuideFlags) {
         const auto given = snapshot.guideFlags.find(name);
         (*flag)(given != snapshot.guideFlags.end() && given->second);
     }
     keys::tutorialStep.set(snapshot.controlTutorialStpes);
+}
 
+void restoreRaces(const GameSnapshotData& snapshot) {
     for (const LevelType map : engine::enumMembers<LevelType>()) {
         int race = -1;
         if (const auto& races = snapshot.currentRaceIdByLevel) {
@@ -135,10 +141,12 @@ void DataController::LoadGame(const GameSnapshotData& snapshot) {
         }
         // Nothing would open the first map again.
         if (map == LevelType::Village) race = std::max(race, 0);
-        setCurrentRaceIdForLevel(map, race);
+        DataController::setCurrentRaceIdForLevel(map, race);
     }
     for (const auto& [key, state] : snapshot.raceBonusStateByLevel) Prefs::setBool(key, state);
+}
 
+void restoreBikesAndMissions(const GameSnapshotData& snapshot) {
     Log::info("Motoooooooooooooooo");
     for (const auto& [model, owned] : snapshot.purchasedCars) {
         keys::carPurchased.of(model).set(owned);
@@ -146,9 +154,26 @@ void DataController::LoadGame(const GameSnapshotData& snapshot) {
     }
     for (const auto& [id, collected] : snapshot.collectedMissions)
         keys::missionCollected.of(id).set(collected);
+}
 
+}  // namespace
+
+void DataController::LoadGame(const GameSnapshotData& snapshot) {
+    const KeptThroughout kept;
+    const bool sameAccount = snapshot.UserID == user_id();
+    Prefs::deleteAll();
+    restoreProfile(snapshot);
+    restoreGuides(snapshot);
+    restoreRaces(snapshot);
+    restoreBikesAndMissions(snapshot);
     kept.writeBack();
     if (!sameAccount) pass("");
+
+    // Announced once all is written, so that a listener sees the whole of it.
+    playerNameChanged.raise();
+    if (std::abs(snapshot.Level) > 1) levelChanged.raise();  // above the new player's level
+    ticketsChanged.raise();
+    carChanged.raise(snapshot.LastSelectedCarModel);
     finish();
 }
 

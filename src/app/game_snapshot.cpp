@@ -35,10 +35,7 @@ void readAtLeast(const JsonReader& reader, std::string_view key, Value& field, V
     reader[key].check(field >= least, fmt::format("must be at least {}", least));
 }
 
-}  // namespace
-
-void readJson(const JsonReader& reader, GameSnapshotData& snapshot) {
-    reader.check(reader.json().is_object(), "expected an object");
+void readFields(const JsonReader& reader, GameSnapshotData& snapshot) {
     reader.readIfPresent("UserID", snapshot.UserID);
     reader.readIfPresent("PlayerName", snapshot.PlayerName);
     reader.readIfPresent("Country", snapshot.Country);
@@ -56,7 +53,13 @@ void readJson(const JsonReader& reader, GameSnapshotData& snapshot) {
     reader.readIfPresent("CustomizableModeLocked", snapshot.CustomizableModeLocked);
     reader.readIfPresent("LastSelectedCarModel", snapshot.LastSelectedCarModel);
     readAtLeast(reader, "controlTutorialStpes", snapshot.controlTutorialStpes, 0);
+    for (const auto& [name, flag] : reader.members()) {
+        if (name.starts_with("shouldDisplay") && flag.present())
+            snapshot.guideFlags[name] = flag.as<bool>();
+    }
+}
 
+void readBikesAndMissions(const JsonReader& reader, GameSnapshotData& snapshot) {
     if (const JsonReader cars = reader["purchasedCars"]; cars.present()) {
         for (const auto& [model, owned] : cars.members()) {
             owned.check(!model.empty(), "a bike's model must not be empty");
@@ -68,6 +71,10 @@ void readJson(const JsonReader& reader, GameSnapshotData& snapshot) {
             snapshot.collectedMissions[wholeKey(member)] = member.second.as<bool>();
         }
     }
+}
+
+/// Each race bonus is written under its own key, so only a race bonus's key is taken.
+void readRaces(const JsonReader& reader, GameSnapshotData& snapshot) {
     if (const JsonReader races = reader["currentRaceIdByLevel"]; races.present()) {
         auto& byLevel = snapshot.currentRaceIdByLevel.emplace();
         for (const auto& member : races.members()) {
@@ -85,10 +92,15 @@ void readJson(const JsonReader& reader, GameSnapshotData& snapshot) {
             snapshot.raceBonusStateByLevel[key] = state.as<bool>();
         }
     }
-    for (const auto& [name, flag] : reader.members()) {
-        if (name.starts_with("shouldDisplay") && flag.present())
-            snapshot.guideFlags[name] = flag.as<bool>();
-    }
+}
+
+}  // namespace
+
+void readJson(const JsonReader& reader, GameSnapshotData& snapshot) {
+    reader.check(reader.json().is_object(), "expected an object");
+    readFields(reader, snapshot);
+    readBikesAndMissions(reader, snapshot);
+    readRaces(reader, snapshot);
 }
 
 }  // namespace app

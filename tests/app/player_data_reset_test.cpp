@@ -106,6 +106,8 @@ TEST_F(PlayerDataReset, ASnapshotReplacesTheProgress) {
     note(DataController::ticketsChanged, "tickets");
     note(DataController::carChanged, "car");
     note(DataController::dataReplaced, "replaced");
+    int coinsHeard = 0;
+    DataController::playerNameChanged.add(&listener, [&] { coinsHeard = DataController::coins(); });
     DataController::LoadGame(snapshot(R"({
         "UserID": 42, "PlayerName": "Ana", "Country": "PT", "Level": 3.5, "Coins": 1234,
         "Tickets": 3, "CurrentMissionID": 17, "VipPoint": 60, "FirstLaunchVersion": "1.3.9",
@@ -117,6 +119,7 @@ TEST_F(PlayerDataReset, ASnapshotReplacesTheProgress) {
         "shouldDisplayTrainerForMap": true, "shouldDisplayScenarioVideo": false,
         "shouldDisplayTrainerForFreeMod": true, "controlTutorialStpes": 2, "somethingElse": 1
     })"));
+    EXPECT_EQ(coinsHeard, 1234);  // the whole snapshot is in when it is announced
     restart();
     EXPECT_EQ(DataController::playerName(), "Ana");
     EXPECT_EQ(DataController::playerCountry(), "PT");
