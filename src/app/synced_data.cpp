@@ -4,6 +4,7 @@
 #include "app/data_controller.h"
 #include "app/utilities.h"
 #include "engine/core/json.h"
+#include "engine/platform/files.h"
 #include "engine/platform/http.h"
 #include "engine/platform/localization.h"
 #include "engine/platform/prefs.h"
@@ -96,6 +97,12 @@ bool Promotion::isPromoted() const {
 
 void Promotion::isPromoted(bool shown) const {
     DataController::setPromotionPromoted(id, shown);
+}
+
+SyncedData SyncedData::shipped() {
+    SyncedData settings;
+    settings.SetValuesWithObject(engine::Assets::json("catalogues/remote_settings.json"));
+    return settings;
 }
 
 void SyncedData::Init() {

@@ -26,6 +26,21 @@ protected:
     static JsonReader json(std::string_view text) { return JsonReader::parse(text, "settings"); }
 };
 
+TEST_F(RemoteSettings, TheShippedSettingsOfferTheTicketAndPromoteNothing) {
+    const SyncedData settings = SyncedData::shipped();
+    EXPECT_FALSE(settings.isWatchAndContinueEnable);
+    EXPECT_TRUE(settings.promotions.empty() && settings.exitApps.empty());
+    EXPECT_EQ(settings.versionCode, 46);
+    ASSERT_EQ(settings.gameTypes.size(), 16u);
+    const std::vector<std::string>& maps = engine::enumNames<LevelType>();
+    for (std::size_t i = 0; i < settings.gameTypes.size(); ++i) {
+        const MultiPlayerGameType& room = settings.gameTypes[i];
+        EXPECT_EQ(room.RoomID, int(i % 4));
+        EXPECT_EQ(room.Level, LevelType(i % 4));  // the rooms screen takes room n for map n
+        EXPECT_EQ(std::ranges::count(maps, room.Name), 0) << room.Name;
+    }
+}
+
 TEST_F(RemoteSettings, StoredSettingsOfAnOlderVersionAreDropped) {
     Prefs::setString("settings", R"({"versionCode": 45, "interstitialsMinPlay": 9})");
     SyncedData settings = sceneDefaults();
