@@ -24,8 +24,10 @@ std::string Utilities::md5(std::string_view text) {
 }
 
 int Utilities::calculateDeviceQualityLevel() {
-    const engine::Device& device = engine::System::device();
-    const int width = engine::Screen::width();
+    return calculateDeviceQualityLevel(engine::System::device(), engine::Screen::width());
+}
+
+int Utilities::calculateDeviceQualityLevel(const engine::Device& device, int width) {
     const int score = (device.processorCount > 3) + (device.shaderLevel >= 30) +
                       (device.graphicsMemoryMegabytes >= 220) + (device.memoryMegabytes > 512) +
                       (device.memoryMegabytes > 1024) + (device.shaderLevel >= 35) +

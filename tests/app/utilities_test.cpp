@@ -1,0 +1,49 @@
+#include <climits>
+
+#include "app/utilities.h"
+#include "engine/core/json.h"
+#include "engine/platform/system.h"
+
+namespace {
+
+using app::Extensions;
+using app::Utilities;
+
+TEST(PlayerDataUtilities, DigestsKeepTheirLeadingZeros) {
+    EXPECT_EQ(Utilities::md5(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(Utilities::md5("a"), "0cc175b9c0f1b6a831c399e269772661");
+}
+
+TEST(PlayerDataUtilities, TheDeviceScoreGivesTheFirstQualityLevel) {
+    const struct {
+        int cores, shader, graphicsMemory, memory, width, level;
+    } cases[] = {
+        {4, 35, 512, 2048, 1280, 2}, {4, 35, 512, 2048, 1920, 3}, {4, 30, 256, 1024, 1280, 1},
+        {2, 25, 128, 512, 800, 0},   {3, 30, 220, 1024, 1280, 1}, {8, 35, 512, 4096, 1080, 2},
+    };
+    for (const auto& c : cases) {
+        engine::Device device;
+        device.processorCount = c.cores;
+        device.shaderLevel = c.shader;
+        device.graphicsMemoryMegabytes = c.graphicsMemory;
+        device.memoryMegabytes = c.memory;
+        EXPECT_EQ(Utilities::calculateDeviceQualityLevel(device, c.width), c.level)
+            << c.cores << " cores, shader " << c.shader << ", " << c.width << " pixels";
+    }
+}
+
+TEST(PlayerDataUtilities, SumsStopAtTheEndsOfInt) {
+    EXPECT_EQ(Utilities::saturatingAdd(INT_MAX - 1, 5), INT_MAX);
+    EXPECT_EQ(Utilities::saturatingAdd(INT_MIN + 1, -5), INT_MIN);
+    EXPECT_EQ(Utilities::saturatingAdd(0, -std::int64_t{INT_MIN}), INT_MAX);
+    EXPECT_EQ(Utilities::saturatingAdd(-300, 200), -100);
+}
+
+TEST(PlayerDataUtilities, AJsonObjectBecomesADictionaryOfTexts) {
+    EXPECT_EQ(
+        Extensions::dictionaryFromJson(R"({"coins": 500, "car": "wren_150", "x": [1]})"),
+        (std::map<std::string, std::string>{{"coins", "500"}, {"car", "wren_150"}, {"x", "[1]"}}));
+    EXPECT_THROW(Extensions::dictionaryFromJson("[1]"), engine::DataError);
+}
+
+}  // namespace
