@@ -2,7 +2,11 @@
 
 #include "app/utilities.h"
 #include "engine/core/json.h"
+#include "engine/platform/http.h"
 #include "engine/platform/system.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/texture.h"
+#include "support/engine_test.h"
 
 namespace {
 
@@ -44,6 +48,33 @@ TEST(PlayerDataUtilities, AJsonObjectBecomesADictionaryOfTexts) {
         Extensions::dictionaryFromJson(R"({"coins": 500, "car": "wren_150", "x": [1]})"),
         (std::map<std::string, std::string>{{"coins", "500"}, {"car", "wren_150"}, {"x", "[1]"}}));
     EXPECT_THROW(Extensions::dictionaryFromJson("[1]"), engine::DataError);
+}
+
+}  // namespace
+
+namespace {
+
+class PlayerDataPictures : public EngineTest {
+protected:
+    struct Owner : Component {};
+};
+
+TEST_F(PlayerDataPictures, ADownloadedPictureArrivesOrNoneDoes) {
+    engine::Http::answerLocally("http://pictures/", [](std::string_view path, const auto&) {
+        if (path == "icon.png") return engine::HttpReply{200, render::Bitmap{3, 2}.encodePng()};
+        return engine::HttpReply{200, "not a picture"};
+    });
+    Owner& owner = Scene::create("owner").add<Owner>();
+    std::vector<std::shared_ptr<render::Texture>> arrived;
+    for (const char* url : {"http://pictures/icon.png", "http://pictures/broken"}) {
+        Utilities::loadImageWithCache(url, owner,
+                                      [&](auto picture) { arrived.push_back(picture); });
+    }
+    frames(5);
+    ASSERT_EQ(arrived.size(), 2u);
+    EXPECT_EQ(arrived[0]->width(), 3);
+    EXPECT_EQ(arrived[1], nullptr);
+    EXPECT_THAT(takeLog(engine::LogLevel::warning), testing::SizeIs(1));
 }
 
 }  // namespace
