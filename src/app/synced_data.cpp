@@ -216,6 +216,28 @@ std::vector<std::pair<std::string, std::string>> SyncedData::FormData(SyncType s
     return form;
 }
 
+namespace {
+
+/// The settings are stored once they have been taken in; the pass goes to its own file, and never
+/// into the log.
+void takeSyncReply(SyncedData& settings, SyncType syncType, const JsonReader& answer) {
+    if (syncType != SyncType::USER && answer["settings"].present()) {
+        settings.SetValuesWithObject(answer["settings"]);
+        cachedSettings.set(engine::dumpJson(answer["settings"].json()));
+    }
+    if (syncType == SyncType::SETTINGS) return;
+    if (const int userID = answer.get<int>("userID", 0); userID > 0) {
+        if (!DataController::contactsSynced()) DataController::contactsSynced(true);
+        if (userID != DataController::user_id()) {
+            DataController::user_id(userID);
+            SyncedData::userIDChanged.raise();
+        }
+    }
+    if (answer["pass"].present()) DataController::pass(answer.get<std::string>("pass"));
+}
+
+}  // namespace
+
 Routine SyncedData::SyncWithWebEnumerator(SyncType syncType) {
     isSyncing = true;
     const engine::HttpRequest request =
@@ -227,22 +249,7 @@ Routine SyncedData::SyncWithWebEnumerator(SyncType syncType) {
         Log::warning("gecersiz settings datasi");
     } else {
         try {
-            const JsonReader answer{*json, "the sync's reply"};
-            if (syncType != SyncType::USER && answer["settings"].present()) {
-                cachedSettings.set(engine::dumpJson(answer["settings"].json()));
-                SetValuesWithObject(answer["settings"]);
-            }
-            if (syncType != SyncType::SETTINGS) {
-                if (const int userID = answer.get<int>("userID", 0); userID > 0) {
-                    if (!DataController::contactsSynced()) DataController::contactsSynced(true);
-                    if (userID != DataController::user_id()) {
-                        DataController::user_id(userID);
-                        userIDChanged.raise();
-                    }
-                }
-                // The pass goes to its own file, and never into the log.
-                if (answer["pass"].present()) DataController::pass(answer.get<std::string>("pass"));
-            }
+            takeSyncReply(*this, syncType, JsonReader{*json, "the sync's reply"});
         } catch (const engine::DataError& failure) {
             Log::warning("{}", failure.what());
         }
