@@ -78,3 +78,20 @@ TEST_F(PlayerDataPictures, ADownloadedPictureArrivesOrNoneDoes) {
 }
 
 }  // namespace
+
+namespace {
+
+using PlayerDataClock = EngineTest;
+
+TEST_F(PlayerDataClock, TheKeptClockOutlivesScenesAndReadsTheLocalTime) {
+    Scene::define("elsewhere", [](Node&) {});
+    const Ref<app::UnbiasedTime> clock = app::UnbiasedTime::Instance();
+    Scene::load("elsewhere");
+    frames(2);
+    ASSERT_TRUE(clock);
+    EXPECT_EQ(app::UnbiasedTime::Instance().get(), clock.get());
+    EXPECT_EQ(clock->Now(), Calendar::now());
+    EXPECT_EQ(Utilities::currentTimestamp(), 1772366400);
+}
+
+}  // namespace
