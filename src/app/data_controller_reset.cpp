@@ -69,33 +69,48 @@ void finish() {
 
 }  // namespace
 
+namespace {
+
+/// What a reset keeps besides: the offers taken, the push ids, the account, the VIP points, the
+/// custom race's unlock as the player sees it, and the version first installed.
+struct KeptByAReset {
+    using DC = DataController;
+    static constexpr std::array pushIds{&DC::pushID1, &DC::pushID2, &DC::pushID3, &DC::pushID4,
+                                        &DC::pushID5};
+
+    bool rate = DC::offerRateCompleted(), facebook = DC::offerFacebookCompleted(),
+         twitter = DC::offerTwitterCompleted(), signin = DC::offerSigninCompleted();
+    std::string apps = DC::offerAppCompleted();
+    std::array<int, pushIds.size()> pushIdValues{};
+    int account = DC::user_id(), points = DC::vipPoint();
+    bool locked = DC::customizableModeLocked();
+    std::optional<std::string> version;
+
+    KeptByAReset() {
+        for (std::size_t i = 0; i < pushIds.size(); ++i) pushIdValues[i] = (*pushIds[i])();
+        if (Prefs::hasKey(keys::firstLaunchVersion.key)) version = keys::firstLaunchVersion.get();
+    }
+    void writeBack() const {
+        if (version) keys::firstLaunchVersion.set(*version);
+        DC::offerRateCompleted(rate);
+        DC::offerFacebookCompleted(facebook);
+        DC::offerTwitterCompleted(twitter);
+        DC::offerSigninCompleted(signin);
+        DC::offerAppCompleted(apps);
+        for (std::size_t i = 0; i < pushIds.size(); ++i) (*pushIds[i])(pushIdValues[i]);
+        DC::user_id(account);
+        DC::vipPoint(points);
+        DC::customizableModeLocked(locked);
+    }
+};
+
+}  // namespace
+
 void DataController::clearAll() {
     const KeptThroughout kept;
-    const bool rate = offerRateCompleted(), facebook = offerFacebookCompleted(),
-               twitter = offerTwitterCompleted(), signin = offerSigninCompleted();
-    const std::string apps = offerAppCompleted();
-    const std::array pushIds{pushID1(), pushID2(), pushID3(), pushID4(), pushID5()};
-    const int account = user_id(), points = vipPoint();
-    const bool locked = customizableModeLocked();
-    const bool hasVersion = Prefs::hasKey(keys::firstLaunchVersion.key);
-    const std::string version = keys::firstLaunchVersion.get();
-
+    const KeptByAReset alsoKept;
     Prefs::deleteAll();
-
-    if (hasVersion) keys::firstLaunchVersion.set(version);
-    offerRateCompleted(rate);
-    offerFacebookCompleted(facebook);
-    offerTwitterCompleted(twitter);
-    offerSigninCompleted(signin);
-    offerAppCompleted(apps);
-    pushID1(pushIds[0]);
-    pushID2(pushIds[1]);
-    pushID3(pushIds[2]);
-    pushID4(pushIds[3]);
-    pushID5(pushIds[4]);
-    user_id(account);
-    vipPoint(points);
-    customizableModeLocked(locked);
+    alsoKept.writeBack();
     kept.writeBack();
     finish();
 }
