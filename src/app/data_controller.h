@@ -87,8 +87,8 @@ public:
     // Profile and purchases
 
     static const Stored<std::string> playerName, playerAvatar, playerCountry, referrer, pushToken;
-    /// The account's pass from the game server. It lives in a file that only the player's own
-    /// account can read, never among the preferences, and it is never logged.
+    /// The account's pass from the game server. It lives in a file of the data folder that only
+    /// its owner can read, never among the preferences, and it is never logged.
     static std::string pass();
     static void pass(Text value);
     static const Stored<int> user_id, pushID1, pushID2, pushID3, pushID4, pushID5;
