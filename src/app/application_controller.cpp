@@ -1,6 +1,17 @@
 #include "app/application_controller.h"
 
-#include "app/data_controller.h"
-#include "app/game_snapshot.h"
-#include "app/utilities.h"
-#include "modes/achievements/achievements.h"
+namespace app {
+
+void ApplicationController::awake() {
+    if (!keepFirstCopy()) return;
+    syncedData.Init();
+}
+
+void ApplicationController::resetRaceChoice() {
+    currentLevelType = LevelType::Village;
+    currentWeatherType = WeatherType::Day;
+    currentGameType = GameType::Racing;
+    currentLaneType = LaneType::Oneway;
+}
+
+}  // namespace app

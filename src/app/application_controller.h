@@ -59,6 +59,7 @@ public:
     std::string GetLastUnlockedRace() const;
     /// 1411 for an install of version 1.4.11; 0 when unknown.
     static int GetFirstLaunchBuildVersionIntValue();
+    /// Village, by day, a career race on one-way roads.
     static void resetRaceChoice();
     static void userProfileChanged() { profileChanged.raise(); }
 
@@ -75,10 +76,8 @@ public:
     static void displayRewarded();
 
 private:
+    /// Keeps the first copy, which then loads the remote settings.
     void awake() override;
-    void onEnable() override;
-    void start() override;
-    void update() override;
 };
 
 }  // namespace app

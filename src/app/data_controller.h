@@ -12,6 +12,7 @@ namespace app {
 
 struct GameSnapshotData;
 struct GarageItem;
+struct SyncedData;
 
 /// A preference that is used like an accessor pair: `tickets()` reads and `tickets(3)` writes.
 template <class T>
@@ -26,6 +27,8 @@ public:
         pref.set(value);
         if (changed) changed->raise();
     }
+    /// Writes and leaves the notice to the caller.
+    void store(const T& value) const { pref.set(value); }
     const std::string& key() const { return pref.key; }
 
 private:
@@ -83,8 +86,11 @@ public:
 
     // Profile and purchases
 
-    static const Stored<std::string> playerName, playerAvatar, playerCountry, pass, referrer,
-        pushToken;
+    static const Stored<std::string> playerName, playerAvatar, playerCountry, referrer, pushToken;
+    /// The account's pass from the game server. It lives in a file of the data folder that only
+    /// its owner can read, never among the preferences, and it is never logged.
+    static std::string pass();
+    static void pass(Text value);
     static const Stored<int> user_id, pushID1, pushID2, pushID3, pushID4, pushID5;
     static const Stored<bool> contactsSynced, rejectedSignIn;
     static std::string deviceUniqueIdentifier();
@@ -260,14 +266,25 @@ public:
     static bool shouldDisplayInterstitials();
     static void recordInterstitialDisplay();
 
-    // Starting over. Both keep the removal of ads, which was paid for.
+    // Starting over. Both keep the removal of ads, which was paid for, the launch and race
+    // counts, and the Village open; each is stored whole or not at all, and ends with
+    // `dataReplaced`.
 
-    /// Also keeps the account, the VIP points and the offers already taken.
+    /// Also keeps the account, the push ids, the VIP points, the custom race's unlock and the
+    /// offers already taken.
     static void clearAll();
+    /// The snapshot was checked whole when it was read. The pass is kept only for the same account.
     static void LoadGame(const GameSnapshotData& snapshotData);
 
 private:
     void awake() override { installTimeStamp(); }
 };
+
+/// The pacing of interstitials: whether one may follow now. `abGroup` is the device's group in the
+/// A/B test "interstitialInterval"; times are local seconds since 1970.
+bool interstitialsAllowed(const SyncedData& settings, int abGroup, int lastShown, int now,
+                          int racesStarted);
+/// Seconds that must pass after an interstitial: by A/B group, else the general interval.
+int minInterstitialInterval(const SyncedData& settings, int abGroup);
 
 }  // namespace app

@@ -112,6 +112,8 @@ struct SyncedData {
     static inline Event<> skusChanged, offersChanged, exitAppsChanged, campaignsChanged,
         videoSettingsChanged, userIDChanged, settingsReady;
 
+    /// The settings that the game ships with, from assets/: what a scene gives before `Init`.
+    static SyncedData shipped();
     /// Merges the settings cached by an earlier sync, unless they are for an older version.
     void Init();
     /// Merges settings given as JSON: a missing list, record or text stays as it is, and a missing

@@ -9,6 +9,9 @@
 #include "app/enums.h"
 #include "engine/prelude.h"
 
+namespace engine {
+struct Device;
+}
 namespace engine::render {
 class Texture;
 }
@@ -25,8 +28,9 @@ struct Utilities {
     static ControlMode defaultControlMode() { return ControlMode::GYRO; }
     /// 32 lower-case hex digits.
     static std::string md5(std::string_view text);
-    /// 0 to 3.
+    /// 0 to 3: of this device, or of the one described.
     static int calculateDeviceQualityLevel();
+    static int calculateDeviceQualityLevel(const engine::Device& device, int screenWidth);
     /// A copy of `original` at the origin of `parent`, if there is one, and on its layer.
     static Node& AddChild(Node* parent, const Node& original);
     /// Downloads a picture, each time afresh. If `owner` ends first, `done` is never called.
