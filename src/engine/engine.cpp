@@ -12,6 +12,7 @@
 #include "engine/platform/http.h"
 #include "engine/platform/native.h"
 #include "engine/platform/prefs.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 namespace {
@@ -128,6 +129,7 @@ void Engine::step(bool drawing) {
 
 void Engine::draw() {
     window();
+    render::drawScene();
 }
 
 void Engine::quit() {
