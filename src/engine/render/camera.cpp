@@ -19,8 +19,8 @@ Static<std::vector<Camera*>> enabledCameras;
 Mat4 lensProjection(const Lens& lens, float aspect) {
     if (lens.orthographic) {
         const float halfWidth = lens.orthographicSize * aspect;
-        return glm::orthoLH_NO(-halfWidth, halfWidth, -lens.orthographicSize,
-                               lens.orthographicSize, lens.nearClipPlane, lens.farClipPlane);
+        return glm::orthoLH_NO(-halfWidth, halfWidth, -lens.orthographicSize, lens.orthographicSize,
+                               lens.nearClipPlane, lens.farClipPlane);
     }
     return glm::perspectiveLH_NO(glm::radians(lens.fieldOfView), aspect, lens.nearClipPlane,
                                  lens.farClipPlane);
@@ -52,19 +52,23 @@ public:
     }
 
 private:
+    /// It may be first used in the middle of another drawing, whose target it leaves bound.
     void paint() {
         Window::ensureContext();
+        GLint framebuffer = 0, viewport[4] = {};
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+        glGetIntegerv(GL_VIEWPORT, viewport);
         SmoothTarget smooth;
-        const bool smoothed = smooth.bind(width(), height());
+        const bool smoothed = smooth.bind(width(), height(), true);
         if (!smoothed) target.bind();
-        glViewport(0, 0, width(), height());
         clearTarget(Lens{.backgroundColor = colors::clear});
-        list->draw();
+        std::exchange(list, std::nullopt)->draw();
         if (smoothed) {
             target.bind();
             smooth.resolve();
         }
-        list.reset();
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(framebuffer));
+        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     }
 
     RenderTexture target;

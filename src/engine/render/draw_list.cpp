@@ -53,10 +53,10 @@ SceneBlock sceneBlockOf(const View& view, const Mat4& viewProjection) {
 class States {
 public:
     void set(GLenum capability, bool on) {
-        int& known = capability == GL_BLEND         ? blend
-                     : capability == GL_CULL_FACE   ? cull
-                     : capability == GL_DEPTH_TEST  ? depth
-                                                    : offset;
+        int& known = capability == GL_BLEND        ? blend
+                     : capability == GL_CULL_FACE  ? cull
+                     : capability == GL_DEPTH_TEST ? depth
+                                                   : offset;
         if (known == int(on)) return;
         known = on;
         on ? glEnable(capability) : glDisable(capability);
@@ -124,8 +124,8 @@ void applySky(const Program& program, const Material& material, const View& view
 
 void applyMaterial(const Program& program, const Material& material, States& states) {
     const float opacity = opacityOf(material);
-    const Blend blend = opacity < 1 && material.blend == Blend::Opaque ? Blend::Alpha
-                                                                        : material.blend;
+    const Blend blend =
+        opacity < 1 && material.blend == Blend::Opaque ? Blend::Alpha : material.blend;
     states.blendMode(blend);
     states.set(GL_CULL_FACE, !material.twoSided);
     states.set(GL_DEPTH_TEST, material.depthTest);
@@ -214,7 +214,19 @@ void DrawList::sort() {
     });
 }
 
+void DrawList::prepare() {
+    for (const Item& item : items) {
+        const Material& material = *item.material;
+        if (material.texture) material.texture->glName();
+        for (const char* key : {"_DecalTex", "_MirrorReflection"}) {
+            if (const auto texture = material.get<TexturePtr>(key)) texture->glName();
+        }
+    }
+}
+
 void DrawList::draw() {
+    // A texture that is drawn when first used (a snapshot) is drawn before this list is.
+    prepare();
     sort();
     const Mat4 flip = glm::scale(Mat4{1}, Vec3{1, seen.flipped ? -1 : 1, 1});
     const Mat4 drawnProjection = flip * viewProjection;
@@ -274,8 +286,8 @@ View View::of(const Camera& camera, bool flipped) {
     view.camera = const_cast<Camera*>(&camera);
     if (const SpotLight* light = camera.pixelLights ? SpotLight::nearest(view.eye) : nullptr) {
         const Node& node = light->node();
-        view.spot = SpotLook{node.position(), node.forward(),
-                             light->color.shaded(light->intensity), light->range, light->angle};
+        view.spot = SpotLook{node.position(), node.forward(), light->color.shaded(light->intensity),
+                             light->range, light->angle};
     }
     return view;
 }

@@ -66,6 +66,7 @@ private:
         unsigned program;
     };
 
+    void prepare();
     void sort();
     void drawItem(const Item& item);
 

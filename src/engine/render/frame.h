@@ -21,8 +21,9 @@ public:
     SmoothTarget(const SmoothTarget&) = delete;
     ~SmoothTarget();
 
-    /// Makes it this size, if it is not yet, and binds it. False when GL offers no samples.
-    bool bind(int width, int height);
+    /// Makes it this size, if it is not yet, and binds it. Its colour must match the target's
+    /// that it is copied to. False when GL offers no samples.
+    bool bind(int width, int height, bool withAlpha);
     /// Copies it into the framebuffer that is bound for drawing, which stays bound.
     void resolve();
 
@@ -31,6 +32,7 @@ private:
 
     unsigned framebuffer = 0, buffers[2] = {};
     int width = 0, height = 0;
+    bool alpha = true;
 };
 
 }  // namespace engine::render

@@ -86,8 +86,8 @@ MeshData MeshData::box(Vec3 size, Color color) {
             const Vec3 center = normal * half;
             const Vec3 a = across * half, u = upward * half;
             const auto corner = [&](Vec3 offset, Vec2 uv) {
-                return Vertex{.position = center + offset, .normal = normal, .uv = uv,
-                              .color = color};
+                return Vertex{
+                    .position = center + offset, .normal = normal, .uv = uv, .color = color};
             };
             // cross(b - a, c - a) = cross(2u, 2a + 2u) = 4 cross(u, a) must point along normal.
             data.addQuad(corner(-a - u, {0, 1}), corner(-a + u, {0, 0}), corner(a + u, {1, 0}),
@@ -122,9 +122,8 @@ void Mesh::upload() const {
     };
     // In the order of the programs' attribute locations.
     const Field fields[] = {
-        {offsetof(Vertex, position), 3}, {offsetof(Vertex, normal), 3},
-        {offsetof(Vertex, uv), 2},       {offsetof(Vertex, color), 4},
-        {offsetof(Vertex, gloss), 1},    {offsetof(Vertex, glow), 4},
+        {offsetof(Vertex, position), 3}, {offsetof(Vertex, normal), 3}, {offsetof(Vertex, uv), 2},
+        {offsetof(Vertex, color), 4},    {offsetof(Vertex, gloss), 1},  {offsetof(Vertex, glow), 4},
         {offsetof(Vertex, tint), 1},
     };
     for (GLuint location = 0; const Field& field : fields) {

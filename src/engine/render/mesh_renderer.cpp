@@ -17,8 +17,8 @@ bool isSky(const Material& material) {
 /// Turns the node's -z side to the eye, keeping its place and scale.
 Mat4 facing(const Node& node, const View& view) {
     const Vec3 place = node.position();
-    const Vec3 away = view.orthographic ? Vec3{glm::inverse(view.worldToCamera)[2]}
-                                        : place - view.eye;
+    const Vec3 away =
+        view.orthographic ? Vec3{glm::inverse(view.worldToCamera)[2]} : place - view.eye;
     const Vec3 up = Vec3{glm::inverse(view.worldToCamera)[1]};
     return transformMatrix(place, lookRotation(away, up), node.lossyScale());
 }

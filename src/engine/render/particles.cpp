@@ -75,8 +75,8 @@ void ParticleSystem::addQuad(MeshData& quads, const Particle& particle, Vec3 eye
     const Vec3 flutter = sway * Vec3{std::sin(particle.phase + age * 2.9f),
                                      std::sin(particle.phase * 1.7f + age * 2.3f),
                                      std::cos(particle.phase + age * 3.7f)};
-    const Vec3 place = particle.origin + particle.velocity * age + 0.5f * gravity * age * age +
-                       flutter;
+    const Vec3 place =
+        particle.origin + particle.velocity * age + 0.5f * gravity * age * age + flutter;
     Color color = lerp(startColor, endColor, share);
     if (fadeIn > 0) color.a *= clamp01(share / fadeIn);
     if (nearFade > 0) color.a *= smoothStep(0, 1, glm::distance(place, eye) / nearFade);

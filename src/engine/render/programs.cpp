@@ -120,8 +120,8 @@ const Program& programFor(Shader shader, bool perVertex) {
     Window::ensureContext();
     Program& program = (*built)[key];
     try {
-        program = locate(link(recipe, std::string{recipe.defines} +
-                                          (perVertex ? "#define PER_VERTEX\n" : "")));
+        program = locate(
+            link(recipe, std::string{recipe.defines} + (perVertex ? "#define PER_VERTEX\n" : "")));
     } catch (const std::exception& failure) {
         Log::error("The shader {} cannot be used: {}", recipe.file, failure.what());
     }

@@ -14,9 +14,9 @@ struct SceneBlock {
     Vec4 toSun{0, 1, 0, 0};
     Vec4 sunColor{0}, ambientSky{0}, ambientGround{0};
     Vec4 reflectionZenith{0}, reflectionHorizon{0}, reflectionGround{0};
-    Vec4 fogColor{0};  // w: 1 while there is fog
-    Vec4 fog{0};       // the mode, the density, where the linear fog starts and where it ends
-    Vec4 fogClose{0};  // the distances over which it closes at the end of the range
+    Vec4 fogColor{0};       // w: 1 while there is fog
+    Vec4 fog{0};            // the mode, the density, where the linear fog starts and where it ends
+    Vec4 fogClose{0};       // the distances over which it closes at the end of the range
     Vec4 spotPosition{0};   // w: its range
     Vec4 spotDirection{0};  // w: the cosine of half its angle
     Vec4 spotColor{0};      // colour × intensity; w: 1 while it shines

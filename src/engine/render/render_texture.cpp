@@ -9,7 +9,9 @@
 namespace engine::render {
 
 RenderTexture::RenderTexture(int width, int height)
-    : Texture(width, height, [width, height] { return Bitmap{width, height}; }) {}
+    : Texture(width, height, [width, height] {
+          return Bitmap{width, height};
+      }) {}
 
 RenderTexture::~RenderTexture() {
     if (framebuffer) glDeleteFramebuffers(1, &framebuffer);

@@ -25,7 +25,8 @@ struct FrameState {
     FrameStats stats;
     std::int64_t drawn = 0;
     bool drawing = false;
-    bool smoothing = false;  // the screen is drawn into `smooth` meanwhile
+    bool smoothing = false;  // the screen is drawn into `screenTarget` meanwhile
+    std::optional<bool> screenAlpha;
 };
 
 Static<FrameState> frame;
@@ -107,17 +108,18 @@ void SmoothTarget::release() {
     framebuffer = 0;
 }
 
-bool SmoothTarget::bind(int wanted, int high) {
-    if (framebuffer && (wanted != width || high != height)) release();
+bool SmoothTarget::bind(int wanted, int high, bool withAlpha) {
+    if (framebuffer && (wanted != width || high != height || withAlpha != alpha)) release();
     if (!framebuffer) {
         GLint most = 0;
         glGetIntegerv(GL_MAX_SAMPLES, &most);
         const int samples = std::min(smoothSamples, int(most));
         if (samples < 2) return false;
-        width = wanted, height = high;
+        width = wanted, height = high, alpha = withAlpha;
         glGenRenderbuffers(2, buffers);
         glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, alpha ? GL_RGBA8 : GL_RGB8,
+                                         width, height);
         glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width,
                                          height);
@@ -125,8 +127,7 @@ bool SmoothTarget::bind(int wanted, int high) {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
                                   buffers[0]);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
-                                  buffers[1]);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
             release();
             return false;
@@ -146,8 +147,27 @@ void SmoothTarget::resolve() {
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(destination));
 }
 
+namespace {
+
+/// Whether the window keeps alpha, which its multisampled stand-in must match.
+bool screenHasAlpha() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint bits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK,
+                                          GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &bits);
+    return bits > 0;
+}
+
+bool bindSmoothScreen() {
+    if (!*screenTarget) screenTarget = std::make_unique<SmoothTarget>();
+    if (!frame->screenAlpha) frame->screenAlpha = screenHasAlpha();
+    return (*screenTarget)->bind(Screen::width(), Screen::height(), *frame->screenAlpha);
+}
+
+}  // namespace
+
 void bindScreen() {
-    if (frame->smoothing && (*screenTarget)->bind(Screen::width(), Screen::height())) return;
+    if (frame->smoothing && bindSmoothScreen()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, Screen::width(), Screen::height());
 }
@@ -191,9 +211,7 @@ void drawScene() {
     frame->drawing = true;
     const std::vector<Camera*> cameras = Camera::all();
     const bool anyOnScreen = std::ranges::any_of(cameras, drawsToScreen);
-    if (!*screenTarget) screenTarget = std::make_unique<SmoothTarget>();
-    frame->smoothing = anyOnScreen && qualityLevel >= 2 &&
-                       (*screenTarget)->bind(Screen::width(), Screen::height());
+    frame->smoothing = anyOnScreen && qualityLevel >= 2 && bindSmoothScreen();
     clearScreenToBlack();
     if (frame->smoothing) bindScreen(), glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (const Ref<Camera>& camera : std::vector<Ref<Camera>>{cameras.begin(), cameras.end()}) {
@@ -201,7 +219,7 @@ void drawScene() {
         guarded("drawing the camera " + camera->node().name, [&] { camera->render(); });
     }
     if (frame->smoothing) {
-        (*screenTarget)->bind(Screen::width(), Screen::height());
+        bindSmoothScreen();
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         (*screenTarget)->resolve();
     }
