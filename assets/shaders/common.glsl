@@ -51,10 +51,13 @@ vec3 diffuseLight(vec3 position, vec3 n) {
            spotLight(position, n);
 }
 
+// Smooth on both sides of the horizon, so that a round body shows no line across its middle.
 vec3 skyReflection(vec3 direction) {
-    if (direction.y >= 0.0)
-        return mix(uReflectionHorizon.rgb, uReflectionZenith.rgb, sqrt(direction.y));
-    return mix(uReflectionHorizon.rgb, uReflectionGround.rgb, sqrt(min(-direction.y * 4.0, 1.0)));
+    if (direction.y >= 0.0) {
+        float rise = 1.0 - direction.y;
+        return mix(uReflectionHorizon.rgb, uReflectionZenith.rgb, 1.0 - rise * rise * rise);
+    }
+    return mix(uReflectionHorizon.rgb, uReflectionGround.rgb, smoothstep(0.0, 0.35, -direction.y));
 }
 
 float fogAmount(vec3 position) {

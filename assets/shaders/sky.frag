@@ -10,10 +10,9 @@ uniform vec4 uCloudLit;
 uniform vec4 uCloudShade;
 uniform float uCloudCover;
 uniform float uNight;
-uniform mat4 uInverseViewProjection;
 uniform sampler2D uClouds;
 
-in vec2 vClip;
+in vec4 vFar;
 
 out vec4 fragColor;
 
@@ -49,8 +48,13 @@ float disc(float angle, float radius, float softness) {
     return 1.0 - smoothstep(radius - softness, radius + softness, angle);
 }
 
+// Degrees between two unit vectors; close enough for the small angles of a sun and its glow.
+float degreesApart(vec3 a, vec3 b) {
+    return degrees(sqrt(max(2.0 - 2.0 * dot(a, b), 0.0)));
+}
+
 vec3 sunAndHalo(vec3 direction, vec3 color, out float discShare) {
-    float angle = degrees(acos(clamp(dot(direction, uSkyToSun), -1.0, 1.0)));
+    float angle = degreesApart(direction, uSkyToSun);
     float glow = exp(-angle / 9.0) * 0.55 + exp(-angle / 2.5) * 0.45;
     color += uHalo.rgb * uHalo.a * glow;
     discShare = uSunSize > 0.0 ? disc(angle, uSunSize, 0.08 + uSunSize * 0.04) : 0.0;
@@ -58,7 +62,7 @@ vec3 sunAndHalo(vec3 direction, vec3 color, out float discShare) {
         // The moon's dark part: the same disc, moved a little across the sky.
         vec3 side = normalize(cross(uSkyToSun, vec3(0.0, 1.0, 0.0)) + vec3(0.0, 0.3, 0.0));
         vec3 shadowCenter = normalize(uSkyToSun + side * radians(uSunSize) * 0.75);
-        float shadowAngle = degrees(acos(clamp(dot(direction, shadowCenter), -1.0, 1.0)));
+        float shadowAngle = degreesApart(direction, shadowCenter);
         discShare *= 1.0 - disc(shadowAngle, uSunSize, 0.08 + uSunSize * 0.04);
     }
     return mix(color, uSkySun.rgb, discShare);
@@ -75,8 +79,7 @@ vec3 stars(vec3 direction, float up) {
 }
 
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vClip, 1.0, 1.0);
-    vec3 direction = normalize(far.xyz / far.w - uEye.xyz);
+    vec3 direction = normalize(vFar.xyz - uEye.xyz * vFar.w) * sign(vFar.w);
     float up = direction.y;
     vec2 at = cloudPlane(direction);
     float aboveHorizon = smoothstep(0.0, 0.12, up);
@@ -91,12 +94,14 @@ void main() {
     color = sunAndHalo(direction, color, discShare);
     if (up > 0.0 && uCloudCover > 0.0) {
         float density = cloudDensity(at);
-        // Thinner towards the sun, brighter on the side that faces it.
-        float lit = clamp(0.5 + (density - cloudDensity(at + uSkyToSun.xz * 0.08)) * 2.5, 0.0, 1.0);
+        // Thick cloud is shaded below; near the sun it is lit through.
+        float lit = clamp(1.2 - density + discShare + uHalo.a * exp(-degreesApart(direction, uSkyToSun) / 12.0), 0.0, 1.0);
         vec3 cloud = mix(uCloudShade.rgb, uCloudLit.rgb, lit);
         cloud = mix(cloud, uFogColor.rgb, 1.0 - aboveHorizon);
         color = mix(color, cloud, density * 0.92);
     }
 #endif
+    // Less than a step of 8-bit colour, so that slow gradients show no bands.
+    color += (hash(vec3(gl_FragCoord.xy, 0.0)) - 0.5) / 255.0;
     fragColor = vec4(color, 1.0);
 }

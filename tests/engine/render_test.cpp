@@ -296,9 +296,10 @@ TEST_F(Render, AWillRenderListenerMayDrawAnotherCameraFirst) {
 TEST_F(Render, ASnapshotShowsTheSceneAsItWasOnAClearGround) {
     Camera& camera = addCamera();
     camera.enabled(false);
-    Node& box = addBox(5, unlit({1, 0, 0}), {2, 2, 1}).node();
+    MeshRenderer& box = addBox(5, unlit({1, 0, 0}), {2, 2, 1});
     const render::TexturePtr still = camera.snapshot(32, 32);
-    box.position({0, 100, 0});
+    box.node().position({0, 100, 0});
+    box.material->color = {0, 1, 0};
 
     Camera& viewer = addCamera({0, 0, 50});
     viewer.backgroundColor = {0, 0, 1};

@@ -172,6 +172,7 @@ TexturePtr Camera::snapshot(int width, int height) {
     view.withSky = false;
     DrawList list{std::move(view)};
     list.collect();
+    list.keepMaterials();
     return std::make_shared<Snapshot>(width, height, std::move(list));
 }
 

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <glm/gtc/type_ptr.hpp>
+#include <map>
 
 #include "engine/core/time.h"
 #include "engine/render/drawable.h"
@@ -214,6 +215,15 @@ void DrawList::sort() {
     });
 }
 
+void DrawList::keepMaterials() {
+    std::map<const Material*, MaterialPtr> copies;
+    for (Item& item : items) {
+        MaterialPtr& copy = copies[item.material.get()];
+        if (!copy) copy = std::make_shared<Material>(*item.material);
+        item.material = copy;
+    }
+}
+
 void DrawList::prepare() {
     for (const Item& item : items) {
         const Material& material = *item.material;
@@ -267,6 +277,7 @@ void DrawList::draw() {
         item.mesh->draw();
     }
     glUseProgram(0);
+    glActiveTexture(GL_TEXTURE0);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
 }

@@ -53,6 +53,8 @@ public:
 
     /// Gathers what every drawable shows to the view, then gives the notices.
     void collect();
+    /// Copies the materials found, for a list that is drawn later and must not see them change.
+    void keepMaterials();
     /// Into the bound target.
     void draw();
 

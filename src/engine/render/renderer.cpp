@@ -55,6 +55,7 @@ void leaveForTheInterface() {
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
     glFrontFace(GL_CCW);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 bool drawsToScreen(const Camera* camera) {
