@@ -367,6 +367,138 @@ TEST_F(Render, ParticlesAreBornWhenDrawnAndDrawnInOneCall) {
     EXPECT_EQ(stream.particleCount(), 0);
 }
 
+TEST_F(Render, VerticesTakeTheMaterialsColourByTintAndGlowWhileTheLightsAreOn) {
+    const struct {
+        float tint, lights, ghost;
+        Color seen;  // over a black background
+    } cases[] = {
+        {1, 0, 1, {0.5f, 0, 0}},
+        {0, 0, 1, {0.5f, 0.5f, 0.5f}},
+        {0.5f, 0, 1, {0.5f, 0.25f, 0.25f}},
+        {1, 1, 1, {0.5f, 0, 0.5f}},
+        {1, 0, 0.5f, {0.25f, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        restart();
+        render::Globals::set("_Lights", c.lights);
+        render::Globals::set("_Ghost", c.ghost);
+        addCamera();
+        MeshData box = MeshData::box({4, 4, 1}, {0.5f, 0.5f, 0.5f});
+        for (render::Vertex& corner : box.vertices) {
+            corner.tint = c.tint;
+            corner.glow = {0, 0, 0.5f};
+        }
+        auto material = unlit({1, 0, 0});
+        material->opacityGlobal = "_Ghost";
+        addNode("box", {0, 0, 5.5f}).add<MeshRenderer>(makeMesh(box), material);
+        EXPECT_THAT(middle(drawn()), IsColor(c.seen, 0.01f))
+            << "tint " << c.tint << ", lights " << c.lights << ", ghost " << c.ghost;
+    }
+}
+
+TEST_F(Render, TheNearestHeadlightShinesForCamerasWithPixelLights) {
+    const struct {
+        bool pixelLights, nearOn, farOn;
+        float light;  // 2 × (1 - 5 / 20)² on a face square to the near lamp
+    } cases[] = {
+        {true, true, true, 1.125f * 0.5f},
+        {false, true, true, 0},
+        {true, false, false, 0},
+    };
+    for (const auto& c : cases) {
+        restart();
+        Environment& air = Environment::current();
+        air.sunColor = air.ambientSky = air.ambientGround = {0, 0, 0};
+        addCamera().pixelLights = c.pixelLights;
+        const auto addLamp = [](Vec3 at, Vec3 angles, bool on) {
+            Node& node = Scene::create("lamp");
+            node.position(at);
+            node.eulerAngles(angles);
+            auto& lamp = node.add<render::SpotLight>();
+            lamp.color = {1, 1, 1};
+            lamp.intensity = 2;
+            lamp.range = 20;
+            lamp.enabled(on);
+        };
+        addLamp({0, 0, 0}, {0, 0, 0}, c.nearOn);
+        // Further from the camera, and turned away: it would leave the face dark.
+        addLamp({0, 0, -3}, {0, 180, 0}, c.farOn);
+        // Paint shades at every pixel: a lamp's cone may miss all the corners of a face.
+        auto paint = makeMaterial({.shader = Shader::Paint, .color = {0.5f, 0.5f, 0.5f}});
+        paint->set("_SpecColor", colors::black);
+        paint->set("_Reflection", 0.f);
+        addBox(5, paint, {4, 4, 1});
+        EXPECT_THAT(middle(drawn()), IsColor(Color{c.light, c.light, c.light}, 0.02f))
+            << c.pixelLights << c.nearOn << c.farOn;
+    }
+}
+
+TEST_F(Render, AFacingRendererTurnsItsFrontToTheCamera) {
+    for (const bool facing : {false, true}) {
+        restart();
+        addCamera({2, 1, 0});
+        // Turned so that its back is seen, which is not drawn.
+        Node& node = addNode("halo", {2, 1, 5});
+        node.eulerAngles({0, 180, 0});
+        auto& halo = node.add<MeshRenderer>(makeMesh(MeshData::quad({2, 2})), unlit({1, 1, 0}));
+        halo.facesCamera = facing;
+        const Color expected = facing ? Color{1, 1, 0} : colors::black;
+        EXPECT_THAT(middle(drawn()), IsColor(expected, 0.01f)) << facing;
+    }
+}
+
+TEST_F(Render, ABackdropFollowsTheCameraBehindEverythingButInFrontOfTheSky) {
+    Environment::current().fogColor = {0, 0, 1};
+    Scene::create("sky").add<MeshRenderer>(
+        nullptr, makeMaterial({.shader = Shader::Sky, .sky = {.sunSize = 0, .cloudCover = 0}}));
+    // Half out of the fog, and nearer than the box that it must not hide.
+    MeshData wall = MeshData::quad({80, 80}, {1, 0, 0, 0.5f});
+    addNode("hills", {0, 0, 20})
+        .add<MeshRenderer>(makeMesh(wall), makeMaterial({.shader = Shader::Backdrop}));
+    addNode("box", {500, 0, 100})
+        .add<MeshRenderer>(makeMesh(MeshData::box({20, 20, 1})), unlit({0, 1, 0}));
+    addCamera({500, 0, 0});
+
+    const Bitmap picture = drawn();
+    EXPECT_THAT(middle(picture), IsColor(Color{0, 1, 0}, 0.01f)) << "the box is hidden";
+    EXPECT_THAT(picture.at(2, 2), IsColor(Color{0.5f, 0, 0.5f}, 0.02f))
+        << "the backdrop stayed behind, or under the sky";
+}
+
+TEST_F(Render, AMirrorShowsItsReflectionTheRightWayUp) {
+    Camera& reflected = addCamera();
+    reflected.cullingMask = render::layerBit(2);
+    reflected.targetTexture = std::make_shared<render::RenderTexture>(64, 36);
+    for (const auto& [y, color] : {std::pair{2.f, Color{1, 0, 0}}, {-2.f, Color{0, 1, 0}}}) {
+        Node& half = addNode("half", {0, y, 10});
+        half.layer = 2;
+        half.add<MeshRenderer>(makeMesh(MeshData::quad({30, 4})), unlit(color));
+    }
+    Camera& main = addCamera();
+    main.cullingMask = render::layerBit(0);
+    main.depth = 1;
+    auto glass = makeMaterial({.shader = Shader::Mirror});
+    glass->set("_MirrorReflection", render::TexturePtr{reflected.targetTexture});
+    glass->set("_ProjMatrix", reflected.projectionMatrix() * reflected.worldToCameraMatrix());
+    addNode("glass", {0, 0, 5}).add<MeshRenderer>(makeMesh(MeshData::quad({20, 20})), glass);
+
+    const Bitmap picture = drawn();
+    EXPECT_THAT(picture.at(width / 2, height / 4), IsColor(Color{1, 0, 0}, 0.02f));
+    EXPECT_THAT(picture.at(width / 2, height * 3 / 4), IsColor(Color{0, 1, 0}, 0.02f));
+}
+
+TEST_F(Render, EverySceneStartsWithTheFirstLight) {
+    Scene::define("first", [](Node&) {});
+    Scene::define("second", [](Node&) {});
+    Scene::load("first");
+    frames();
+    Environment::current().fog = true;
+    EXPECT_TRUE(Environment::current().fog);
+    Scene::load("second");
+    frames();
+    EXPECT_FALSE(Environment::current().fog);
+}
+
 TEST_F(Render, WithNoCameraTheScreenIsBlackAndLeftReadyForTheInterface) {
     addNode("box", {0, 0, 5}).add<MeshRenderer>(makeMesh(MeshData::box(Vec3{1})), unlit({1, 1, 1}));
     const std::int64_t before = render::drawnFrames();
