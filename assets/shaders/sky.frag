@@ -5,11 +5,11 @@ uniform vec4 uLow;  // some 12 degrees up
 uniform vec4 uSkySun;
 uniform vec4 uHalo;  // alpha: strength
 uniform vec3 uSkyToSun;
+uniform vec3 uMoonShadow;  // where the disc that hides part of the moon is centred
 uniform float uSunSize;  // radius, degrees
 uniform vec4 uCloudLit;
 uniform vec4 uCloudShade;
 uniform float uCloudCover;
-uniform float uNight;
 uniform sampler2D uClouds;
 
 in vec4 vFar;
@@ -27,14 +27,15 @@ float hash(vec3 p) {
 vec3 gradient(float up) {
     vec3 horizon = uFogColor.rgb;
     if (up < lowHeight) return mix(horizon, uLow.rgb, smoothstep(0.0, lowHeight, up));
-    return mix(uLow.rgb, uZenith.rgb, pow((up - lowHeight) / (1.0 - lowHeight), 0.7));
+    float rise = (up - lowHeight) / (1.0 - lowHeight);
+    return mix(uLow.rgb, uZenith.rgb, rise * (1.5 - 0.5 * rise));
 }
 
 // The clouds' thickness along a direction above the horizon, 0..1.
 float cloudDensity(vec2 at) {
     vec2 drift = uClock.x * vec2(0.004, 0.0015);
-    float n = texture(uClouds, at * 0.35 + drift).r * 0.65 +
-              texture(uClouds, at * 1.1 - drift * 1.7).r * 0.35;
+    float n = texture(uClouds, at * 0.35 + drift).r * 0.7 +
+              texture(uClouds, at * 1.3 - drift * 1.7).r * 0.3;
     float edge = 1.0 - uCloudCover;
     return smoothstep(edge - 0.08, edge + 0.22, n);
 }
@@ -53,19 +54,18 @@ float degreesApart(vec3 a, vec3 b) {
     return degrees(sqrt(max(2.0 - 2.0 * dot(a, b), 0.0)));
 }
 
-vec3 sunAndHalo(vec3 direction, vec3 color, out float discShare) {
-    float angle = degreesApart(direction, uSkyToSun);
-    float glow = exp(-angle / 9.0) * 0.55 + exp(-angle / 2.5) * 0.45;
+// `angle` is the pixel's distance from the sun, in degrees. No branches: they would cost every
+// pixel both ways.
+vec3 sunAndHalo(vec3 direction, float angle, vec3 color) {
+    float glow = 0.7 / (1.0 + angle * angle * 0.09) + 0.3 / (1.0 + angle * 0.12);
     color += uHalo.rgb * uHalo.a * glow;
-    discShare = uSunSize > 0.0 ? disc(angle, uSunSize, 0.08 + uSunSize * 0.04) : 0.0;
-    if (uNight > 0.5 && discShare > 0.0) {
-        // The moon's dark part: the same disc, moved a little across the sky.
-        vec3 side = normalize(cross(uSkyToSun, vec3(0.0, 1.0, 0.0)) + vec3(0.0, 0.3, 0.0));
-        vec3 shadowCenter = normalize(uSkyToSun + side * radians(uSunSize) * 0.75);
-        float shadowAngle = degreesApart(direction, shadowCenter);
-        discShare *= 1.0 - disc(shadowAngle, uSunSize, 0.08 + uSunSize * 0.04);
-    }
-    return mix(color, uSkySun.rgb, discShare);
+    float softness = 0.08 + uSunSize * 0.04;
+    float share = disc(angle, uSunSize, softness) * step(0.001, uSunSize);
+#ifdef NIGHT
+    // The moon's dark part: the same disc, moved a little across the sky.
+    share *= 1.0 - disc(degreesApart(direction, uMoonShadow), uSunSize, softness);
+#endif
+    return mix(color, uSkySun.rgb, share);
 }
 
 vec3 stars(vec3 direction, float up) {
@@ -89,19 +89,20 @@ void main() {
     color = mix(color, uFogColor.rgb * 1.06, density * aboveHorizon * 0.5);
 #else
     vec3 color = gradient(max(up, 0.0));
-    if (uNight > 0.5) color += stars(direction, up);
-    float discShare;
-    color = sunAndHalo(direction, color, discShare);
-    if (up > 0.0 && uCloudCover > 0.0) {
-        float density = cloudDensity(at);
-        // Thick cloud is shaded below; near the sun it is lit through.
-        float lit = clamp(1.2 - density + discShare + uHalo.a * exp(-degreesApart(direction, uSkyToSun) / 12.0), 0.0, 1.0);
-        vec3 cloud = mix(uCloudShade.rgb, uCloudLit.rgb, lit);
-        cloud = mix(cloud, uFogColor.rgb, 1.0 - aboveHorizon);
-        color = mix(color, cloud, density * 0.92);
-    }
+#ifdef NIGHT
+    color += stars(direction, up);
+#endif
+    float fromSun = degreesApart(direction, uSkyToSun);
+    color = sunAndHalo(direction, fromSun, color);
+    float density = cloudDensity(at) * step(0.0, up);
+    // Thick cloud is shaded below; near the sun it is lit through.
+    float nearSun = max(1.0 - fromSun / 40.0, 0.0);
+    float lit = clamp(1.2 - density + uHalo.a * nearSun * nearSun, 0.0, 1.0);
+    vec3 cloud = mix(mix(uCloudShade.rgb, uCloudLit.rgb, lit), uFogColor.rgb, 1.0 - aboveHorizon);
+    color = mix(color, cloud, density * 0.92);
 #endif
     // Less than a step of 8-bit colour, so that slow gradients show no bands.
-    color += (hash(vec3(gl_FragCoord.xy, 0.0)) - 0.5) / 255.0;
+    float noise = fract(52.9829 * fract(dot(gl_FragCoord.xy, vec2(0.06711, 0.00584))));
+    color += (noise - 0.5) / 255.0;
     fragColor = vec4(color, 1.0);
 }

@@ -117,7 +117,10 @@ void applySky(const Program& program, const Material& material, const View& view
     setColor(program.cloudLit, sky.cloudLit);
     setColor(program.cloudShade, sky.cloudShade);
     setFloat(program.cloudCover, clamp01(sky.cloudCover));
-    setFloat(program.night, sky.night ? 1 : 0);
+    // The moon's crescent: a disc of its size, a little across the sky, hides the rest.
+    const Vec3 aside = normalized(normalized(glm::cross(toSun, Vec3{0, 1, 0})) + Vec3{0, 0.3f, 0});
+    const Vec3 shadow = normalized(toSun + aside * glm::radians(sky.sunSize) * 0.75f);
+    glUniform3f(program.moonShadow, shadow.x, shadow.y, shadow.z);
     const Mat4 inverse = glm::inverse(viewProjection);
     glUniformMatrix4fv(program.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
     bindTexture(units::clouds, cloudTexture());
@@ -183,13 +186,13 @@ bool DrawList::inView(const Bounds& world) const {
 
 void DrawList::add(MeshPtr mesh, const Mat4& model, MaterialPtr material, float distance) {
     const int queue = queueOf(*material);
-    items.push_back({std::move(mesh), model, std::move(material), queue, distance, 0});
+    items.push_back({std::move(mesh), model, std::move(material), queue, distance, nullptr});
 }
 
 void DrawList::addSky(MaterialPtr material) {
     if (!seen.withSky) return;
     const int queue = queueOf(*material);
-    items.push_back({nullptr, Mat4{1}, std::move(material), queue, 0, 0});
+    items.push_back({nullptr, Mat4{1}, std::move(material), queue, 0, nullptr});
 }
 
 void DrawList::collect() {
@@ -204,12 +207,11 @@ void DrawList::collect() {
 }
 
 void DrawList::sort() {
-    const bool perVertex = shadesPerVertex();
-    for (Item& item : items) item.program = programFor(item.material->shader, perVertex).name;
+    for (Item& item : items) item.program = &programFor(*item.material);
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.queue >= queues::transparent) return a.distance > b.distance;
-        if (a.program != b.program) return a.program < b.program;
+        if (a.program != b.program) return a.program->name < b.program->name;
         if (a.material != b.material) return a.material < b.material;
         return a.distance < b.distance;
     });
@@ -250,12 +252,13 @@ void DrawList::draw() {
 
     States states;
     const Material* current = nullptr;
-    unsigned program = 0;
+    const Program* program = nullptr;
     for (const Item& item : items) {
-        if (!item.program) continue;
-        const Program& shading = programFor(item.material->shader, shadesPerVertex());
+        const Program& shading = *item.program;
+        if (!shading.name) continue;
         if (item.program != program) {
-            glUseProgram(program = item.program);
+            glUseProgram(shading.name);
+            program = item.program;
             current = nullptr;
         }
         if (item.material.get() != current) {

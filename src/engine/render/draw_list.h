@@ -10,6 +10,8 @@
 
 namespace engine::render {
 
+struct Program;
+
 /// The headlight as a pass sees it.
 struct SpotLook {
     Vec3 position, direction;
@@ -65,7 +67,7 @@ private:
         MaterialPtr material;
         int queue;
         float distance;
-        unsigned program;
+        const Program* program;
     };
 
     void prepare();

@@ -9,6 +9,7 @@
 #include "engine/core/static.h"
 #include "engine/platform/files.h"
 #include "engine/platform/window.h"
+#include "engine/render/frame.h"
 
 namespace engine::render {
 namespace {
@@ -94,7 +95,7 @@ Program locate(GLuint name) {
     p.zenith = at("uZenith"), p.low = at("uLow"), p.sunColor = at("uSkySun");
     p.halo = at("uHalo"), p.skyToSun = at("uSkyToSun"), p.sunSize = at("uSunSize");
     p.cloudLit = at("uCloudLit"), p.cloudShade = at("uCloudShade");
-    p.cloudCover = at("uCloudCover"), p.night = at("uNight");
+    p.cloudCover = at("uCloudCover"), p.moonShadow = at("uMoonShadow");
     p.inverseViewProjection = at("uInverseViewProjection");
     glUseProgram(name);
     const std::pair<const char*, int> samplers[] = {{"uTexture", units::main},
@@ -112,16 +113,19 @@ Static<unsigned> sceneBufferName;
 
 }  // namespace
 
-const Program& programFor(Shader shader, bool perVertex) {
-    const Recipe recipe = recipeFor(shader);
-    perVertex = perVertex && recipe.hasPerVertex;
-    const int key = int(shader) * 2 + int(perVertex);
+const Program& programFor(const Material& material) {
+    const Recipe recipe = recipeFor(material.shader);
+    const bool perVertex = recipe.hasPerVertex && shadesPerVertex();
+    const bool night = material.sky.night &&
+                       (material.shader == Shader::Sky || material.shader == Shader::OvercastSky);
+    const int key = int(material.shader) * 4 + int(perVertex) * 2 + int(night);
     if (const auto found = built->find(key); found != built->end()) return found->second;
     Window::ensureContext();
     Program& program = (*built)[key];
     try {
-        program = locate(
-            link(recipe, std::string{recipe.defines} + (perVertex ? "#define PER_VERTEX\n" : "")));
+        program = locate(link(recipe, std::string{recipe.defines} +
+                                          (perVertex ? "#define PER_VERTEX\n" : "") +
+                                          (night ? "#define NIGHT\n" : "")));
     } catch (const std::exception& failure) {
         Log::error("The shader {} cannot be used: {}", recipe.file, failure.what());
     }

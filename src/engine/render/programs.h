@@ -29,7 +29,8 @@ struct Program {
     int model = -1, normalMatrix = -1, color = -1, glowOn = -1, opacity = -1, fogged = -1;
     int specColor = -1, gloss = -1, reflection = -1, decalColor = -1, projMatrix = -1;
     int zenith = -1, low = -1, sunColor = -1, halo = -1, skyToSun = -1, sunSize = -1;
-    int cloudLit = -1, cloudShade = -1, cloudCover = -1, night = -1, inverseViewProjection = -1;
+    int cloudLit = -1, cloudShade = -1, cloudCover = -1, moonShadow = -1,
+        inverseViewProjection = -1;
 };
 
 /// Texture units, the same in every program.
@@ -37,10 +38,11 @@ namespace units {
 inline constexpr int main = 0, decal = 1, mirror = 2, clouds = 3;
 }
 
-/// The program for a shader, built from its files on first use. `perVertex` asks for the cheaper
-/// version of those that have one. A file that is missing or does not compile is logged once, with
-/// its name and the compiler's message, and gives a program with no name.
-const Program& programFor(Shader shader, bool perVertex);
+/// The program for a material, built from its shader's files on first use: the cheaper version
+/// where the quality asks for it, and a night sky's stars and moon. A file that is missing or does
+/// not compile is logged once, with its name and the compiler's message, and gives a program with
+/// no name.
+const Program& programFor(const Material& material);
 
 /// The uniform buffer that holds `SceneBlock`, made on first use.
 unsigned sceneBuffer();
