@@ -50,6 +50,8 @@ SceneBlock sceneBlockOf(const View& view, const Mat4& viewProjection) {
     return block;
 }
 
+}  // namespace
+
 /// The switches of GL that materials change, set only when they differ.
 class States {
 public:
@@ -86,6 +88,8 @@ private:
     int blend = -1, cull = -1, depth = -1, offset = -1, writes = -1, lastBlend = -1;
     float lastOffset = 0;
 };
+
+namespace {
 
 void bindTexture(int unit, const TexturePtr& texture) {
     glActiveTexture(GLenum(GL_TEXTURE0 + unit));
@@ -242,14 +246,7 @@ void DrawList::draw() {
     sort();
     const Mat4 flip = glm::scale(Mat4{1}, Vec3{1, seen.flipped ? -1 : 1, 1});
     const Mat4 drawnProjection = flip * viewProjection;
-    const SceneBlock block = sceneBlockOf(seen, drawnProjection);
-    glBindBufferBase(GL_UNIFORM_BUFFER, sceneBlockBinding, sceneBuffer());
-    glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof block, &block);
-    glDepthFunc(GL_LEQUAL);
-    glCullFace(GL_BACK);
-    // Front faces run clockwise on the screen; a flip, or a mirror's view, turns them round.
-    glFrontFace(seen.flipped != seen.invertCulling ? GL_CCW : GL_CW);
-
+    beginPass(drawnProjection);
     States states;
     const Material* current = nullptr;
     const Program* program = nullptr;
@@ -266,23 +263,46 @@ void DrawList::draw() {
             applyMaterial(shading, *current, states);
             if (!item.mesh) applySky(shading, *current, seen, drawnProjection);
         }
-        if (!item.mesh) {
-            states.set(GL_CULL_FACE, false);
-            states.depthWrite(false);
-            glDrawArrays(GL_TRIANGLES, 0, 3);
-            ++frameStats().drawCalls;
-            ++frameStats().triangles;
-            continue;
+        if (item.mesh) {
+            drawMesh(shading, item);
+        } else {
+            drawSky(states);
         }
-        glUniformMatrix4fv(shading.model, 1, GL_FALSE, glm::value_ptr(item.model));
-        const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(item.model)));
-        glUniformMatrix3fv(shading.normalMatrix, 1, GL_FALSE, glm::value_ptr(normals));
-        item.mesh->draw();
     }
+    endPass();
+}
+
+void DrawList::beginPass(const Mat4& drawnProjection) const {
+    const SceneBlock block = sceneBlockOf(seen, drawnProjection);
+    glBindBufferBase(GL_UNIFORM_BUFFER, sceneBlockBinding, sceneBuffer());
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof block, &block);
+    glDepthFunc(GL_LEQUAL);
+    glCullFace(GL_BACK);
+    // Front faces run clockwise on the screen; a flip, or a mirror's view, turns them round.
+    glFrontFace(seen.flipped != seen.invertCulling ? GL_CCW : GL_CW);
+}
+
+void DrawList::endPass() {
     glUseProgram(0);
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
+}
+
+void DrawList::drawMesh(const Program& program, const Item& item) {
+    glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, glm::value_ptr(normals));
+    item.mesh->draw();
+}
+
+void DrawList::drawSky(States& states) {
+    // One triangle over the whole view, where the depth is still clear.
+    states.set(GL_CULL_FACE, false);
+    states.depthWrite(false);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++frameStats().drawCalls;
+    ++frameStats().triangles;
 }
 
 View View::of(const Camera& camera, bool flipped) {

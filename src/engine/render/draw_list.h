@@ -11,6 +11,7 @@
 namespace engine::render {
 
 struct Program;
+class States;
 
 /// The headlight as a pass sees it.
 struct SpotLook {
@@ -72,7 +73,10 @@ private:
 
     void prepare();
     void sort();
-    void drawItem(const Item& item);
+    void beginPass(const Mat4& drawnProjection) const;
+    static void endPass();
+    static void drawMesh(const Program& program, const Item& item);
+    static void drawSky(States& states);
 
     View seen;
     Mat4 viewProjection;

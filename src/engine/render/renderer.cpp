@@ -62,36 +62,38 @@ bool drawsToScreen(const Camera* camera) {
     return !camera->targetTexture;
 }
 
-/// Tiling noise of a few octaves, for clouds.
+/// Adds one octave of smooth noise that tiles: `cells` random values across, blended between.
+void addOctave(std::vector<float>& sum, int cells, float amplitude, RandomGenerator& random) {
+    std::vector<float> lattice(std::size_t(cells * cells));
+    for (float& value : lattice) value = random.value();
+    const auto at = [&](int x, int y) {
+        return lattice[std::size_t((y % cells) * cells + x % cells)];
+    };
+    for (int y = 0; y < cloudSize; ++y) {
+        for (int x = 0; x < cloudSize; ++x) {
+            const float fx = float(x * cells) / cloudSize, fy = float(y * cells) / cloudSize;
+            const int ix = int(fx), iy = int(fy);
+            const float tx = smoothStep(0, 1, fx - float(ix));
+            const float ty = smoothStep(0, 1, fy - float(iy));
+            const float top = lerp(at(ix, iy), at(ix + 1, iy), tx);
+            const float bottom = lerp(at(ix, iy + 1), at(ix + 1, iy + 1), tx);
+            sum[std::size_t(y * cloudSize + x)] += lerp(top, bottom, ty) * amplitude;
+        }
+    }
+}
+
+/// Tiling noise of a few octaves, for clouds, stretched to use the whole range.
 Bitmap paintClouds() {
     RandomGenerator random{7};
-    Bitmap noise{cloudSize, cloudSize};
     std::vector<float> sum(std::size_t(cloudSize * cloudSize), 0);
     float amplitude = 0.5f;
     for (int cells = 4; cells <= 64; cells *= 2, amplitude *= 0.5f) {
-        std::vector<float> lattice(std::size_t(cells * cells));
-        for (float& value : lattice) value = random.value();
-        const auto at = [&](int x, int y) {
-            return lattice[std::size_t((y % cells) * cells + x % cells)];
-        };
-        for (int y = 0; y < cloudSize; ++y) {
-            for (int x = 0; x < cloudSize; ++x) {
-                const float fx = float(x) * float(cells) / cloudSize;
-                const float fy = float(y) * float(cells) / cloudSize;
-                const int ix = int(fx), iy = int(fy);
-                const float tx = smoothStep(0, 1, fx - float(ix));
-                const float ty = smoothStep(0, 1, fy - float(iy));
-                const float top = lerp(at(ix, iy), at(ix + 1, iy), tx);
-                const float bottom = lerp(at(ix, iy + 1), at(ix + 1, iy + 1), tx);
-                sum[std::size_t(y * cloudSize + x)] += lerp(top, bottom, ty) * amplitude;
-            }
-        }
+        addOctave(sum, cells, amplitude, random);
     }
-    for (int y = 0; y < cloudSize; ++y) {
-        for (int x = 0; x < cloudSize; ++x) {
-            const float value = clamp01((sum[std::size_t(y * cloudSize + x)] - 0.2f) / 0.74f);
-            noise.set(x, y, Color{value, value, value, 1});
-        }
+    Bitmap noise{cloudSize, cloudSize};
+    for (std::size_t i = 0; i < sum.size(); ++i) {
+        const float value = clamp01((sum[i] - 0.2f) / 0.74f);
+        noise.set(int(i % cloudSize), int(i / cloudSize), Color{value, value, value, 1});
     }
     return noise;
 }
