@@ -396,6 +396,30 @@ TEST_F(Render, VerticesTakeTheMaterialsColourByTintAndGlowWhileTheLightsAreOn) {
     }
 }
 
+TEST_F(Render, ADecalIsLaidOnThePaintByItsAlpha) {
+    Environment& air = Environment::current();
+    air.sunColor = {0, 0, 0};
+    air.ambientSky = air.ambientGround = {1, 1, 1};
+    addCamera();
+    auto paint = makeMaterial({.shader = Shader::PaintWithDecal, .color = {1, 0, 0}});
+    paint->set("_SpecColor", colors::black);
+    paint->set("_Reflection", 0.f);
+    paint->set("_DecalTex", std::make_shared<render::Texture>(Bitmap{1, 1, {0, 1, 1, 0.5f}}));
+    paint->set("_DecalColor", Color{1, 1, 0});
+    addBox(5, paint, {4, 4, 1});
+    EXPECT_THAT(middle(drawn()), IsColor(Color{0.5f, 0.5f, 0}, 0.02f));
+}
+
+TEST_F(Render, AnOverlayIsDrawnLastOverEverything) {
+    addCamera();
+    addBox(3, unlit({1, 0, 0}), {4, 4, 1});
+    auto overlay = unlit({0, 1, 0});
+    overlay->renderQueue = render::queues::overlay;
+    overlay->depthTest = false;
+    addBox(8, overlay, {1, 1, 1});
+    EXPECT_THAT(middle(drawn()), IsColor(Color{0, 1, 0}, 0.01f));
+}
+
 TEST_F(Render, TheNearestHeadlightShinesForCamerasWithPixelLights) {
     const struct {
         bool pixelLights, nearOn, farOn;
