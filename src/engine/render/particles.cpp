@@ -1,5 +1,6 @@
 #include "engine/render/particles.h"
 
+#include "engine/core/static.h"
 #include "engine/core/time.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/node.h"
@@ -9,6 +10,9 @@ namespace {
 
 /// Past this many, the oldest give way: a long gap between drawn frames stays cheap.
 constexpr std::size_t mostParticles = 4000;
+
+/// Each system scatters its own way, the same in every run.
+Static<std::uint64_t> systemsMade;
 
 Vec3 withinBall(RandomGenerator& random) {
     for (;;) {
@@ -20,6 +24,7 @@ Vec3 withinBall(RandomGenerator& random) {
 }  // namespace
 
 void ParticleSystem::awake() {
+    random = RandomGenerator{++systemsMade * 7919};
     if (playOnAwake) play();
 }
 
