@@ -12,6 +12,7 @@
 #include "engine/platform/http.h"
 #include "engine/platform/native.h"
 #include "engine/platform/prefs.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/dispatcher.h"
 #include "engine/ui/element.h"
 #include "engine/ui/painter.h"
@@ -137,6 +138,7 @@ void Engine::step(bool drawing) {
 
 void Engine::draw() {
     window();
+    render::drawScene();
     ui::paintAllCanvases();
 }
 

@@ -37,7 +37,7 @@ unsigned Texture::glName() {
         glTexParameteri(GL_TEXTURE_2D, axis, options.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+                    options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     return name;
 }
