@@ -110,6 +110,55 @@ void listLog(Command& c) {
     });
 }
 
+void listControls(Command& c) {
+    answerList(c, "controls", c.driver.controls(), [](const engine::ui::ControlInfo& control) {
+        return Json{{"path", control.path},
+                    {"handler", control.handler},
+                    {"text", control.text},
+                    {"x", roundToInt(control.position.x)},
+                    {"y", roundToInt(control.position.y)}};
+    });
+}
+
+void press(Command& c) {
+    const std::string handler = c.word();
+    c.driver.press(handler, std::string{engine::trim(c.rest())});
+}
+
+void listTexts(Command& c) {
+    answerList(c, "texts", c.driver.texts(), [](const engine::ui::TextInfo& text) {
+        return Json{{"path", text.path}, {"text", text.text}, {"fits", text.fits}};
+    });
+}
+
+/// The rest of the line, as a file to write.
+std::filesystem::path outputFile(Command& c) {
+    const std::string name{engine::trim(c.rest())};
+    if (name.empty()) throw std::runtime_error("a file name is missing");
+    return name;
+}
+
+void shot(Command& c) {
+    const auto file = outputFile(c);
+    if (!engine::writeFile(file, c.driver.picture().encodePng()))
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+void listen(Command& c) {
+    const double seconds = c.duration();
+    const auto file = outputFile(c);
+    c.driver.listen(seconds).saveWav(file);
+}
+
+void bench(Command& c) {
+    const auto figures = c.driver.bench(c.duration());
+    c.answer["fps"] = figures.fps;
+    c.answer["worstFrameMs"] = figures.worstFrameMs;
+    c.answer["stepMs"] = figures.stepMs;
+    c.answer["drawCalls"] = figures.drawCalls;
+    c.answer["triangles"] = figures.triangles;
+}
+
 const std::map<std::string, void (*)(Command&)> commands = {
     {"set", setPreference},
     {"get", getPreference},
@@ -125,6 +174,12 @@ const std::map<std::string, void (*)(Command&)> commands = {
     {"calls", listCalls},
     {"log", listLog},
     {"away", [](Command& c) { c.driver.away(c.duration()); }},
+    {"controls", listControls},
+    {"press", press},
+    {"texts", listTexts},
+    {"shot", shot},
+    {"listen", listen},
+    {"bench", bench},
 };
 
 }  // namespace

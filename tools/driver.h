@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/clip.h"
 #include "engine/core/json.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/render/bitmap.h"
+#include "engine/ui/inspection.h"
 #include "scenes/game_setup.h"
 #include "tools/temporary_folder.h"
 
@@ -48,6 +51,25 @@ public:
     /// Presses and releases, a frame each.
     void tap(engine::Vec2 pixel);
     void tap(engine::Key key);
+
+    /// Every enabled control that a tap would reach now, at pixels from the top left.
+    std::vector<engine::ui::ControlInfo> controls() const;
+    /// Taps the first of those bound to `handler` that has `word` as a name in its path or as its
+    /// text, and runs two frames. Throws when there is none.
+    void press(const std::string& handler, const std::string& word = {});
+    std::vector<engine::ui::TextInfo> texts() const;
+
+    /// Draws the frame as it stands.
+    engine::render::Bitmap picture();
+    /// Steps, and gives what was heard.
+    engine::audio::Samples listen(double seconds);
+
+    struct BenchFigures {
+        double fps = 0, worstFrameMs = 0, stepMs = 0;  // stepMs: the mean, drawing aside
+        int drawCalls = 0, triangles = 0;              // the most in a frame
+    };
+    /// Steps and draws every frame to completion.
+    BenchFigures bench(double seconds);
 
     engine::Json state() const;
     /// These two give what has gathered since they were last asked.

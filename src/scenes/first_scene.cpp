@@ -1,9 +1,43 @@
+#include "app/loader_controller.h"
+#include "engine/ui/ui.h"
 #include "scenes/stages.h"
 
 namespace scenes {
+namespace {
 
-void buildFirstScene(Node&, const std::string& nextScene) {
-    if (!nextScene.empty()) Scene::load(nextScene);
+constexpr Color night = rgb(0x0d1117), dusk = rgb(0x1d2a44), amber = rgb(0xffb21f);
+
+/// The logo on a dark sky, in front of everything, so that it can outlast its scene.
+Node& buildSplash(Node& root, app::LoaderController& loader) {
+    auto& canvas = ui::Canvas::create(root, "splash", 1000);
+    auto& sky = ui::add<ui::Image>(canvas.node(), "sky", ui::Sprite{}, colors::white);
+    sky.gradient = ui::Image::Gradient{dusk, night};
+    sky.rect().stretch();
+
+    auto& emblem = ui::add<ui::Image>(canvas.node(), "logo");
+    emblem.preserveAspect = true;
+    emblem.rect().place(ui::anchor::center, {0, 70}, {300, 200});
+    loader.logo = emblem;
+
+    ui::TextStyle title{.font = ui::Font::Heading, .size = 96, .letterSpacing = 0.04f};
+    title.shadow = {rgb(0x000000, 0.6f), {0, -4}};
+    auto& name = ui::add<ui::Text>(canvas.node(), "name", "", title, colors::white);
+    name.rect().place(ui::anchor::center, {0, -90}, {900, 120});
+    loader.logoName = name;
+
+    auto& line = ui::add<ui::Image>(canvas.node(), "line", ui::Sprite{}, amber);
+    line.skew = 0.5f;
+    line.rect().place(ui::anchor::center, {0, -160}, {260, 6});
+    return canvas.node();
+}
+
+}  // namespace
+
+void buildFirstScene(Node& root, const std::string& nextScene) {
+    auto& loader = root.addChild("loader").add<app::LoaderController>();
+    loader.nextScene = nextScene;
+    loader.sprites = {{{"logo/emblem", "VELOCREST"}, {"logo/emblem", "极速之巅"}}};
+    loader.splash = buildSplash(root, loader);
 }
 
 }  // namespace scenes
