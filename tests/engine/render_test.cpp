@@ -511,7 +511,7 @@ TEST_F(Render, AMirrorShowsItsReflectionTheRightWayUp) {
     EXPECT_THAT(picture.at(width / 2, height * 3 / 4), IsColor(Color{0, 1, 0}, 0.02f));
 }
 
-TEST_F(Render, EverySceneStartsWithTheFirstLight) {
+TEST_F(Render, EverySceneStartsWithTheFirstLightEvenWhenLoadedAgain) {
     Scene::define("first", [](Node&) {});
     Scene::define("second", [](Node&) {});
     Scene::load("first");
@@ -519,6 +519,10 @@ TEST_F(Render, EverySceneStartsWithTheFirstLight) {
     Environment::current().fog = true;
     EXPECT_TRUE(Environment::current().fog);
     Scene::load("second");
+    frames();
+    EXPECT_FALSE(Environment::current().fog);
+    Environment::current().fog = true;
+    Scene::load("second");  // as when a race is restarted
     frames();
     EXPECT_FALSE(Environment::current().fog);
 }

@@ -9,7 +9,7 @@ namespace {
 
 struct SceneAir {
     Environment values;
-    std::string scene;  // whose they are
+    std::uint64_t load = 0;  // the scene load whose they are
 };
 
 Static<SceneAir> air;
@@ -18,7 +18,7 @@ Static<std::vector<SpotLight*>> lights;
 }  // namespace
 
 Environment& Environment::current() {
-    if (air->scene != Scene::name()) *air = {{}, Scene::name()};
+    if (air->load != Scene::loadCount()) *air = {{}, Scene::loadCount()};
     return air->values;
 }
 

@@ -50,6 +50,10 @@ const std::string& Scene::name() {
     return World::current().sceneName;
 }
 
+std::uint64_t Scene::loadCount() {
+    return World::current().loads;
+}
+
 Node& Scene::root() {
     return World::current().root();
 }

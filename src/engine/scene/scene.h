@@ -26,6 +26,8 @@ struct Scene {
     static void loadHeld(std::string_view name);
     static void releaseLoad();
     static const std::string& name();
+    /// Counts the loads that have taken effect, so that a scene loaded again reads as a new one.
+    static std::uint64_t loadCount();
 
     /// The hidden parent of the top-level nodes.
     static Node& root();

@@ -161,6 +161,7 @@ void World::clear(bool evenKept) {
 void World::runSceneLoad() {
     if (!nextScene) return;
     sceneName = *std::exchange(nextScene, std::nullopt);
+    ++loads;
     heldScene.reset();
     clear(false);
     guarded("building the scene " + sceneName, [&] {

@@ -74,7 +74,7 @@ private:
     std::vector<Ref<Object>> doomed;
     std::string sceneName;
     std::optional<std::string> nextScene, heldScene;
-    std::uint64_t serials = 0;
+    std::uint64_t serials = 0, loads = 0;
     int buildDepth = 0;
 };
 
