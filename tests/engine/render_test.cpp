@@ -2,6 +2,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text_mesh.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -533,6 +534,33 @@ TEST_F(Render, WithNoCameraTheScreenIsBlackAndLeftReadyForTheInterface) {
     EXPECT_THAT(middle(drawn()), IsColor(colors::black, 0));
     EXPECT_EQ(render::drawnFrames(), before + 1);
     EXPECT_EQ(render::frameStats().drawCalls, 0);
+}
+
+TEST_F(Render, TextInTheSceneIsReadFromItsFrontAndAnchoredAlongItsLine) {
+    addCamera();
+    auto& label = addNode("label", {0, 0, 5}).add<render::TextMesh>("IIIIIIII");
+    label.size = 1;
+    label.color = {1, 1, 0};
+    const auto litColumns = [&](const Bitmap& picture) {
+        int first = width, last = -1;
+        for (int x = 0; x < width; ++x) {
+            for (int y = 0; y < height; ++y) {
+                if (picture.at(x, y).r > 0.5f) first = std::min(first, x), last = std::max(last, x);
+            }
+        }
+        return std::pair{first, last};
+    };
+    const auto [left, right] = litColumns(drawn());
+    ASSERT_LE(left, right) << "nothing was drawn";
+    EXPECT_NEAR((left + right) / 2, width / 2, 3) << "anchored in the middle";
+
+    label.anchor = 0;  // the node at its left end: the line lies to the right
+    const auto [fromLeft, toRight] = litColumns(drawn());
+    EXPECT_GE(fromLeft, width / 2 - 2);
+    EXPECT_GT(toRight, right);
+
+    label.node().position({0, 0, -5});  // behind the camera
+    EXPECT_EQ(litColumns(drawn()).second, -1);
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ public:
     Color color;
     float anchor = 0.5f;  // where the node sits along the line: 0 its left end, 1 its right
 
-    explicit TextMesh(std::string shown = {}) : text(std::move(shown)) {}
+    /// Its material starts unlit and see-through; a given one keeps its other settings.
+    explicit TextMesh(std::string shown = {});
 
     void collect(DrawList& list) override;
 
@@ -22,6 +23,7 @@ private:
     void rebuild();
 
     std::string built;
+    float builtAnchor = 0.5f;
     MeshPtr mesh;  // in ems, from its left end
 };
 
