@@ -17,9 +17,15 @@ Window::Video::Video(bool visible) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, visible ? nullptr : "offscreen",
                             visible ? SDL_HINT_DEFAULT : SDL_HINT_OVERRIDE);
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    // With no display SDL falls back to drawing into memory, where no player would see it.
-    if (started && (!visible || std::string_view{SDL_GetCurrentVideoDriver()} != "offscreen"))
+    if (started && !visible) {
+        // Drawing in memory is for the driver and the tests, which make engine after engine: the
+        // video and GL drivers are loaded once and kept, rather than loaded and dropped with each.
+        static const bool kept = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        (void)kept;
         return;
+    }
+    // With no display SDL falls back to drawing into memory, where no player would see it.
+    if (started && std::string_view{SDL_GetCurrentVideoDriver()} != "offscreen") return;
     if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error("There is no display to open the game's window on.");
 }
@@ -37,6 +43,10 @@ Window::Window(const char* title, bool visible)
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    if (!visible) {
+        static const bool kept = SDL_GL_LoadLibrary(nullptr) == 0;
+        (void)kept;
+    }
     const Uint32 flags =
         visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
     window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
