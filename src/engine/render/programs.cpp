@@ -10,6 +10,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/window.h"
 #include "engine/render/frame.h"
+#include "engine/render/shader.h"
 
 namespace engine::render {
 namespace {
@@ -38,24 +39,11 @@ Recipe recipeFor(Shader shader) {
 }
 
 GLuint compile(GLenum stage, const std::string& path, const std::string& defines) {
+    // Source 1 is the common part and 2 the shader's own file.
     const std::string source = "#version 300 es\n" + defines + "#line 1 1\n" +
                                Assets::bytes("shaders/common.glsl") + "\n#line 1 2\n" +
                                Assets::bytes(path);
-    const GLuint shader = glCreateShader(stage);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint done = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &done);
-    if (done) return shader;
-    std::string message(4096, '\0');
-    GLsizei length = 0;
-    glGetShaderInfoLog(shader, GLsizei(message.size()), &length, message.data());
-    message.resize(std::size_t(length));
-    glDeleteShader(shader);
-    // Source 1 is the common part and 2 the shader's own file.
-    throw std::runtime_error(
-        fmt::format("{} does not compile (source 1 is shaders/common.glsl): {}", path, message));
+    return compileShader(stage, source, path + " (source 1 is shaders/common.glsl)");
 }
 
 GLuint link(const Recipe& recipe, const std::string& defines) {
@@ -68,21 +56,7 @@ GLuint link(const Recipe& recipe, const std::string& defines) {
         glDeleteShader(vertex);
         throw;
     }
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint done = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &done);
-    if (done) return program;
-    std::string message(4096, '\0');
-    GLsizei length = 0;
-    glGetProgramInfoLog(program, GLsizei(message.size()), &length, message.data());
-    message.resize(std::size_t(length));
-    glDeleteProgram(program);
-    throw std::runtime_error(fmt::format("{}.vert and .frag do not link: {}", base, message));
+    return linkProgram(vertex, fragment, base + ".vert and .frag");
 }
 
 Program locate(GLuint name) {

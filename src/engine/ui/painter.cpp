@@ -12,6 +12,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/system.h"
 #include "engine/platform/window.h"
+#include "engine/render/shader.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/snapshot.h"
 #include "engine/ui/sprite_store.h"
@@ -106,21 +107,6 @@ private:
     Region whiteRegion;
 };
 
-unsigned compile(GLenum kind, const std::string& source, const char* name) {
-    const unsigned shader = glCreateShader(kind);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint done = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &done);
-    if (!done) {
-        char message[1024] = {};
-        glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-        throw std::runtime_error(fmt::format("{}: {}", name, message));
-    }
-    return shader;
-}
-
 Vec4 linear(Color color) {
     return {color.r, color.g, color.b, color.a};
 }
@@ -143,19 +129,11 @@ struct Painter::Shared {
     std::size_t indexedQuads = 0;
 
     void build() {
-        const unsigned vertex =
-            compile(GL_VERTEX_SHADER, Assets::bytes("shaders/ui.vert"), "shaders/ui.vert");
-        const unsigned fragment =
-            compile(GL_FRAGMENT_SHADER, Assets::bytes("shaders/ui.frag"), "shaders/ui.frag");
-        program = glCreateProgram();
-        glAttachShader(program, vertex);
-        glAttachShader(program, fragment);
-        glLinkProgram(program);
-        glDeleteShader(vertex);
-        glDeleteShader(fragment);
-        GLint linked = 0;
-        glGetProgramiv(program, GL_LINK_STATUS, &linked);
-        if (!linked) throw std::runtime_error("the UI's shaders do not link");
+        const unsigned vertex = render::compileShader(
+            GL_VERTEX_SHADER, Assets::bytes("shaders/ui.vert"), "shaders/ui.vert");
+        const unsigned fragment = render::compileShader(
+            GL_FRAGMENT_SHADER, Assets::bytes("shaders/ui.frag"), "shaders/ui.frag");
+        program = render::linkProgram(vertex, fragment, "shaders/ui.vert and .frag");
         screenUniform = glGetUniformLocation(program, "screen");
         glUseProgram(program);
         glUniform1i(glGetUniformLocation(program, "picture"), 0);
