@@ -162,16 +162,6 @@ void wrap(Wave& wave, int length) {
     wave = std::move(folded);
 }
 
-void crossfadeLoop(Wave& wave, int length, int fade) {
-    wave.resize(std::size_t(length + fade), 0.f);
-    for (int i = 0; i < fade; ++i) {
-        const float share = (float(i) + 0.5f) / float(fade);  // of the start
-        const float in = std::sin(share * pi / 2), out = std::cos(share * pi / 2);
-        wave[std::size_t(i)] = in * wave[std::size_t(i)] + out * wave[std::size_t(length + i)];
-    }
-    wave.resize(std::size_t(length));
-}
-
 void saturate(Wave& wave, float drive) {
     const float scale = 1 / std::tanh(drive);
     for (float& value : wave) value = std::tanh(drive * value) * scale;

@@ -89,9 +89,6 @@ float noteHertz(float midiNote);
 void mix(Wave& into, const Wave& part, int at = 0, float gain = 1);
 /// Folds what lies past `length` back onto the start, so that tails ring on across the loop.
 void wrap(Wave& wave, int length);
-/// Blends the part past `length` into the start over `fade` samples, then cuts it off: the end
-/// then runs on into the start.
-void crossfadeLoop(Wave& wave, int length, int fade);
 /// Rounds off the loud parts as an overdriven amplifier would; full scale stays full scale.
 void saturate(Wave& wave, float drive);
 /// Brings the loudest sample to `peak`.
