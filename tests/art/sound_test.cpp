@@ -65,8 +65,8 @@ TEST_F(SynthClips, EveryClipIsHeardAndNoneReachesFullScale) {
     EXPECT_GE(paths.size(), 60u);
     for (const std::string& path : paths) {
         const Samples clip = make(path);
-        short peak = 0;
-        for (const short value : clip.data) peak = std::max<short>(peak, short(std::abs(value)));
+        int peak = 0;
+        for (const short value : clip.data) peak = std::max(peak, std::abs(int(value)));
         EXPECT_LT(peak, 32000) << path;
         EXPECT_GT(peak, 3000) << path;  // not silent
         EXPECT_NEAR(clip.seconds(), audio::Clips::at(path).seconds, 0.001f) << path;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float engineShare = 0.5f;       // of the effects volume, for each engine loop
 constexpr float musicFadeSeconds = 0.4f;  // in or out
-constexpr float listenerFadeRate = 2;     // a second of real time, so that pausing can fade
+constexpr float listenerFadeRate = 2;     // a second of real time, so that it fades while paused
 constexpr float brakeReleaseSeconds = 0.3f;
 const Vec3 windHeight{0, 1.33f, 0};  // above the bike, where the rider's helmet meets the air
 
