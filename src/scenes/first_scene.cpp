@@ -1,5 +1,6 @@
 #include "app/loader_controller.h"
 #include "engine/ui/ui.h"
+#include "scenes/sound_objects.h"
 #include "scenes/stages.h"
 
 namespace scenes {
@@ -38,6 +39,7 @@ void buildFirstScene(Node& root, const std::string& nextScene) {
     loader.nextScene = nextScene;
     loader.sprites = {{{"logo/emblem", "VELOCREST"}, {"logo/emblem", "极速之巅"}}};
     loader.splash = buildSplash(root, loader);
+    addMenuSound(root);
 }
 
 }  // namespace scenes

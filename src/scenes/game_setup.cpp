@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "art/sound/sounds.h"
 #include "scenes/stages.h"
 
 namespace scenes {
@@ -23,6 +24,7 @@ void defineTemplates() {}
 void startGame(const GameOptions& options) {
     defineScenes(options);
     defineTemplates();
+    art::defineSounds();
     if (!options.scene.empty() &&
         (!Scene::isDefined(options.scene) || options.scene == firstScene)) {
         throw std::runtime_error(fmt::format("There is no scene \"{}\".", options.scene));

@@ -1,26 +1,34 @@
 #pragma once
 
+#include <string_view>
+
 #include "app/sound/audio_pool.h"
 
 namespace app {
 
 /// The sound of the race: the bike's engine, nitro, brake and wind, the music, and short sounds.
+/// Volumes are shares of full, 0 to 1.
 class SoundController : public SceneSingleton<SoundController> {
 public:
+    // Set by the scene. The engine's two loops are coasting and under load.
     Ref<audio::Source> audioCarEngine, audioCarEngineLoad;
     Ref<audio::Source> audioCarNitroStart, audioCarNitroLoop, audioCarNitroEnd;
     Ref<audio::Source> audioCarBrake, audioWind, audioMusic;
-    std::vector<std::string> musicSounds;
+    Ref<audio::Listener> audioListener;    // rides on the bike with the engine
+    std::vector<std::string> musicSounds;  // clip paths; a run plays one of them
     std::vector<AudioPool> pool;
 
-    float sfxVolume = 0, musicVolume = 0;
-    float carEngineVolume = 0, carEngineLoadVolume = 0, carEnginePitch = 1, carWindVolume = 0;
+    float sfxVolume = 0, musicVolume = 0;  // the player's, from the data store
+    // The engine's mix, before the effects volume.
+    float carEngineVolume = 0, carEngineLoadVolume = 0, carWindVolume = 0;
+    float carEnginePitch = 1;  // with the time scale in it
 
     void playFromPool(AudioType audioType);
     void sfxVolumeChanged(float newVolume);
     void musicVolumeChanged(float newVolume);
 
-    /// Chooses the engine's voice and moves the bike's sources onto the bike.
+    /// Chooses the engine's voice ("Sounds/Car/" + id + "_off" and "_on") and moves the engine,
+    /// nitro and wind sources and the listener onto the bike.
     void setCarEngineSound(std::string_view id, Node& carTransform);
     void startCarEngineSound();
     void stopCarEngineSound();
@@ -49,22 +57,21 @@ public:
     void fadeInAllSounds();
 
 private:
-    void awake() override;
     void onEnable() override;
     void start() override;
-    void update() override;
+    void lateUpdate() override;
 
     void gameRestarted();
     void fadeListener(float target);
-    void fadeMusic(float from, float to);
+    void playWind();
     Routine fadeAllSounds(float target);
     Routine tweenSound(Ref<audio::Source> audio, float startVolume, float endVolume,
                        float duration);
     Routine releaseBrake();
 
     AudioList audioList;
-    RoutineHandle audioCarBrakeEnumerator, listenerFade, musicFade;
-    engine::RandomGenerator random;
+    RoutineHandle audioCarBrakeEnumerator, listenerFade;
+    engine::RandomGenerator random{0x50a2d};  // what is only heard has a generator of its own
 };
 
 }  // namespace app
