@@ -1,7 +1,10 @@
+#include "app/data_controller.h"
 #include "scenes/stages.h"
 
 namespace scenes {
 
-void buildScenarioScene(Node&) {}
+void buildScenarioScene(Node& root) {
+    root.addChild("data").add<app::DataController>();
+}
 
 }  // namespace scenes
