@@ -60,12 +60,15 @@ std::vector<CountryData> readCountries(const engine::JsonReader& list) {
     for (const engine::JsonReader& entry : list.items()) {
         CountryData country{entry.get<std::string>("name"), entry.get<std::string>("code"), {}};
         const std::string& code = country.code;
-        entry["code"].check(code.size() == 2 && std::ranges::all_of(code, ::isupper),
-                            "expected a code of two capital letters");
+        entry["code"].check(
+            code.size() == 2 &&
+                std::ranges::all_of(code, [](char c) { return c >= 'A' && c <= 'Z'; }),
+            "expected a code of two capital letters");
         entry["code"].check(codes.insert(code).second, "another country has this code");
-        country.flag = ui::Sprite::staged(fmt::format("flags/{}{}.png", char(std::tolower(code[0])),
-                                                      char(std::tolower(code[1]))));
-        entry["code"].check(country.flag.exists(), "there is no flag for this code");
+        const std::string flag = "flags/" + engine::toLower(code) + ".png";
+        entry["code"].check(std::filesystem::exists(engine::Assets::staged(flag)),
+                            "there is no flag for this code");
+        country.flag = ui::Sprite::staged(flag);
         countries.push_back(std::move(country));
     }
     list.check(!countries.empty(), "expected at least one country");
