@@ -23,7 +23,8 @@ void award(std::initializer_list<Threshold> thresholds) {
 }  // namespace
 
 std::string Achievements::idOf(const std::string& key) {
-    return engine::Assets::settings()["achievements"].get<std::string>(key, key);
+    const engine::JsonReader ids = engine::Assets::settings()["achievements"];
+    return ids.present() ? ids.get<std::string>(key, key) : key;
 }
 
 void Achievements::prepareAchievementForUnlock(const std::string& id) {
