@@ -23,23 +23,47 @@ ButtonParts faceButton(Node& parent, const char* icon, std::string text, ui::Bin
     face.rect().size({grid::buttonWidth, grid::buttonHeight});
     auto& button = face.node().add<ui::Button>(std::move(binding));
 
-    auto& line = ui::add<ui::RowLayout>(face.node(), "line", grid::unit);
-    line.rect().stretch({.left = grid::gap, .right = grid::gap + 5 * grid::unit});
-    line.alignment = ui::anchor::center;
+    auto& line = ui::add<IconLine>(face.node(), "line");
+    line.rect().stretch(ui::Edges::symmetric(grid::gap, 0));
     auto& glyph = ui::add<ui::Text>(line.node(), "icon", icon,
                                     ui::TextStyle{.font = ui::Font::Icons, .size = 34}, ink);
     glyph.rect().size({5 * grid::unit, grid::buttonHeight});
-    auto& caption = ui::add<ui::Text>(
-        line.node(), "label", std::move(text),
-        ui::TextStyle{.font = ui::Font::Heading, .size = 30, .minSize = 16, .uppercase = true},
-        ink);
-    // The label takes the rest, less the icon's width again, so that it stands in the middle.
+    auto& caption = ui::add<ui::Text>(line.node(), "label", std::move(text),
+                                      ui::TextStyle{.font = ui::Font::Heading,
+                                                    .size = 30,
+                                                    .minSize = 16,
+                                                    .alignment = ui::anchor::left,
+                                                    .uppercase = true},
+                                      ink);
     caption.rect().size({0, grid::buttonHeight});
-    caption.rect().flex = 1;
+    line.icon = glyph;
+    line.label = caption;
     return {button, face, glyph, caption};
 }
 
 }  // namespace
+
+void IconLine::update() {
+    if (label && label->text() != arrangedText) refresh();
+}
+
+void IconLine::arrangeChildren(Children) {
+    const Vec2 room = fitTo({0, 0});
+    arrangedText = label ? label->text() : std::string{};
+    const float iconWidth = icon ? icon->rect().width() : 0;
+    float labelWidth = 0;
+    if (label) {
+        label->node().setActive(!arrangedText.empty());
+        const float roomLeft = std::max(0.f, room.x - iconWidth - gap);
+        if (!arrangedText.empty()) labelWidth = std::min(label->preferredSize().x, roomLeft);
+    }
+    const float used = iconWidth + (labelWidth > 0 ? gap + labelWidth : 0);
+    const float start = (room.x - used) / 2;
+    if (icon) put(icon->rect(), {start, 0}, {iconWidth, room.y});
+    if (label && labelWidth > 0) {
+        put(label->rect(), {start + iconWidth + gap, 0}, {labelWidth, room.y});
+    }
+}
 
 ui::Image& backdrop(Node& parent, std::string name) {
     auto& shade = ui::add<ui::Image>(parent, std::move(name), ui::Sprite{}, colors::white);

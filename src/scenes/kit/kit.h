@@ -52,6 +52,20 @@ inline constexpr const char* video = "\ue04a";
 inline constexpr const char* warning = "\ue002";
 }  // namespace icons
 
+/// An icon and a label side by side in the middle, the label as wide as its text, or as the
+/// room leaves it, in which it shrinks. An empty label leaves the icon alone in the middle.
+class IconLine final : public ui::Layout {
+public:
+    float gap = grid::unit;
+    Ref<ui::Text> icon, label;
+
+private:
+    void update() override;
+    void arrangeChildren(Children children) override;
+
+    std::string arrangedText;
+};
+
 /// How far panels and buttons lean: units to the right for each unit up.
 inline constexpr float panelLean = 0.06f, buttonLean = 0.18f;
 
@@ -66,7 +80,7 @@ struct Dialog {
     ui::Text& title;
     Node& body;
 };
-Dialog dialog(Node& parent, std::string name, std::string title, float width = 90 * grid::unit);
+Dialog dialog(Node& parent, std::string name, std::string title, float width = 94 * grid::unit);
 
 /// A condensed italic heading in capitals.
 ui::Text& heading(Node& parent, std::string name, std::string text, float size = 44);
