@@ -21,8 +21,6 @@ namespace {
 using menus::PopupButtonColor;
 using menus::PopupController;
 
-const engine::Pref<std::string> mapLockVersion{ApplicationController::mapLockVersionKey, ""};
-
 /// The whole text as a decimal integer, or none.
 std::optional<int> parseWhole(std::string_view text) {
     int value = 0;
@@ -108,7 +106,7 @@ void ApplicationController::countLaunch() {
     DataController::launchCount(DataController::launchCount() + 1);
     if (DataController::launchCount() != 1) return;
     keys::firstLaunchVersion.set(firstLaunchVersion);
-    mapLockVersion.set(firstLaunchVersion);
+    keys::mapLockVersion.set(firstLaunchVersion);
     Log::info("FIRST_LAUNCH");
 }
 

@@ -53,10 +53,8 @@ public:
     static inline Static<bool> didInitExecute, inventoryReady;
     static inline Event<> profileChanged, pricesChanged;
 
-    /// The version written on the first launch, and the key under which the map's locks remember
-    /// it too.
+    /// The version that the first launch notes, for the map's locks and the menu.
     static constexpr const char* firstLaunchVersion = "1.4.11";
-    static constexpr const char* mapLockVersionKey = "maplock_check_version";
 
     /// Fills the bikes, the shipped settings and the countries from assets/.
     void loadCatalogues();
