@@ -114,22 +114,22 @@ protected:
     }
 };
 
-TEST_F(ShellDamagedSaveTest, ItIsKeptAsideAndThePlayerIsToldInTheMenu) {
+TEST_F(ShellDamagedSaveTest, ItIsKeptAsideAndThePlayerIsToldAtOnce) {
     start();
     awaitScene("scenario");
     ASSERT_FALSE(Prefs::movedAside().empty());
     EXPECT_EQ(engine::readFile(Prefs::movedAside()), std::string(damaged));
     EXPECT_EQ(DataController::launchCount(), 1);
-
-    Scene::load("mainmenu");
-    awaitScene("mainmenu");
     EXPECT_THAT(popupShown(),
                 ElementsAre(term("damagedsavetitle"), term("damagedsave"), term("ok")));
     step(2.5);  // the logo's splash lies over everything until it has faded
     press("PopupController.button", "button1");
     EXPECT_THAT(popupShown(), IsEmpty());
 
-    // What is played from here on is kept.
+    // It is told once, and what is played from here on is kept.
+    Scene::load("mainmenu");
+    awaitScene("mainmenu");
+    EXPECT_THAT(popupShown(), IsEmpty());
     relaunch();
     boot();
     EXPECT_EQ(DataController::launchCount(), 2);
