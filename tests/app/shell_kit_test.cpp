@@ -18,6 +18,8 @@ protected:
 TEST_F(ShellKitTest, ADialogGrowsWithItsTextAndKeepsEveryWordInside) {
     auto box = kit::dialog(canvas->node(), "box", "Heading");
     auto& message = kit::paragraph(box.body, "message", "One short line.");
+    auto& score = kit::figureRow(box.body, "Score");
+    score.text("1,250,000");
     auto& buttons = kit::buttonRow(box.body);
     kit::button(buttons.node(), kit::icons::close, "Cancel", {"Screen.cancelClicked", [] {}});
     kit::mainButton(buttons.node(), kit::icons::check, "Go", {"Screen.goClicked", [] {}});
@@ -33,7 +35,8 @@ TEST_F(ShellKitTest, ADialogGrowsWithItsTextAndKeepsEveryWordInside) {
     for (const auto& text : ui::visibleTexts()) EXPECT_TRUE(text.fits) << text.path;
     const ui::Rect panel = box.panel.rect().screenRect();
     EXPECT_GT(buttons.rect().screenRect().min.y, panel.min.y);
-    EXPECT_GT(message.rect().screenRect().min.y, buttons.rect().screenRect().max.y);
+    EXPECT_GT(message.rect().screenRect().min.y, score.rect().screenRect().max.y);
+    EXPECT_GT(score.rect().screenRect().min.y, buttons.rect().screenRect().max.y);
 
     std::vector<std::string> handlers;
     for (const auto& control : ui::reachableControls()) handlers.push_back(control.handler);

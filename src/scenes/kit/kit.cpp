@@ -129,6 +129,21 @@ ui::Text& paragraph(Node& parent, std::string name, std::string text, float size
     return made;
 }
 
+ui::Text& figureRow(Node& parent, std::string caption, std::string figure) {
+    auto& line = ui::add<ui::Image>(parent, caption, ui::Sprite{}, palette::ink.withAlpha(0.35f));
+    line.skew = buttonLean;
+    line.rect().size({40 * grid::unit, 6 * grid::unit});
+    auto& name = label(line.node(), "caption", std::move(caption), 24, palette::muted);
+    name.rect().stretch({.left = grid::gap, .right = 20 * grid::unit});
+    auto& value = ui::add<ui::Text>(
+        line.node(), "figure", std::move(figure),
+        ui::TextStyle{
+            .font = ui::Font::Bold, .size = 30, .minSize = 18, .alignment = ui::anchor::right},
+        palette::paper);
+    value.rect().stretch({.left = 20 * grid::unit, .right = grid::gap});
+    return value;
+}
+
 ui::RowLayout& row(Node& parent, std::string name, float gap) {
     auto& made = ui::add<ui::RowLayout>(parent, std::move(name), gap);
     made.fitHeight = true;

@@ -90,6 +90,10 @@ ui::Text& label(Node& parent, std::string name, std::string text, float size = 2
 /// Lines that wrap, and a height that follows them.
 ui::Text& paragraph(Node& parent, std::string name, std::string text, float size = 26);
 
+/// A caption on the left and a figure on the right, such as the score on a results panel; gives
+/// the figure's text, which its controller fills.
+ui::Text& figureRow(Node& parent, std::string caption, std::string figure = {});
+
 ui::RowLayout& row(Node& parent, std::string name, float gap = grid::gap);
 ui::ColumnLayout& column(Node& parent, std::string name, float gap = grid::gap);
 /// Buttons side by side, in the middle.
