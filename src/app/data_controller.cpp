@@ -9,6 +9,7 @@
 #include "engine/core/json.h"
 #include "engine/platform/crypto.h"
 #include "engine/platform/files.h"
+#include "modes/achievements/achievements.h"
 
 namespace app {
 
@@ -218,6 +219,7 @@ int DataController::wins() {
 
 void DataController::wins(int count) {
     keys::wins.set(count);
+    modes::Achievements::awardForWins(count);
 }
 
 bool DataController::getIsMissionRewardCollected(int missionId) {
@@ -347,6 +349,7 @@ bool DataController::isCarPurchased(Text carModel) {
 
 void DataController::setCarPurchased(Text carModel, bool isPurchased) {
     keys::carPurchased.of(carModel).set(isPurchased);
+    if (isPurchased) modes::Achievements::awardForBikes(getPurchasedCarCount());
 }
 
 int DataController::getPurchasedCarCount() {

@@ -7,7 +7,10 @@
 #include "engine/platform/files.h"
 #include "engine/platform/http.h"
 #include "engine/platform/system.h"
+#include "engine/render/particles.h"
 #include "engine/render/texture.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace app {
 
@@ -99,6 +102,86 @@ bool PlatUtils::isAndroid() {
 
 bool PlatUtils::isDebug() {
     return engine::System::platform() == engine::Platform::editor;
+}
+
+namespace {
+
+/// The child, or none after an error line that ends in `kind`.
+Node* findChild(const Node& owner, std::string_view objName, std::string_view childName,
+                std::string_view kind) {
+    Node* found = nullptr;
+    for (Node* child : owner.children()) {
+        if (child->name == objName) {
+            found = child;
+            break;
+        }
+    }
+    if (found && !childName.empty()) {
+        Node* inner = nullptr;
+        for (Node* child : found->children()) {
+            if (child->name == childName) {
+                inner = child;
+                break;
+            }
+        }
+        found = inner;
+    }
+    if (!found) Log::error("'{}' altında '{}' {} bulunamadı !", owner.name, objName, kind);
+    return found;
+}
+
+template <class T>
+T* findElement(const Node& owner, std::string_view objName, std::string_view childName,
+               std::string_view kind) {
+    Node* child = findChild(owner, objName, childName, kind);
+    return child ? child->get<T>() : nullptr;
+}
+
+}  // namespace
+
+Node* GetChild::Object(const Node& owner, std::string_view objName, std::string_view childName) {
+    return findChild(owner, objName, childName, "<Node>");
+}
+
+ui::Text* GetChild::Text(const Node& owner, std::string_view objName, std::string_view childName) {
+    return findElement<ui::Text>(owner, objName, childName, "<Text>");
+}
+
+ui::Image* GetChild::Image(const Node& owner, std::string_view objName,
+                           std::string_view childName) {
+    return findElement<ui::Image>(owner, objName, childName, "<Image>");
+}
+
+ui::RawImage* GetChild::RawImage(const Node& owner, std::string_view objName,
+                                 std::string_view childName) {
+    return findElement<ui::RawImage>(owner, objName, childName, "<RawImage>");
+}
+
+ui::RectTransform* GetChild::RectTransform(const Node& owner, std::string_view objName,
+                                           std::string_view childName) {
+    return findElement<ui::RectTransform>(owner, objName, childName, "<Node>");
+}
+
+void UIDesaturate::Saturate(Node& obj) {
+    if (auto* image = obj.get<ui::Image>()) image->greyscale = false;
+}
+
+void UIDesaturate::SaturateChilds(Node& rootObj, const std::vector<std::string>& childNames) {
+    for (const std::string& name : childNames) {
+        for (Node* child : rootObj.children()) {
+            if (child->name == name) Saturate(*child);
+        }
+    }
+}
+
+void RotateZ::update() {
+    angles.z += Time::deltaTime() * speed;
+    node().localEulerAngles(angles);
+}
+
+void ParticleSortingLayer::start() {
+    auto* particles = node().get<render::ParticleSystem>();
+    if (particles && particles->material) particles->material->renderQueue = renderQueue;
 }
 
 }  // namespace app

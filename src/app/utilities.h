@@ -8,6 +8,7 @@
 
 #include "app/enums.h"
 #include "engine/prelude.h"
+#include "engine/ui/graphic.h"
 
 namespace engine {
 struct Device;
@@ -15,6 +16,12 @@ struct Device;
 namespace engine::render {
 class Texture;
 }
+namespace engine::ui {
+class Image;
+class RawImage;
+class RectTransform;
+class Text;
+}  // namespace engine::ui
 
 namespace app {
 
@@ -63,6 +70,56 @@ public:
 
 private:
     std::int64_t timeOffset = 0;  // seconds
+};
+
+/// Finds a screen's widgets by name: the owner's direct child `objName`, then that child's direct
+/// child `childName` unless it is empty. A missing one is logged as an error and gives none.
+struct GetChild {
+    static Node* Object(const Node& owner, std::string_view objName,
+                        std::string_view childName = {});
+    static ui::Text* Text(const Node& owner, std::string_view objName,
+                          std::string_view childName = {});
+    static ui::Image* Image(const Node& owner, std::string_view objName,
+                            std::string_view childName = {});
+    static ui::RawImage* RawImage(const Node& owner, std::string_view objName,
+                                  std::string_view childName = {});
+    static ui::RectTransform* RectTransform(const Node& owner, std::string_view objName,
+                                            std::string_view childName = {});
+};
+
+/// How the mode screens show a map button locked or open. Locked buttons keep their look, so
+/// only the open ones are touched.
+struct UIDesaturate {
+    static void Desaturate(Node&) {}
+    static void Saturate(Node& obj);
+    static void DesaturateChilds(Node&, const std::vector<std::string>&) {}
+    static void SaturateChilds(Node& rootObj, const std::vector<std::string>& childNames);
+};
+
+/// Turns its node steadily about z, on scaled time.
+class RotateZ : public Component {
+public:
+    float speed = 50;  // degrees a second
+
+private:
+    void start() override { angles = node().localEulerAngles(); }
+    void update() override;
+
+    Vec3 angles{0};
+};
+
+/// Puts its particles' material in this draw queue.
+class ParticleSortingLayer : public Component {
+public:
+    int renderQueue = 0;
+
+private:
+    void start() override;
+};
+
+/// An invisible hit area: it stops the pointer and draws nothing.
+class Clickable final : public ui::Graphic {
+    void paint(ui::Painter&) override {}
 };
 
 struct PlatUtils {

@@ -1,3 +1,5 @@
+#include "app/application_controller.h"
+#include "app/data_controller.h"
 #include "app/loader_controller.h"
 #include "engine/ui/ui.h"
 #include "scenes/sound_objects.h"
@@ -35,6 +37,8 @@ Node& buildSplash(Node& root, app::LoaderController& loader) {
 }  // namespace
 
 void buildFirstScene(Node& root, const std::string& nextScene) {
+    root.addChild("data").add<app::DataController>();
+    root.addChild("application").add<app::ApplicationController>().loadCatalogues();
     auto& loader = root.addChild("loader").add<app::LoaderController>();
     loader.nextScene = nextScene;
     loader.sprites = {{{"logo/emblem", "VELOCREST"}, {"logo/emblem", "极速之巅"}}};

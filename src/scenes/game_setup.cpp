@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "art/sound/sounds.h"
+#include "engine/ui/text.h"
 #include "scenes/stages.h"
 
 namespace scenes {
@@ -19,12 +20,19 @@ void defineScenes(const GameOptions& options) {
 
 void defineTemplates() {}
 
+/// In prices "©" is the coin and "®" the ticket.
+void defineSymbols() {
+    ui::Text::defineSymbol(U'©', ui::Sprite{"icons/coin"});
+    ui::Text::defineSymbol(U'®', ui::Sprite{"icons/ticket"});
+}
+
 }  // namespace
 
 void startGame(const GameOptions& options) {
     defineScenes(options);
     defineTemplates();
     art::defineSounds();
+    defineSymbols();
     if (!options.scene.empty() &&
         (!Scene::isDefined(options.scene) || options.scene == firstScene)) {
         throw std::runtime_error(fmt::format("There is no scene \"{}\".", options.scene));

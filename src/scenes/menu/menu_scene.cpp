@@ -1,7 +1,12 @@
+#include "app/data_controller.h"
+#include "scenes/shared/popup_screen.h"
 #include "scenes/stages.h"
 
 namespace scenes {
 
-void buildMenuScene(Node&) {}
+void buildMenuScene(Node& root) {
+    root.addChild("data").add<app::DataController>();
+    buildPopup(root);
+}
 
 }  // namespace scenes
