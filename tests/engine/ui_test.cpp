@@ -339,14 +339,18 @@ TEST_F(UiControlTest, ReachableControlsAreThoseATapWouldReach) {
     clipped.node().add<ui::Mask>();
     button(clipped.node(), "outside", {900, 200});
     ui::add<ui::Text>(hidden.node(), "label", "Hidden");
+    // A control's text is what a player reads on it: its words, not its icon.
+    auto& cover = root().at("cover");
+    ui::add<ui::Text>(cover, "icon", "\ue037", ui::TextStyle{.font = ui::Font::Icons});
+    ui::add<ui::Text>(cover, "label", "Cover");
 
     std::vector<std::string> found;
     for (const auto& each : ui::reachableControls()) {
-        found.push_back(
-            fmt::format("{} {} {},{}", each.path, each.handler, each.position.x, each.position.y));
+        found.push_back(fmt::format("{} {} {} {},{}", each.path, each.handler, each.text,
+                                    each.position.x, each.position.y));
     }
-    EXPECT_THAT(found, ElementsAre("canvas/play Counter.clicked 200,200",
-                                   "canvas/cover Counter.clicked 400,200"));
+    EXPECT_THAT(found, ElementsAre("canvas/play Counter.clicked  200,200",
+                                   "canvas/cover Counter.clicked Cover 400,200"));
 }
 
 TEST_F(UiControlTest, ScrollViewFollowsTheDragCoastsAndSpringsBack) {

@@ -8,11 +8,15 @@
 namespace engine::ui {
 namespace {
 
+/// What a player would read on the control: its first shown words, icons aside.
 std::string firstText(Node& node) {
     std::string found;
     node.forEach([&](Node& each) {
         if (!found.empty() || !each.activeInHierarchy()) return;
-        if (auto* text = each.get<Text>(); text && text->isActiveAndEnabled()) found = text->text();
+        auto* text = each.get<Text>();
+        if (text && text->isActiveAndEnabled() && text->style().font != Font::Icons) {
+            found = text->text();
+        }
     });
     return found;
 }

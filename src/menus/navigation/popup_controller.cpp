@@ -1,6 +1,7 @@
 #include "menus/navigation/popup_controller.h"
 
 #include "app/game_colors.h"
+#include "app/sound/menu_sound_controller.h"
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -27,6 +28,7 @@ Routine PopupController::openAtEndOfFrame(std::string title, std::string message
     container->setActive(true);
     titleLabel->text(std::move(title));
     messageLabel->text(std::move(message));
+    app::playMenuSound(app::AudioType::UI_POPUP);
 }
 
 void PopupController::addButton(std::string text, std::function<void()> buttonDelegate,
@@ -44,6 +46,7 @@ void PopupController::addButton(std::string text, std::function<void()> buttonDe
     button.gameObject->setActive(true);
     button.gameObject->setAsLastSibling();
     button.button->onClick.add({"PopupController.button", [action = std::move(buttonDelegate)] {
+                                    app::playMenuSound(app::AudioType::UI_CLICK);
                                     hide();
                                     if (action) action();
                                 }});
@@ -91,6 +94,7 @@ bool PopupController::isOpen() {
 }
 
 void PopupController::buttonCloseClicked() {
+    app::playMenuSound(app::AudioType::UI_CLICK);
     hide();
 }
 
