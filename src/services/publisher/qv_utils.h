@@ -62,6 +62,12 @@ public:
     static void exitGame();
     static void sendGetRequest(std::string url, HttpRequestCallBack callBack);
 
+    /// Text forms of configuration values; a form that does not fit throws a `DataError`.
+    static std::string textOf(const engine::Json& value);
+    static bool booleanOf(const engine::Json& value);
+    static int integerOf(const engine::Json& value);
+    static float decimalOf(const engine::Json& value);
+
     /// A toast for 3 s of scaled time. The SDK's own messages are shown in the player's language.
     static void showMsg(const std::string& msg);
 
@@ -93,15 +99,21 @@ public:
 
     bool receiveMessage(std::string_view method, const std::string& payload) override;
 
+    /// The looks of the widgets and of the ads drawn in the editor; none shows nothing.
+    engine::TemplateBuilder moreGamesWidget, privacyWidget, removeAdWidget;
+    engine::TemplateBuilder nativeBanner, nativeIntersitial, nativeIcon;
+
 private:
     void awake() override { init(); }
     void init();
-    static void chooseTool(const engine::Json& section);
+    static void chooseTool();
     static void startAds();
     static void payCallBack(const std::string& result);
 
     static inline Static<bool> commonIsInit, show_log_to_console;
     static inline Static<std::vector<Callback<>>> serverInitEvents;
+    static inline Static<Ref<Node>> privacyShown, moreGamesShown, removeAdShown;
+    Ref<Node> bannerView, intersitialView, iconView;
 };
 
 }  // namespace services
