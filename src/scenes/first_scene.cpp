@@ -1,6 +1,9 @@
 #include "app/loader_controller.h"
 #include "engine/ui/ui.h"
 #include "scenes/stages.h"
+#include "services/analytics/analytics.h"
+#include "services/bridge/vantorel_manager.h"
+#include "services/publisher/qv_utils.h"
 
 namespace scenes {
 namespace {
@@ -31,6 +34,14 @@ Node& buildSplash(Node& root, app::LoaderController& loader) {
     return canvas.node();
 }
 
+/// The kept objects of the platform's services. The publisher's SDK takes its messages as the
+/// node "QvUtils".
+void buildServices(Node& root) {
+    root.addChild("Analytics").add<services::Analytics>();
+    givePublisherViews(root.addChild("QvUtils").add<services::QvUtils>());
+    services::VantorelManager::ensureExists();
+}
+
 }  // namespace
 
 void buildFirstScene(Node& root, const std::string& nextScene) {
@@ -38,6 +49,7 @@ void buildFirstScene(Node& root, const std::string& nextScene) {
     loader.nextScene = nextScene;
     loader.sprites = {{{"logo/emblem", "VELOCREST"}, {"logo/emblem", "极速之巅"}}};
     loader.splash = buildSplash(root, loader);
+    buildServices(root);
 }
 
 }  // namespace scenes

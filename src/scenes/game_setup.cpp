@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include "app/utilities.h"
+#include "engine/platform/system.h"
 #include "scenes/stages.h"
+#include "standins/standins.h"
 
 namespace scenes {
 namespace {
@@ -21,6 +24,9 @@ void defineTemplates() {}
 }  // namespace
 
 void startGame(const GameOptions& options) {
+    const engine::Platform platform = engine::System::platform();
+    app::PlatUtils::isWechat = platform == engine::Platform::minigame;
+    standins::install(platform);
     defineScenes(options);
     defineTemplates();
     if (!options.scene.empty() &&
