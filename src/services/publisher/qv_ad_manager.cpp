@@ -106,8 +106,8 @@ void QvAdManager::showReardVideoAd(const RewardVideoCallBack& callBack) {
 
 void QvAdManager::rewardVideoAdCallBack(const std::string& result) {
     const engine::JsonReader json = engine::JsonReader::parse(result, "rewardVideoAdCallBack");
-    const int code = QvUtils::integerOf(json["code"].json());
-    const std::string msg = QvUtils::textOf(json["msg"].json());
+    const int code = QvUtils::integerOf(QvUtils::member(json, "code"));
+    const std::string msg = QvUtils::textOf(QvUtils::member(json, "msg"));
     QvUtils::showLog(fmt::format("rewardVideoAdCallBack #code={} #msg={}", code, msg));
     const RewardVideoCallBack waiting = std::exchange(rewardVideoCallBackObj, {});
     if (code == 1) {

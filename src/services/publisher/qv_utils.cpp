@@ -124,6 +124,12 @@ std::string QvUtils::textOf(const Json& value) {
     return value.is_string() ? value.get<std::string>() : engine::dumpJson(value);
 }
 
+const Json& QvUtils::member(const engine::JsonReader& object, std::string_view key) {
+    const engine::JsonReader value = object[key];
+    if (!value.present()) value.fail("missing");
+    return value.json();
+}
+
 bool QvUtils::booleanOf(const Json& value) {
     std::string word = textOf(value);
     for (char& c : word) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -242,8 +248,8 @@ bool QvUtils::receiveMessage(std::string_view method, const std::string& payload
 
 void QvUtils::payCallBack(const std::string& result) {
     const engine::JsonReader json = engine::JsonReader::parse(result, "payCallBack");
-    const int code = integerOf(json["code"].json());
-    const std::string msg = textOf(json["msg"].json());
+    const int code = integerOf(member(json, "code"));
+    const std::string msg = textOf(member(json, "msg"));
     showLog(fmt::format("payCallBack #code={} #msg={}", code, msg));
     if (code != 1) return;
     adManager->hideBannerAd();
@@ -375,9 +381,14 @@ void QvUtils::showMsg(const std::string& msg) {
 
 namespace {
 
-float viewScale() {
+/// Whole steps of a phone's screen width; 0 below one.
+float sizeRatio() {
     const int width = engine::Screen::width(), height = engine::Screen::height();
-    const float ratio = height < width ? float(width / 1920) * 0.7f : float(width / 1080);
+    return height < width ? float(width / 1920) * 0.7f : float(width / 1080);
+}
+
+float viewScale() {
+    const float ratio = sizeRatio();
     return ratio > 0 ? ratio : 1;
 }
 
@@ -392,11 +403,11 @@ void QvUtils::createNativeBanner() {
     QvUtils& self = **instance;
     destroyView(self.bannerView);
     Node& view = *make(self.nativeBanner, nullptr, "nativeBanner");
-    const float ratio = viewScale();
+    const float ratio = sizeRatio();
     showLog(fmt::format("ratio={} width={} height={}", ratio, engine::Screen::width(),
                         engine::Screen::height()));
     const float viewHeight = ui::rectOf(view).height();
-    view.localScale(Vec3{ratio});
+    view.localScale(Vec3{viewScale()});
     view.localPosition({0, -(ui::Canvas::height / 2 - ratio * viewHeight / 2), 0});
     self.bannerView = view;
 }

@@ -67,6 +67,8 @@ public:
     static bool booleanOf(const engine::Json& value);
     static int integerOf(const engine::Json& value);
     static float decimalOf(const engine::Json& value);
+    /// A member that a message must have; a missing one throws a `DataError`.
+    static const engine::Json& member(const engine::JsonReader& object, std::string_view key);
 
     /// A toast for 3 s of scaled time. The SDK's own messages are shown in the player's language.
     static void showMsg(const std::string& msg);
