@@ -1,6 +1,6 @@
+#include "services/analytics/analytics.h"
 #include "engine/platform/files.h"
 #include "engine/platform/prefs.h"
-#include "services/analytics/analytics.h"
 #include "support/engine_test.h"
 
 using engine::Json;
@@ -37,9 +37,8 @@ TEST_F(AnalyticsTest, AnEventCarriesTheDefaultsTheGroupsAndItsParametersInOrder)
     engine::Prefs::setFloat("abr_colors", 0.7f);  // drawn after: outside the test
     Analytics::LogEvent("levelQuit", {{"level_id", "12"}, {"mode", 5}, {"share", 0.1f}});
     const Json event = lastEvent();
-    EXPECT_THAT(keysOf(event), ElementsAre("type", "time", "sid", "app_id", "version", "os",
-                                           "udid", "ab_interstitialInterval", "level_id", "mode",
-                                           "share"));
+    EXPECT_THAT(keysOf(event), ElementsAre("type", "time", "sid", "app_id", "version", "os", "udid",
+                                           "ab_interstitialInterval", "level_id", "mode", "share"));
     EXPECT_EQ(event["type"], "levelQuit");
     EXPECT_EQ(event["os"], "android");
     EXPECT_EQ(event["ab_interstitialInterval"], 2);
@@ -100,7 +99,8 @@ TEST_F(AnalyticsTest, TheInstallIsRecordedOnce) {
     Analytics::LogInitialEvents();
     Analytics::LogInitialEvents();
     std::vector<std::string> types;
-    for (const auto& text : *Analytics::eventLog) types.push_back((*engine::parseJson(text))["type"]);
+    for (const auto& text : *Analytics::eventLog)
+        types.push_back((*engine::parseJson(text))["type"]);
     EXPECT_THAT(types, ElementsAre("install", "session_start", "session_start"));
 }
 
@@ -142,9 +142,8 @@ TEST_F(AnalyticsTest, GroupsFollowTheStoredDraw) {
         float draw;
         int group;
     } cases[] = {
-        {1, 4, 0.3f, 2}, {1, 4, 0.25f, 1}, {1, 4, 0.75f, 3},  {1, 4, 0.999f, 4},
-        {1, 4, 1, 0},    {0.5f, 1, 0.49f, 1}, {0.5f, 1, 0.5f, 0}, {1, 4, 0, 0},
-        {1, 4, 1.5f, 0},
+        {1, 4, 0.3f, 2},     {1, 4, 0.25f, 1},   {1, 4, 0.75f, 3}, {1, 4, 0.999f, 4}, {1, 4, 1, 0},
+        {0.5f, 1, 0.49f, 1}, {0.5f, 1, 0.5f, 0}, {1, 4, 0, 0},     {1, 4, 1.5f, 0},
     };
     for (const auto& each : cases) {
         engine::Prefs::setFloat("abr_case", each.draw);
