@@ -4,6 +4,7 @@
 #include "services/publisher/game_event.h"
 #include "services/publisher/publisher_views.h"
 #include "services/publisher/qv_game_analytics.h"
+#include "services/publisher/qv_game_sdk_manager.h"
 #include "services/publisher/qv_timer.h"
 #include "services/publisher_fixture.h"
 
@@ -321,4 +322,46 @@ TEST_F(PublisherTest, TheEditorDrawsItsOwnAdsAndPaysVideosAtOnce) {
 TEST_F(PublisherTest, TheOldAdShellAlwaysHasAVideo) {
     EXPECT_TRUE(services::AdManager::isRewardBasedVideoLoaded());
     EXPECT_FALSE(services::AdManager::isInterstitialLoaded());
+}
+
+TEST_F(PublisherTest, TheMenuBridgeCallsTheNativeClassWhenItIsBound) {
+    startSdk(identity());
+    takeCalls();
+    auto& bridge = services::QVGameSdkManager::Instance();
+    EXPECT_FALSE(bridge.DebugMode);
+    bridge.HideBannerAd("");
+    bridge.GameAnalyseReport(
+        services::GameEvent::ofRace(1, 3, services::GameEventStateEnum::Failed));
+    const auto sent = takeCalls();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].method, "hideBanner");
+    EXPECT_EQ(sent[0].args, Json::array({""}));
+    EXPECT_EQ(sent[1].method, "umaTrackEvent");
+    EXPECT_EQ(sent[1].args, Json::array({"level", "um_plus_game_level",
+                                         R"({"game_level":"2003","game_states":"-1"})"}));
+}
+
+TEST_F(PublisherTest, AMenuVideoResultIsReadOnceAndAnUnreadableOneKeepsItWaiting) {
+    startSdk(identity());
+    Listener listener;
+    const auto video = listener.video();
+    services::QVGameSdkManager::Instance().ShowVideoAD(video.onSuccess, video.onFail);
+    for (const char* payload : {"", R"({"msg":"x"})", R"({"result":"0"})",
+                                R"({"result":"0","msg":"closed"})", R"({"result":1,"msg":""})"})
+        engine::Native::send("QVGameSdkManager", "videoAdCallBack", payload);
+    frames();
+    EXPECT_THAT(listener.failures, ElementsAre("closed"));
+    EXPECT_EQ(listener.successes, 0);
+    EXPECT_EQ(takeLog(engine::LogLevel::warning).size(), 3u);
+}
+
+TEST_F(PublisherTest, AToastStaysThreeSecondsOfPlayedTime) {
+    startSdk(identity());
+    QvUtils::showMsg("激励视频加载失败！");
+    Time::timeScale(0);
+    run(10);
+    EXPECT_NE(Scene::find("Canvas/toast"), nullptr);
+    Time::timeScale(1);
+    run(3.1f);
+    EXPECT_EQ(Scene::find("Canvas/toast"), nullptr);
 }
