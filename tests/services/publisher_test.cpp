@@ -312,7 +312,6 @@ TEST_F(PublisherTest, TheEditorDrawsItsOwnAdsAndPaysVideosAtOnce) {
     frames();
     Node* banner = Scene::find("nativeBanner");
     ASSERT_NE(banner, nullptr);
-    EXPECT_FLOAT_EQ(banner->localPosition().y, -360) << "ratio 0 at 1280 wide: centred on the edge";
     banner->getInChildren<services::NativeBannerAd>()->OnBtnClickListener("BtnClose");
     frames();
     EXPECT_EQ(Scene::find("nativeBanner"), nullptr);
@@ -364,4 +363,59 @@ TEST_F(PublisherTest, AToastStaysThreeSecondsOfPlayedTime) {
     Time::timeScale(1);
     run(3.1f);
     EXPECT_EQ(Scene::find("Canvas/toast"), nullptr);
+}
+
+TEST_F(PublisherTest, EveryNativeMessageDropsWhatItCannotReadAndTakesTheNext) {
+    startSdk(identity());
+    const std::string deep = std::string(4000, '{');
+    const std::vector<std::string> unreadable{"",
+                                              "{\"code\":",
+                                              "null",
+                                              "[1]",
+                                              R"({"code":1e300,"msg":""})",
+                                              R"({"code":"1","msg":null})",
+                                              R"({"result":null,"msg":"x"})",
+                                              deep};
+    const struct {
+        const char *object, *method;
+    } messages[] = {{"QvUtils", "rewardVideoAdCallBack"},
+                    {"QvUtils", "payCallBack"},
+                    {"QVGameSdkManager", "videoAdCallBack"}};
+    services::QVGameSdkManager::Instance();
+    Listener listener;
+    ads().showReardVideoAd(listener.video());
+    for (const auto& message : messages) {
+        for (const std::string& payload : unreadable)
+            engine::Native::send(message.object, message.method, payload);
+    }
+    frames();
+    EXPECT_EQ(listener.successes + int(listener.failures.size()), 0);
+    EXPECT_EQ(engine::Prefs::getString("remove_ad", "false"), "false");
+    EXPECT_FALSE(takeLog(engine::LogLevel::warning).empty());
+    engine::Native::send("QvUtils", "rewardVideoAdCallBack", R"({"code":"1","msg":""})");
+    engine::Native::send("QvUtils", "payCallBack", R"({"code":1,"msg":"ok"})");
+    frames();
+    EXPECT_EQ(listener.successes, 1);
+    EXPECT_EQ(engine::Prefs::getString("remove_ad"), "true");
+}
+
+TEST_F(PublisherTest, TheEditorsBannerScalesInWholeStepsOfAPhonesWidth) {
+    useEditor();
+    const struct {
+        int width, height;
+        float scale, y;
+    } cases[] = {
+        {1280, 720, 1, -360},                  // ratio 0: the centre on the bottom edge
+        {1920, 1080, 0.7f, -360 + 0.7f * 80},  // the bottom edge on the bottom edge
+    };
+    startSdk(nullptr);
+    for (const auto& each : cases) {
+        engine::Screen::resize(each.width, each.height);
+        QvUtils::createNativeBanner();
+        frames();
+        Node* banner = Scene::find("nativeBanner");
+        ASSERT_NE(banner, nullptr);
+        EXPECT_FLOAT_EQ(banner->localScale().x, each.scale) << each.width;
+        EXPECT_FLOAT_EQ(banner->localPosition().y, each.y) << each.width;
+    }
 }
