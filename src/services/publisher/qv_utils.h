@@ -39,7 +39,7 @@ public:
     /// Runs the action now if the SDK is initialised, else when it is.
     static void registerServerInitEvent(Callback<> action);
     /// Once the SDK is initialised, asks for the placement's interstitial if the configuration's
-    /// switch ("isShowInterstitial_Stop") is on.
+    /// switch, such as "isShowInterstitial_Stop", is on. The request ends with `owner`.
     static void showInterstitialIfEnabled(Component* owner, std::string configKey, int location);
     /// For the platform's tool.
     static void emitServerInit();
@@ -70,7 +70,7 @@ public:
     /// A member that a message must have; a missing one throws a `DataError`.
     static const engine::Json& member(const engine::JsonReader& object, std::string_view key);
 
-    /// A toast for 3 s of scaled time. The SDK's own messages are shown in the player's language.
+    /// A toast in the middle of the screen for 3 s of scaled time; toasts in a row stack.
     static void showMsg(const std::string& msg);
 
     // Widgets; showing one again replaces it.
