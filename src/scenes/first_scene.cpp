@@ -4,6 +4,9 @@
 #include "engine/ui/ui.h"
 #include "scenes/sound_objects.h"
 #include "scenes/stages.h"
+#include "services/analytics/analytics.h"
+#include "services/bridge/vantorel_manager.h"
+#include "services/publisher/qv_utils.h"
 
 namespace scenes {
 namespace {
@@ -34,6 +37,14 @@ Node& buildSplash(Node& root, app::LoaderController& loader) {
     return canvas.node();
 }
 
+/// The kept objects of the platform's services. The publisher's SDK takes its messages as the
+/// node "QvUtils".
+void buildServices(Node& root) {
+    root.addChild("Analytics").add<services::Analytics>();
+    givePublisherViews(root.addChild("QvUtils").add<services::QvUtils>());
+    services::VantorelManager::ensureExists();
+}
+
 }  // namespace
 
 void buildFirstScene(Node& root, const std::string& nextScene) {
@@ -44,6 +55,7 @@ void buildFirstScene(Node& root, const std::string& nextScene) {
     loader.sprites = {{{"logo/emblem", "VELOCREST"}, {"logo/emblem", "极速之巅"}}};
     loader.splash = buildSplash(root, loader);
     addMenuSound(root);
+    buildServices(root);
 }
 
 }  // namespace scenes

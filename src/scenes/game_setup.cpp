@@ -2,9 +2,12 @@
 
 #include <stdexcept>
 
+#include "app/utilities.h"
 #include "art/sound/sounds.h"
+#include "engine/platform/system.h"
 #include "engine/ui/text.h"
 #include "scenes/stages.h"
+#include "standins/standins.h"
 
 namespace scenes {
 namespace {
@@ -29,6 +32,9 @@ void defineSymbols() {
 }  // namespace
 
 void startGame(const GameOptions& options) {
+    const engine::Platform platform = engine::System::platform();
+    app::PlatUtils::isWechat = platform == engine::Platform::minigame;
+    standins::install(platform);
     defineScenes(options);
     defineTemplates();
     art::defineSounds();

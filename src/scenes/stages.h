@@ -2,7 +2,14 @@
 
 #include "engine/prelude.h"
 
+namespace services {
+class QvUtils;
+}
+
 namespace scenes {
+
+/// The looks of the publisher SDK's widgets and of the ads that it draws in the editor.
+void givePublisherViews(services::QvUtils& utils);
 
 /// Makes the kept objects and shows the logo; then loads `nextScene`, if one is named.
 void buildFirstScene(Node& root, const std::string& nextScene);

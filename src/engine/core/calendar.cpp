@@ -1,5 +1,6 @@
 #include "engine/core/calendar.h"
 
+#include <chrono>
 #include <cmath>
 #include <ctime>
 
@@ -52,6 +53,14 @@ std::string DateTime::format(const char* pattern) const {
 DateTime Calendar::utcNow() {
     if (!*simulatedOrigin) return {std::time(nullptr)};
     return {std::int64_t(std::floor(**simulatedOrigin + Time::preciseRealTime() + 1e-5))};
+}
+
+std::int64_t Calendar::utcMilliseconds() {
+    if (!*simulatedOrigin) {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    }
+    return std::int64_t(std::floor((**simulatedOrigin + Time::preciseRealTime()) * 1000 + 1e-2));
 }
 
 DateTime Calendar::now() {

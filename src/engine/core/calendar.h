@@ -41,6 +41,8 @@ struct Calendar {
     static DateTime now();
     static DateTime utcNow();
     static DateTime today() { return now().date(); }
+    /// Whole milliseconds since 1970-01-01 00:00 UTC.
+    static std::int64_t utcMilliseconds();
 
     /// From here on the calendar reads `localTime` plus the engine's real time, in the UTC zone.
     static void simulate(DateTime localTime);

@@ -1,9 +1,11 @@
 #include "engine/platform/crypto.h"
 
 #include <fmt/format.h>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace engine {
@@ -53,6 +55,48 @@ std::string md5(std::string_view bytes) {
 }
 std::string sha1(std::string_view bytes) {
     return digest(bytes, EVP_sha1());
+}
+
+namespace {
+
+/// One pass of the cipher; none when it refuses the input.
+std::optional<std::string> aesCbc(std::string_view input, std::string_view key, std::string_view iv,
+                                  bool encrypting) {
+    if (key.size() != 32 || iv.size() != 16)
+        throw std::invalid_argument("AES-256 needs a key of 32 bytes and a vector of 16");
+    const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context{EVP_CIPHER_CTX_new(),
+                                                                             EVP_CIPHER_CTX_free};
+    if (!context) throw std::runtime_error("the cipher is not available");
+    if (EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, raw(key), raw(iv),
+                          encrypting ? 1 : 0) != 1) {
+        throw std::runtime_error("the cipher is not available");
+    }
+    std::string output(input.size() + 16, '\0');
+    int written = 0, last = 0;
+    if (EVP_CipherUpdate(context.get(), writable(output), &written, raw(input),
+                         int(input.size())) != 1 ||
+        EVP_CipherFinal_ex(context.get(), writable(output) + written, &last) != 1) {
+        return std::nullopt;
+    }
+    output.resize(std::size_t(written + last));
+    return output;
+}
+
+}  // namespace
+
+std::string aesCbcEncrypt(std::string_view plain, std::string_view key, std::string_view iv) {
+    auto cipher = aesCbc(plain, key, iv, true);
+    if (!cipher) throw std::runtime_error("the cipher refused the text");
+    return *cipher;
+}
+
+std::optional<std::string> aesCbcDecrypt(std::string_view cipher, std::string_view key,
+                                         std::string_view iv) {
+    return aesCbc(cipher, key, iv, false);
+}
+
+void cleanse(std::string& bytes) {
+    OPENSSL_cleanse(bytes.data(), bytes.size());
 }
 
 std::string secureRandomBytes(std::size_t count) {

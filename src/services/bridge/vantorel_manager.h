@@ -17,6 +17,8 @@ public:
 
     /// Makes the kept node, unless the scene already has a bridge.
     static void ensureExists();
+    /// The messages that it takes, 41 in this edition.
+    static std::size_t messageCount();
     bool receiveMessage(std::string_view method, const std::string& payload) override;
 
     // The device

@@ -23,7 +23,8 @@ public:
     void showBannerAd(int location);
     void hideBannerAd();
     void showIntersititialAd(int location);
-    /// The record is answered at most once; a later request replaces one that still waits.
+    /// The record is answered at most once: the first result clears it, and a later request
+    /// replaces one that still waits. An empty record leaves a waiting one in place.
     void showReardVideoAd(const RewardVideoCallBack& callBack = {});
     void showIntersitialVideoAd();
     void showNativeIconAd(const QvAdParame& parame);
@@ -38,6 +39,8 @@ public:
 
     // For `QvUtils`.
     void chooseAgent();
+    /// None before start-up.
+    AdAgent* agent() const;
     void initAdConfig();
     void rewardVideoAdCallBack(const std::string& result);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -47,14 +48,43 @@ public:
 
     bool receiveMessage(std::string_view method, const std::string& payload) override;
 
+    void videoAdCallBack(const std::string& result);
+
 private:
     void BuildInit();
-    void videoAdCallBack(const std::string& result);
     /// In debug mode it writes the line, and the caller does nothing else.
     bool onlyLogs(const std::string& line) const;
 
     static inline Static<Ref<QVGameSdkManager>> instance;
     RewardVideoCallBack pendingVideo;
+};
+
+/// The native calls of `QVGameSdkManager`, which go out only while the native class is bound.
+class QVSdkAndroidPoxy {
+public:
+    /// None, with an error line, when the class is not bound.
+    static QVSdkAndroidPoxy* Instance();
+    /// Binds the class; where it cannot, the bridge goes into debug mode.
+    static void PoxyInit(std::string_view jniCalss);
+    bool CheckPoxy() const;
+
+    void ShowBannerAd(const std::string& Location);
+    void HideBannerAd(const std::string& Location);
+    void ShowInsertAD();
+    void ShowVideoAD();
+    void ShowNativeIconAD(const std::string& parmes);
+    void HideNativeIconAD();
+    void OpenMoreGame();
+    void GameExit();
+    void GamePrivacyAgreement();
+    void GameAnalyseReport(const std::string& parmes, const std::string& eventType,
+                           const std::string& eventId);
+    engine::Json GetCloudAdConfig();
+    std::string GetSdkJniCalssName();
+
+private:
+    template <class... Args>
+    engine::Json callNative(std::string_view method, const Args&... args);
 };
 
 }  // namespace services

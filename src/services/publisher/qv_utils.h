@@ -39,7 +39,7 @@ public:
     /// Runs the action now if the SDK is initialised, else when it is.
     static void registerServerInitEvent(Callback<> action);
     /// Once the SDK is initialised, asks for the placement's interstitial if the configuration's
-    /// switch ("isShowInterstitial_Stop") is on.
+    /// switch, such as "isShowInterstitial_Stop", is on. The request ends with `owner`.
     static void showInterstitialIfEnabled(Component* owner, std::string configKey, int location);
     /// For the platform's tool.
     static void emitServerInit();
@@ -62,7 +62,15 @@ public:
     static void exitGame();
     static void sendGetRequest(std::string url, HttpRequestCallBack callBack);
 
-    /// A toast for 3 s of scaled time. The SDK's own messages are shown in the player's language.
+    /// Text forms of configuration values; a form that does not fit throws a `DataError`.
+    static std::string textOf(const engine::Json& value);
+    static bool booleanOf(const engine::Json& value);
+    static int integerOf(const engine::Json& value);
+    static float decimalOf(const engine::Json& value);
+    /// A member that a message must have; a missing one throws a `DataError`.
+    static const engine::Json& member(const engine::JsonReader& object, std::string_view key);
+
+    /// A toast in the middle of the screen for 3 s of scaled time; toasts in a row stack.
     static void showMsg(const std::string& msg);
 
     // Widgets; showing one again replaces it.
@@ -93,15 +101,21 @@ public:
 
     bool receiveMessage(std::string_view method, const std::string& payload) override;
 
+    /// The looks of the widgets and of the ads drawn in the editor; none shows nothing.
+    engine::TemplateBuilder moreGamesWidget, privacyWidget, removeAdWidget;
+    engine::TemplateBuilder nativeBanner, nativeIntersitial, nativeIcon;
+
 private:
     void awake() override { init(); }
     void init();
-    static void chooseTool(const engine::Json& section);
+    static void chooseTool();
     static void startAds();
     static void payCallBack(const std::string& result);
 
     static inline Static<bool> commonIsInit, show_log_to_console;
     static inline Static<std::vector<Callback<>>> serverInitEvents;
+    static inline Static<Ref<Node>> privacyShown, moreGamesShown, removeAdShown;
+    Ref<Node> bannerView, intersitialView, iconView;
 };
 
 }  // namespace services

@@ -1,0 +1,52 @@
+#include "services/bridge/facades.h"
+
+#include "engine/platform/native.h"
+
+namespace services {
+namespace VantorelTools {
+namespace {
+
+template <class... Args>
+void callNative(std::string_view method, const Args&... args) {
+    if (!engine::Native::isBound(Analytics::nativeClass)) return;
+    engine::Native::call(Analytics::nativeClass, method, args...);
+}
+
+}  // namespace
+
+void Analytics::LogScreen(const std::string& screenName) {
+    callNative("logScreen", screenName);
+}
+
+void Analytics::CompletedLevel10() {
+    callNative("completedLevel10");
+}
+
+void Analytics::CompletedLevel25() {
+    callNative("completedLevel25");
+}
+
+void Analytics::LogItem(const std::string& orderID, const std::string& storeName, double revenue,
+                        const std::string& currencyCode, const std::string& itemName,
+                        const std::string& sku) {
+    callNative("logTransaction", orderID, storeName, revenue, currencyCode, itemName, sku);
+}
+
+void Analytics::SetDimension(const std::map<int, std::string>& dimensions) {
+    for (const auto& [id, value] : dimensions) callNative("setDimension", id, value);
+    callNative("submitDimension");
+}
+
+void Analytics::SetDimension(int dimensionID, const std::string& dimensionValue) {
+    callNative("setDimension", dimensionID, dimensionValue);
+    callNative("submitDimension");
+}
+
+}  // namespace VantorelTools
+
+void VTAnalytics::start() {
+    // The renderer's version text is not offered to the game; the line names the API alone.
+    Log::info("opengl");
+}
+
+}  // namespace services
