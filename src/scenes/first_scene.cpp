@@ -2,6 +2,7 @@
 #include "app/data_controller.h"
 #include "app/loader_controller.h"
 #include "engine/ui/ui.h"
+#include "modes/racing/racing_controller.h"
 #include "scenes/sound_objects.h"
 #include "scenes/stages.h"
 #include "services/analytics/analytics.h"
@@ -50,6 +51,7 @@ void buildServices(Node& root) {
 void buildFirstScene(Node& root, const std::string& nextScene) {
     root.addChild("data").add<app::DataController>();
     root.addChild("application").add<app::ApplicationController>().loadCatalogues();
+    root.addChild("racing").add<modes::RacingController>();
     auto& loader = root.addChild("loader").add<app::LoaderController>();
     loader.nextScene = nextScene;
     loader.sprites = {{{"logo/emblem", "VELOCREST"}, {"logo/emblem", "极速之巅"}}};
