@@ -135,6 +135,9 @@ public:
     void garageClicked();
     void nextButtonClicked();
     void playAgain();
+    /// Of the career's current race, for the analytics events; empty when there is none.
+    static std::string raceModeName();
+    static std::string raceIdText();
 
 private:
     void awake() override;
@@ -148,9 +151,11 @@ private:
     void buildWorld();
     void placeFinishLine();
     void updateBoosts();
-    void offerTutorials();
     /// What every way out of the scene begins with.
     void prepareToLeave();
+    /// False when the run already had its ending; otherwise gives it one.
+    static bool decideRun();
+    void showGameOver();
 
     Ref<Node> crashParticleGO, finishLine;
 };

@@ -1,0 +1,286 @@
+#include "race/input/input_controller.h"
+
+#include "app/application_controller.h"
+#include "app/data_controller.h"
+#include "app/sound/menu_sound_controller.h"
+#include "engine/input/input.h"
+#include "engine/platform/system.h"
+#include "engine/ui/ui.h"
+#include "race/bike/car_controller.h"
+#include "race/run/extra_life_ui_controller.h"
+#include "race/run/game_controller.h"
+#include "race/run/pause_controller.h"
+#include "services/publisher/qv_utils.h"
+
+namespace race {
+namespace {
+
+using app::ControlMode, app::DataController, engine::Input, engine::Key;
+
+constexpr int resumeBannerPlacement = 11, pauseAdPlacement = 12;
+
+bool isDuel() {
+    return app::ApplicationController::currentGameType == app::GameType::Multiplayer;
+}
+
+void click() {
+    app::playMenuSound(app::AudioType::UI_CLICK);
+}
+
+void show(const Ref<Node>& node, bool on) {
+    if (Node* shown = node.get()) shown->setActive(on);
+}
+
+bool isShowing(const Ref<Node>& node) {
+    const Node* shown = node.get();
+    return shown && shown->activeSelf();
+}
+
+bool wentDown(std::initializer_list<Key> keys) {
+    return std::ranges::any_of(keys, [](Key key) { return Input::wasPressed(key); });
+}
+bool wentUp(std::initializer_list<Key> keys) {
+    return std::ranges::any_of(keys, [](Key key) { return Input::wasReleased(key); });
+}
+bool held(std::initializer_list<Key> keys) {
+    return std::ranges::any_of(keys, [](Key key) { return Input::isHeld(key); });
+}
+
+void tint(const Ref<ui::Image>& image, bool pressed) {
+    if (ui::Image* shown = image.get()) shown->color(Color{1, 1, 1, pressed ? 0.4f : 1.f});
+}
+
+bool bikeHasNitro() {
+    return app::ApplicationController::getCarWithModel(*app::ApplicationController::playerCar)
+               .upgradedNitro() > 0;
+}
+
+}  // namespace
+
+void InputController::awake() {
+    controlMode = DataController::controlMode();
+    accelerationMode = DataController::accelerationMode();
+    sensitivity = DataController::sensitivity();
+}
+
+void InputController::onEnable() {
+    listen(DataController::controlChanged, &InputController::controlOrAccelerationChanged);
+    listen(DataController::accelerationChanged, &InputController::controlOrAccelerationChanged);
+    listen(DataController::sensitivityChanged, [this](float value) { sensitivity = value; });
+}
+
+void InputController::start() {
+    controlOrAccelerationChanged();
+    if (isDuel()) {
+        show(pauseButtonGO, false);
+        show(exitButtonGO, true);
+    }
+}
+
+/// Shows the set of the chosen way of riding, and lets go of the pedals.
+void InputController::controlOrAccelerationChanged() {
+    controlMode = DataController::controlMode();
+    accelerationMode = DataController::accelerationMode();
+    isGasPressed = false;
+    isBrakePressed = false;
+    for (const ControlModeMapping& mapping : controlModeMappings) {
+        const bool chosen =
+            mapping.controlMode == controlMode && mapping.accelerationMode == accelerationMode;
+        if (chosen) currentMapping = mapping;
+        show(mapping.rootGO, chosen);
+    }
+    showNitroButton(true);
+    showFrontLiftButton(true);
+}
+
+void InputController::update() {
+    if (wentDown({Key::Escape, Key::PadStart})) backPressed();
+    steer();
+    if (controlMode == ControlMode::JOYSTICK) {
+        readJoystickButtons();
+    } else if (accelerationMode == app::AccelerationMode::AUTO) {
+        isGasPressed = true;
+    }
+    updateNitroBar();
+}
+
+void InputController::backPressed() {
+    if (PauseController::isOpen) {
+        resumeClicked();
+    } else {
+        pauseClicked();
+    }
+}
+
+/// The keys and the stick steer in every mode, as the stick does in `JOYSTICK` mode.
+void InputController::steer() {
+    const float dt = Time::deltaTime(), s = sensitivity;
+    const float axis = Input::horizontal();
+    switch (controlMode) {
+        case ControlMode::GYRO: {
+            const float target = clamp(Input::tilt().x * s * 0.6f, -1.f, 1.f);
+            steeringAngle = lerp(*steeringAngle, target, dt * 20);
+            return;
+        }
+        case ControlMode::STEERING_WHEEL:
+            if (axis != 0) break;
+            if (!isSteerPressed) steeringAngle = moveTowards(*steeringAngle, 0.f, dt * 5);
+            return;
+        case ControlMode::BUTTONS:
+            if (axis != 0) break;
+            if (isSteerLeftPressed) {
+                steeringTemp = moveTowards(*steeringTemp, -1.f, s * dt);
+            } else if (isSteerRightPressed) {
+                steeringTemp = moveTowards(*steeringTemp, 1.f, s * dt);
+            } else {
+                steeringTemp = moveTowards(*steeringTemp, 0.f, s * dt * 5);
+            }
+            steeringAngle = lerp(*steeringAngle, *steeringTemp, s * dt);
+            return;
+        case ControlMode::JOYSTICK: break;
+    }
+    steeringAngle = lerp(*steeringAngle, axis, 2 * s * dt);
+}
+
+void InputController::steerDragged(float deltaPixels) {
+    const float width = float(engine::Screen::width());
+    if (width <= 0) return;
+    steeringAngle = clamp(steeringAngle + sensitivity * (deltaPixels / width * 2), -1.f, 1.f);
+}
+
+/// In `JOYSTICK` mode the pedals follow the keys on every frame, over any touch.
+void InputController::readJoystickButtons() {
+    if (wentDown({Key::C, Key::PadBack})) toggleCamera();
+    if (wentDown({Key::Space, Key::PadA})) frontLiftPointerDown();
+    if (wentUp({Key::Space, Key::PadA})) frontLiftPointerUp();
+    if (wentDown({Key::Shift, Key::PadX})) nitroPointerDown();
+    if (wentUp({Key::Shift, Key::PadX})) nitroPointerUp();
+    isGasPressed =
+        accelerationMode == app::AccelerationMode::AUTO || held({Key::Up, Key::W, Key::PadY});
+    isBrakePressed = held({Key::Down, Key::S, Key::PadB});
+}
+
+/// Full at 8 s of nitro; it keeps the half colour up to 4 s and blends to the full one above.
+void InputController::updateNitroBar() {
+    ui::Image* bar = nitroBar.get();
+    if (!bar) return;
+    const float left = GameController::nitroTimeLeft;
+    bar->fillAmount(left * 0.125f);
+    bar->color(lerp(barHalfColor, barFullColor, left * 2 * 0.125f - 1));
+}
+
+void InputController::gasPressed() {
+    isGasPressed = true;
+    tint(currentMapping.gasSprite, true);
+}
+
+void InputController::gasReleased() {
+    isGasPressed = false;
+    tint(currentMapping.gasSprite, false);
+}
+
+void InputController::brakePressed() {
+    isBrakePressed = true;
+    brakeButtonPressed.raise();
+    tint(currentMapping.brakeSprite, true);
+}
+
+void InputController::brakeReleased() {
+    isBrakePressed = false;
+    brakeButtonReleased.raise();
+    tint(currentMapping.brakeSprite, false);
+}
+
+void InputController::toggleCamera() {
+    using app::CameraMode;
+    switch (DataController::cameraMode()) {
+        case CameraMode::TOP: DataController::cameraMode(CameraMode::HOOD); break;
+        case CameraMode::HOOD: DataController::cameraMode(CameraMode::FRONT); break;
+        case CameraMode::FRONT: DataController::cameraMode(CameraMode::BACK); break;
+        case CameraMode::BACK:
+        case CameraMode::NONE: DataController::cameraMode(CameraMode::TOP); break;
+    }
+}
+
+void InputController::pauseClicked() {
+    if (isDuel()) {
+        if (isShowing(exitButtonConfirmationGO)) {
+            homeClicked();
+            return;
+        }
+        startRoutine(confirmExit());
+    } else {
+        const CarController* bike = (*GameController::carController).get();
+        const bool crashed = bike && bike->carStatus == CarStatus::CRASHED;
+        if (canPause && isShowing(pauseButtonGO) && !crashed && !ExtraLifeUIController::isOpen()) {
+            click();
+            showPauseButton(false);
+            pausePressed.raise();
+        }
+    }
+    services::QvUtils::adManager->showBannerAd(pauseAdPlacement);
+    services::QvUtils::showInterstitialIfEnabled(this, "isShowInterstitial_Stop", pauseAdPlacement);
+}
+
+/// A duel is left by a second press within 3 s.
+Routine InputController::confirmExit() {
+    show(exitButtonConfirmationGO, true);
+    show(cameraButtonGO, false);
+    co_await seconds(3);
+    show(exitButtonConfirmationGO, false);
+    show(cameraButtonGO, true);
+}
+
+void InputController::resumeClicked() {
+    services::QvUtils::adManager->showBannerAd(resumeBannerPlacement);
+    click();
+    resumePressed.raise();
+}
+
+void InputController::nextClicked() {
+    click();
+    nextPressed.raise();
+}
+void InputController::settingsClicked() {
+    click();
+    settingsPressed.raise();
+}
+void InputController::restartClicked() {
+    click();
+    restartPressed.raise();
+}
+void InputController::homeClicked() {
+    click();
+    homePressed.raise();
+}
+void InputController::highScoresClicked() {
+    click();
+    highScoresPressed.raise();
+}
+void InputController::garageClicked() {
+    click();
+    garagePressed.raise();
+}
+
+void InputController::showNitroButton(bool state) {
+    show(nitroButtonGO, state && bikeHasNitro());
+}
+
+/// The wheelie asks for nitro as well.
+void InputController::showFrontLiftButton(bool state) {
+    show(frontLiftButtonGO, state && bikeHasNitro());
+}
+
+void InputController::showPauseButton(bool state) {
+    canPause = state;
+    show(pauseButtonGO, state);
+}
+
+void InputController::showPause() {
+    show(pauseMenu, true);
+}
+void InputController::hidePause() {
+    show(pauseMenu, false);
+}
+
+}  // namespace race
