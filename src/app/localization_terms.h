@@ -29,7 +29,7 @@
     X(freecarself) X(freecartitle) X(freecarunlocked) X(freecarwaithours) X(freecoins) X(freeride) \
     X(freeridesettings) X(freerim) X(frontlift) X(gainmultiplier) X(gameover) X(garage) X(gas) \
     X(get_it) X(go) X(googleplaysigninerror) X(googleplussignin) X(handling) X(highscore) \
-    X(highspeed) X(invite) X(invitebyemail) X(invitefriendsdescription) X(invitesubject) \
+    X(highspeed) X(home) X(invite) X(invitebyemail) X(invitefriendsdescription) X(invitesubject) \
     X(invitetext) X(lanesettings) X(language) X(leaderboard) X(Level) X(leveldownloaderror) \
     X(levelscore) X(leveltitle) X(likeus) X(loading) X(loadingrooms) X(locked) X(login) \
     X(logingamecenter) X(matchfrienddescription) X(matchfriendtitle) X(matchrandomdescription) \
@@ -56,7 +56,7 @@
     X(race_opt_free) X(race_opt_nocrash) X(race_opt_nonitro) X(race_opt_normal) \
     X(race_opt_notraffic) X(race_opt_timed) X(race_opt_title) X(race_prize) X(racelocked) \
     X(racesettings) X(rateus) X(rateusonstore) X(reachtounlockmap) X(reachtounlockmode) X(rematch) \
-    X(rematchoffer) X(requirevip) X(reset) X(resetgame) X(roomnotunlocked) X(roomnotunlockedshort) \
+    X(rematchoffer) X(requirevip) X(reset) X(resetgame) X(restart) X(resume) X(roomnotunlocked) X(roomnotunlockedshort) \
     X(score) X(secondchance) X(seconds) X(selectgamemode) X(selectmap) X(sensitivity) X(settings) \
     X(sfx) X(showroom) X(signin) X(signout) X(singleplayer) X(skipraceconfirm) X(sorry) \
     X(speciallinkdescription) X(specialpromotion) X(speed) X(speedunit) X(spin) X(standartcase) \

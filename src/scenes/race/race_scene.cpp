@@ -1,11 +1,18 @@
 #include "app/data_controller.h"
+#include "race/run/game_controller.h"
+#include "scenes/race/run_screens.h"
 #include "scenes/shared/popup_screen.h"
+#include "scenes/sound_objects.h"
 #include "scenes/stages.h"
 
 namespace scenes {
 
 void buildRaceScene(Node& root) {
     root.addChild("data").add<app::DataController>();
+    addRaceSound(root);
+    root.addChild("game").add<race::GameController>();
+    auto& input = buildRaceControls(root);
+    buildRunPanels(root, input);
     buildPopup(root);
 }
 

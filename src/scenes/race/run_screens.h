@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+namespace race {
+class InputController;
+}
+
+namespace scenes {
+
+/// The riding controls of the four control modes in both acceleration modes, with the nitro,
+/// wheelie, camera and pause buttons, on a canvas of their own.
+race::InputController& buildRaceControls(Node& root);
+/// The pause panel and the second-chance offer, above the controls.
+void buildRunPanels(Node& root, race::InputController& input);
+
+}  // namespace scenes
