@@ -1,0 +1,143 @@
+#include "app/data_controller.h"
+#include "app/localization_terms.h"
+#include "engine/ui/ui.h"
+#include "race/run/extra_life_ui_controller.h"
+#include "run_fixture.h"
+#include "services/analytics/analytics.h"
+
+namespace {
+
+using app::DataController, app::GameStatus, app::GameType;
+using race::CarStatus, race::CollisionType, race::ExtraLifeUIController, race::GameController;
+
+class RaceCrash : public RunTest {
+protected:
+    static ExtraLifeUIController& offer() { return *ExtraLifeUIController::instance(); }
+    static void crash() { game().playerMadeCrash(CollisionType::FRONT); }
+
+    int endings = 0;
+    void countEndings() {
+        GameController::gameEnded.add(&Scene::root(), [this] { ++endings; });
+    }
+};
+
+TEST_F(RaceCrash, AFreeRideUsesTheExtraLifeThenOffersOneContinueThenEnds) {
+    go(GameType::FreeRide);
+    auto& bike = parkedBike(true);
+    DataController::tickets(1);
+
+    crash();
+    EXPECT_FALSE(bike.hasExtraLife);
+    EXPECT_FALSE(ExtraLifeUIController::isOpen());
+    step(1.6);
+    EXPECT_NE(bike.carStatus, CarStatus::CRASHED);
+
+    crash();
+    ASSERT_TRUE(ExtraLifeUIController::isOpen());
+    offer().buttonContinueWithTicketClicked();
+    EXPECT_FALSE(ExtraLifeUIController::isOpen());
+    EXPECT_EQ(DataController::tickets(), 0);
+    EXPECT_EQ(*GameController::ticketContinueCount, 1);
+
+    crash();
+    EXPECT_FALSE(ExtraLifeUIController::isOpen());
+    EXPECT_EQ(*GameController::crashCount, 3);
+    step(0.9);
+    EXPECT_EQ(*GameController::gameStatus, GameStatus::INGAME);
+    step(0.2);
+    EXPECT_EQ(*GameController::gameStatus, GameStatus::GAMEOVER);
+}
+
+TEST_F(RaceCrash, CrashesPutTheBikeBackInCareerRacesAndDuels) {
+    for (GameType type : {GameType::Racing, GameType::Multiplayer}) {
+        go(type);
+        parkedBike(false);
+        for (int i = 0; i < 3; ++i) crash();
+        EXPECT_FALSE(ExtraLifeUIController::isOpen()) << enumName(type);
+        step(1.2);
+        EXPECT_NE(*GameController::gameStatus, GameStatus::GAMEOVER) << enumName(type);
+    }
+}
+
+TEST_F(RaceCrash, ACrashDuringAWheelieBringsTheWheelDownAndStopsTheNitro) {
+    go(GameType::FreeRide);
+    parkedBike(true);
+    game().frontLiftPressed();
+    game().nitroPressed();
+    ASSERT_TRUE(*GameController::isNitroActive);
+    crash();
+    EXPECT_FALSE(*GameController::isfrontLiftActive);
+    EXPECT_FALSE(*GameController::isNitroActive);
+}
+
+TEST_F(RaceCrash, ADecidedRunEndsOnceAndOffersNothingMore) {
+    go(GameType::FreeRide);
+    parkedBike(false);
+    countEndings();
+    game().endGame();
+    crash();
+    EXPECT_FALSE(ExtraLifeUIController::isOpen());
+    EXPECT_EQ(*GameController::crashCount, 0);
+    step(1.1);
+    game().displayGameOver();
+    game().displayRaceEnd(false);
+    step(1.1);
+    EXPECT_EQ(endings, 1);
+    EXPECT_EQ(*GameController::gameStatus, GameStatus::GAMEOVER);
+}
+
+TEST_F(RaceCrash, TheOfferNamesItsPriceAndItsKind) {
+    go(GameType::FreeRide);
+    const struct {
+        bool isRace;
+        const char *price, *term;
+    } cases[] = {{true, "5®", "skipraceconfirm"}, {false, "1®", "secondchance"}};
+    for (const auto& each : cases) {
+        offer().display(each.isRace);
+        EXPECT_EQ(offer().ticketLabel->text(), each.price);
+        EXPECT_EQ(offer().messageLabel->text(), app::term(each.term));
+        EXPECT_TRUE(offer().skipWithTicketButton->activeSelf());
+        EXPECT_FALSE(offer().skipWithAdButton->activeSelf());
+        offer().hide();
+    }
+}
+
+TEST_F(RaceCrash, WithTooFewTicketsTheOfferStaysOpenAndRunsOut) {
+    go(GameType::FreeRide);
+    auto& bike = parkedBike(false);
+    DataController::tickets(0);
+    crash();
+    offer().buttonContinueWithTicketClicked();
+    EXPECT_TRUE(ExtraLifeUIController::isOpen());
+    EXPECT_EQ(bike.carStatus, CarStatus::CRASHED);
+
+    step(5.9);
+    EXPECT_TRUE(ExtraLifeUIController::isOpen());
+    step(0.2);
+    EXPECT_FALSE(ExtraLifeUIController::isOpen());
+    step(1.1);
+    EXPECT_EQ(*GameController::gameStatus, GameStatus::GAMEOVER);
+}
+
+TEST_F(RaceCrash, ABoughtPackGivesTheOfferEightSecondsAgain) {
+    go(GameType::FreeRide);
+    offer().display(false);
+    step(5);
+    offer().ticketPurchased();
+    step(7.5);
+    EXPECT_TRUE(ExtraLifeUIController::isOpen());
+    EXPECT_NEAR(offer().timerProgressFG->fillAmount(), 0.5f / 8, 0.01f);
+}
+
+TEST_F(RaceCrash, ASkippedRaceCostsFiveTicketsAndEndsTheRace) {
+    go(GameType::Racing);
+    DataController::tickets(7);
+    offer().display(true);
+    offer().buttonContinueWithTicketClicked();
+    EXPECT_EQ(DataController::tickets(), 2);
+    EXPECT_EQ(*GameController::gameStatus, GameStatus::GAMEOVER);
+    EXPECT_THAT(services::Analytics::eventLog->back(),
+                testing::HasSubstr(R"("skip_type":"Ticket")"));
+}
+
+}  // namespace
