@@ -216,17 +216,19 @@ void buildSecondChance(Node& canvas) {
     offer.container = container.node();
     kit::backdrop(container.node());
 
-    auto box = kit::dialog(container.node(), "panel", term("secondchance"), 80 * kit::grid::unit);
+    auto box = kit::dialog(container.node(), "panel", "", 80 * kit::grid::unit);
     auto& clock = ui::addRect(box.body, "clock");
     clock.size({160, 160});
     auto& track = ui::add<ui::Image>(clock.node(), "track", ringSprite, kit::palette::steel);
+    track.preserveAspect = true;
     track.rect().stretch();
     auto& ring = ui::add<ui::Image>(clock.node(), "ring", ringSprite, kit::palette::amber);
     ring.type = ui::ImageType::Simple;
     ring.fill = ui::Fill::Radial;
+    ring.preserveAspect = true;
     ring.rect().stretch();
     offer.timerProgressFG = ring;
-    offer.messageLabel = kit::paragraph(box.body, "message", "");
+    offer.messageLabel = box.title;
 
     auto& buttons = kit::buttonRow(box.body);
     kit::button(buttons.node(), kit::icons::close, term("cancel"),
