@@ -10,7 +10,7 @@ class RunTest : public GameTest {
 protected:
     void SetUp() override {
         boot("game");
-        step(0.2);
+        step(2.5);  // until the logo's splash has faded from over the controls
     }
 
     static race::GameController& game() { return *race::GameController::instance(); }

@@ -39,9 +39,6 @@ bool isShowing(const Ref<Node>& node) {
 bool wentDown(std::initializer_list<Key> keys) {
     return std::ranges::any_of(keys, [](Key key) { return Input::wasPressed(key); });
 }
-bool wentUp(std::initializer_list<Key> keys) {
-    return std::ranges::any_of(keys, [](Key key) { return Input::wasReleased(key); });
-}
 bool held(std::initializer_list<Key> keys) {
     return std::ranges::any_of(keys, [](Key key) { return Input::isHeld(key); });
 }
@@ -148,13 +145,9 @@ void InputController::steerDragged(float deltaPixels) {
     steeringAngle = clamp(steeringAngle + sensitivity * (deltaPixels / width * 2), -1.f, 1.f);
 }
 
-/// In `JOYSTICK` mode the pedals follow the keys on every frame, over any touch.
+/// In `JOYSTICK` mode the pedals follow the keys on every frame, over any touch. The wheelie,
+/// nitro and camera keys press their buttons in every mode, so they are not read here as well.
 void InputController::readJoystickButtons() {
-    if (wentDown({Key::C, Key::PadBack})) toggleCamera();
-    if (wentDown({Key::Space, Key::PadA})) frontLiftPointerDown();
-    if (wentUp({Key::Space, Key::PadA})) frontLiftPointerUp();
-    if (wentDown({Key::Shift, Key::PadX})) nitroPointerDown();
-    if (wentUp({Key::Shift, Key::PadX})) nitroPointerUp();
     isGasPressed =
         accelerationMode == app::AccelerationMode::AUTO || held({Key::Up, Key::W, Key::PadY});
     isBrakePressed = held({Key::Down, Key::S, Key::PadB});

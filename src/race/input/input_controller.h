@@ -23,8 +23,8 @@ struct ControlModeMapping {
 /// into events.
 ///
 /// The steering keys and the stick are read here in every mode, so no on-screen steering control
-/// should name them. The other keys are read here in `JOYSTICK` mode alone; in the other modes
-/// they press the on-screen controls that name them.
+/// should name them; so are the pedal keys in `JOYSTICK` mode, whose pedals name none. The other
+/// keys press the on-screen controls that name them.
 class InputController : public SceneSingleton<InputController> {
 public:
     static inline Static<float> steeringAngle;  // -1 is full left
