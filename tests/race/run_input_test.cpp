@@ -116,6 +116,17 @@ TEST_F(InputTest, TheBackKeyResumesFromThePauseAndOtherwisePauses) {
     tap(Key::Escape);
     EXPECT_EQ(raised, 1);
     EXPECT_FALSE(*race::PauseController::isOpen);
+
+    game().screenTimerEnded();
+    tap(Key::Escape);
+    EXPECT_TRUE(*race::PauseController::isOpen);
+}
+
+TEST_F(InputTest, ARunWithItsEndingCannotBePaused) {
+    ride(ControlMode::GYRO);
+    game().displayGameOver();
+    tap(Key::Escape);
+    EXPECT_FALSE(*race::PauseController::isOpen);
 }
 
 TEST_F(InputTest, NoPauseWhileCrashedOrOfferingASecondChanceButTheBannerIsAskedFor) {

@@ -205,7 +205,9 @@ void InputController::pauseClicked() {
     } else {
         const CarController* bike = (*GameController::carController).get();
         const bool crashed = bike && bike->carStatus == CarStatus::CRASHED;
-        if (canPause && isShowing(pauseButtonGO) && !crashed && !ExtraLifeUIController::isOpen()) {
+        const bool allowed = canPause && isShowing(pauseButtonGO) && !crashed &&
+                             !ExtraLifeUIController::isOpen() && !GameController::isRunDecided;
+        if (allowed) {
             click();
             showPauseButton(false);
             pausePressed.raise();

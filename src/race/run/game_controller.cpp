@@ -89,8 +89,6 @@ const modes::RaceData* GameController::currentRace() {
     return racing ? racing->currentRace() : nullptr;
 }
 
-void GameController::awake() {}
-
 void GameController::onEnable() {
     listen(InputController::frontLiftPressed, &GameController::frontLiftPressed);
     listen(InputController::frontLiftReleased, &GameController::frontLiftReleased);

@@ -140,7 +140,6 @@ public:
     static std::string raceIdText();
 
 private:
-    void awake() override;
     void onEnable() override;
     void start() override;
     void update() override;

@@ -3,6 +3,7 @@
 #include "app/application_controller.h"
 #include "app/localization_terms.h"
 #include "engine/ui/ui.h"
+#include "race/input/input_controller.h"
 #include "race/run/game_controller.h"
 
 namespace race {
@@ -39,6 +40,7 @@ void PauseController::hide() {
     isOpen = false;
     if (Node* content = container.get()) content->setActive(false);
     if (Node* controls = controlButtons.get()) controls->setActive(true);
+    if (InputController* input = InputController::instance().get()) input->showPauseButton(true);
     app::ApplicationController::hideBanner();
 }
 
