@@ -249,6 +249,8 @@ void buildSecondChance(Node& canvas) {
 InputController& buildRaceControls(Node& root) {
     auto& canvas = ui::Canvas::create(root, "controls", controlsSortOrder);
     auto& input = canvas.node().add<InputController>();
+    input.barHalfColor = kit::palette::amber;
+    input.barFullColor = rgb(0x3ad1ff);
     auto& controls = ui::addRect(canvas.node(), "riding");
     controls.stretch();
     for (ControlMode mode : engine::enumMembers<ControlMode>()) {
