@@ -142,7 +142,9 @@ void GameController::buildWorld() {
 void GameController::placeFinishLine() {
     const modes::RaceData* race = currentRace();
     if (!race || race->raceMode == app::RaceMode::Elimination) return;
-    finishLine = Scene::create("finishLine");
+    if (Templates::isDefined("General/FinishLine")) {
+        finishLine = Templates::instantiate("General/FinishLine");
+    }
 }
 
 void GameController::resetProperties() {

@@ -14,4 +14,7 @@ race::InputController& buildRaceControls(Node& root);
 /// The pause panel and the second-chance offer, above the controls.
 void buildRunPanels(Node& root, race::InputController& input);
 
+/// "General/FinishLine", which a race with a finish has on its road.
+void defineRunTemplates();
+
 }  // namespace scenes
