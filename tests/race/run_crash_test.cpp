@@ -1,5 +1,6 @@
 #include "app/data_controller.h"
 #include "app/localization_terms.h"
+#include "engine/render/particles.h"
 #include "engine/ui/ui.h"
 #include "race/run/extra_life_ui_controller.h"
 #include "run_fixture.h"
@@ -138,6 +139,17 @@ TEST_F(RaceCrash, ASkippedRaceCostsFiveTicketsAndEndsTheRace) {
     EXPECT_EQ(*GameController::gameStatus, GameStatus::GAMEOVER);
     EXPECT_THAT(services::Analytics::eventLog->back(),
                 testing::HasSubstr(R"("skip_type":"Ticket")"));
+}
+
+TEST_F(RaceCrash, TheCrashEffectRidesWithTheBikeAndStartsAgainAtEachCrash) {
+    auto& bike = parkedBike(false);
+    game().playCrashParticleAtPos({1, 0.5f, 3}, true);
+    Node* effect = bike.node().findDescendant("crashParticle");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->position(), (Vec3{1, 0.5f, 3}));
+    for (auto* system : effect->getAllInChildren<render::ParticleSystem>()) {
+        EXPECT_TRUE(system->isPlaying()) << system->node().name;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/application_controller.h"
 #include "app/data_controller.h"
+#include "engine/render/particles.h"
 #include "modes/racing/race_data.h"
 #include "race/bike/car_controller.h"
 #include "race/run/extra_life_ui_controller.h"
@@ -64,8 +65,11 @@ void GameController::playCrashParticleAtPos(Vec3 position, bool isSelf) {
     effect->position(position);
     CarController* bike = isSelf ? playerBike() : (*opponentController).get();
     if (bike) effect->setParent(&bike->node());
-    effect->setActive(false);
-    effect->setActive(true);
+    for (render::ParticleSystem* system : effect->getAllInChildren<render::ParticleSystem>()) {
+        system->stop();
+        system->clear();
+        system->play();
+    }
 }
 
 void GameController::playerContinuesWithTicket(bool isRace) {

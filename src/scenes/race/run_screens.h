@@ -14,7 +14,8 @@ race::InputController& buildRaceControls(Node& root);
 /// The pause panel and the second-chance offer, above the controls.
 void buildRunPanels(Node& root, race::InputController& input);
 
-/// "General/FinishLine", which a race with a finish has on its road.
+/// "General/FinishLine", which a race with a finish has on its road, and the sparks of a crash,
+/// "Particles/crashParticle".
 void defineRunTemplates();
 
 }  // namespace scenes

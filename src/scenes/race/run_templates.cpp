@@ -2,6 +2,7 @@
 #include "art/kit/solids.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particles.h"
 #include "scenes/race/run_screens.h"
 
 namespace scenes {
@@ -50,10 +51,48 @@ void buildFinishLine(Node& line) {
                                    render::makeMaterial());
 }
 
+/// Sparks that streak and fall, and a puff of grey grit, thrown back off the bike.
+void buildCrashParticle(Node& effect) {
+    render::ParticleStyle sparks{.burst = 46,
+                                 .lifetime = 0.6f,
+                                 .area = {0.4f, 0.2f, 0.4f},
+                                 .velocity = {0, 2.5f, -3},
+                                 .scatter = {5, 3, 4},
+                                 .gravity = {0, -9, 0},
+                                 .startSize = 0.11f,
+                                 .endSize = 0.02f,
+                                 .stretch = 0.07f,
+                                 .startColor = rgb(0xffd36b),
+                                 .endColor = rgb(0xff4a12, 0)};
+    auto& hot = effect.addChild("sparks").add<render::ParticleSystem>(
+        sparks, render::makeMaterial({.shader = render::Shader::Unlit,
+                                      .texture = render::softDot(),
+                                      .blend = render::Blend::Additive}));
+    hot.playOnAwake = false;
+
+    render::ParticleStyle grit{.burst = 14,
+                               .lifetime = 1.2f,
+                               .area = {0.6f, 0.1f, 0.6f},
+                               .velocity = {0, 0.8f, -1.5f},
+                               .scatter = {1.2f, 0.6f, 1},
+                               .sway = 0.2f,
+                               .startSize = 0.35f,
+                               .endSize = 1.1f,
+                               .startColor = rgb(0x9a9590, 0.5f),
+                               .endColor = rgb(0x9a9590, 0),
+                               .fadeIn = 0.1f};
+    auto& dust = effect.addChild("grit").add<render::ParticleSystem>(
+        grit, render::makeMaterial({.shader = render::Shader::Unlit,
+                                    .texture = render::softDot(),
+                                    .blend = render::Blend::Alpha}));
+    dust.playOnAwake = false;
+}
+
 }  // namespace
 
 void defineRunTemplates() {
     Templates::define("General/FinishLine", buildFinishLine);
+    Templates::define("Particles/crashParticle", buildCrashParticle);
 }
 
 }  // namespace scenes
