@@ -75,10 +75,14 @@ CarController* playerBike() {
     return (*GameController::carController).get();
 }
 
+/// The parts of the world that other templates give; a build without one goes on without it.
+Node* makeFromTemplate(const std::string& path) {
+    return Templates::isDefined(path) ? &Templates::instantiate(path) : nullptr;
+}
 template <class T>
 T* makeFromTemplate(const std::string& path) {
-    if (!Templates::isDefined(path)) return nullptr;
-    return Templates::instantiate(path).get<T>();
+    Node* made = makeFromTemplate(path);
+    return made ? made->get<T>() : nullptr;
 }
 
 }  // namespace
@@ -110,9 +114,7 @@ void GameController::start() {
 }
 
 void GameController::buildWorld() {
-    if (Templates::isDefined("Particles/crashParticle")) {
-        crashParticleGO = Templates::instantiate("Particles/crashParticle");
-    }
+    crashParticleGO = makeFromTemplate("Particles/crashParticle");
     ApplicationController::playerCar = DataController::lastSelectedCarModel();
     customizedGame = DataController::selectedGameType() == GameType::Customizable;
     chooseGameType(customizedGame);
@@ -123,8 +125,9 @@ void GameController::buildWorld() {
     chooseRoad(type);
 
     const Effect effect = effectOf(type, customizedGame);
-    if (effect != Effect::None)
-        Templates::instantiate(effect == Effect::Snow ? "Effects/Snow" : "Effects/Rain");
+    if (effect != Effect::None) {
+        makeFromTemplate(effect == Effect::Snow ? "Effects/Snow" : "Effects/Rain");
+    }
     if (LevelController* road =
             makeFromTemplate<LevelController>(themeOf(ApplicationController::currentLevelType))) {
         road->setOvercast(effect != Effect::None);
@@ -142,9 +145,7 @@ void GameController::buildWorld() {
 void GameController::placeFinishLine() {
     const modes::RaceData* race = currentRace();
     if (!race || race->raceMode == app::RaceMode::Elimination) return;
-    if (Templates::isDefined("General/FinishLine")) {
-        finishLine = Templates::instantiate("General/FinishLine");
-    }
+    finishLine = makeFromTemplate("General/FinishLine");
 }
 
 void GameController::resetProperties() {
