@@ -321,7 +321,9 @@ BikeNodes buildBike(Node& root, const BikeProportions& p) {
     Node& orbit = body.addChild("pivotOrbit");
     made.pivotOrbit = &orbit;
     const float eye = p.seatHeight + 0.62f + 0.15f * (p.barHeight - p.seatHeight);
-    made.camPivot = &orbit.addChild("camPivot", {0, eye, p.seatZ + 0.12f});
+    // The eye from the saddle looks down over the bars to the road ahead.
+    made.camPivot = &orbit.addChild("camPivot", {0, eye - 0.1f, p.seatZ + 0.25f});
+    made.camPivot->localEulerAngles({22, 0, 0});
     made.headPivot = &orbit.addChild("headPivot", {0, eye + 0.18f, p.seatZ + 0.32f});
     const float lean = p.barHeight < 0.95f ? 0.18f : 0.05f;
     root.addChild("spineIK",
