@@ -3,6 +3,7 @@
 
 #include "app/application_controller.h"
 #include "app/car_data.h"
+#include "art/kit/solids.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
@@ -10,10 +11,10 @@
 #include "race/bike/car_controller.h"
 #include "race/bike/dashboard.h"
 #include "race/bike/rider_controller.h"
+#include "race/bike_fixture.h"
 #include "race/camera/camera_controller.h"
 #include "race/input/input_controller.h"
 #include "race/run/game_controller.h"
-#include "support/engine_test.h"
 
 namespace {
 
@@ -44,6 +45,31 @@ TEST(BikeContact, FasterBikesCrashAtSmallerSpeedGaps) {
     }
 }
 
+TEST(BikeContact, OncomingTrafficAndPoliceAlwaysCrashAndWrecksNever) {
+    using app::AIType;
+    const struct {
+        float bike, vehicle;
+        bool sameDirection, vehicleCrashed;
+        AIType type;
+        bool crashes;
+    } cases[] = {
+        {100, 75, true, false, AIType::NORMAL, false},  // 25 below the threshold of 30
+        {150, 130, true, false, AIType::NORMAL, true},  // 20 above the threshold of 15
+        {60, 90, false, false, AIType::NORMAL, true},   // oncoming, even though slower
+        {60, 90, true, false, AIType::POLICE, true},
+        {200, 0, true, true, AIType::LONG, false},  // a wreck ahead only holds the bike back
+        {200, 0, true, true, AIType::POLICE, true},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(race::crashesBike(each.bike, each.vehicle, each.sameDirection,
+                                    each.vehicleCrashed, each.type),
+                  each.crashes)
+            << each.bike << " into " << each.vehicle;
+    }
+    EXPECT_FLOAT_EQ(race::bounceSpeed(100, 80), 70);  // back below the vehicle by half the gap
+    EXPECT_FLOAT_EQ(race::bounceSpeed(100, 20), 0);
+}
+
 TEST(CockpitGauges, NeedlesRunOnAndBarsStop) {
     const race::GaugeReading speed{race::DashboardType::Speed, 0, 180, 100};
     EXPECT_FLOAT_EQ(speed.needleAngle(50), 90);
@@ -55,26 +81,6 @@ TEST(CockpitGauges, NeedlesRunOnAndBarsStop) {
     const race::GaugeReading distance{race::DashboardType::Distance, 0, 180, 100};
     EXPECT_EQ(distance.digits(0, 0, 1, 3.14159f), "3.14");
 }
-
-/// A catalogue bike in an empty race, its controls set by hand.
-class BikeRide : public EngineTest {
-protected:
-    explicit BikeRide(const std::string& model = "kestrel_600rr") {
-        Scene::create("application").add<app::ApplicationController>().cars =
-            app::loadBikeCatalogue();
-        race::defineBikeTemplates();
-        GameController::gameStatus = app::GameStatus::INGAME;
-        bike = &CarController::InstantiatePlayer(model);
-        bike->realignPosition(true);
-        GameController::carController = *bike;
-    }
-    ~BikeRide() override {
-        InputController::isGasPressed = InputController::isBrakePressed = false;
-        InputController::steeringAngle = 0;
-    }
-
-    CarController* bike = nullptr;
-};
 
 TEST_F(BikeRide, ThrottleClimbsThroughTheGearsToTheTopSpeedAndNoFurther) {
     const float top = bike->cachedCarData().upgradedMaxSpeed;
@@ -196,8 +202,8 @@ TEST_F(BikeRide, Pictures) {
             app::loadBikeCatalogue();
         race::defineBikeTemplates();
         auto& made = CarController::InstantiatePlayer(data.model);
-        made.setColor(
-            data.availableColors.at(std::min<std::size_t>(1, data.availableColors.size() - 1)));
+        Scene::create("road").add<render::MeshRenderer>(
+            art::plane({12, 40}).paint(rgb(0x55585c)).mesh(), render::makeMaterial());
         Scene::create("sky").add<render::MeshRenderer>(
             nullptr, render::makeMaterial({.shader = render::Shader::Sky}));
         Node& eye = Scene::create("camera");

@@ -36,6 +36,13 @@ float rpmForSpeed(const std::vector<float>& speedAtGears, int gear, float speed)
 int laneIndexAt(float x, int otherwise);
 /// The smallest gap in speed, km/h, at which running into a vehicle's back is a crash.
 float crashThreshold(float bikeSpeed);
+/// Whether a first contact with a vehicle crashes the bike: any oncoming vehicle or police car
+/// does, and a vehicle going the same way does when the bike is faster by the threshold, unless
+/// the vehicle is itself a wreck.
+bool crashesBike(float bikeSpeed, float vehicleSpeed, bool sameDirection, bool vehicleCrashed,
+                 AIType type);
+/// The bike's speed after running into the back of a vehicle without crashing.
+float bounceSpeed(float bikeSpeed, float vehicleSpeed);
 /// Score for one frame at that speed. It is per frame by design: the step is fixed.
 float speedScoreGain(float speed, float timeScale);
 

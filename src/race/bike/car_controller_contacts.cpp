@@ -33,6 +33,17 @@ float crashThreshold(float bikeSpeed) {
     return clamp((200 - bikeSpeed) * 0.3f, 1, 30);
 }
 
+bool crashesBike(float bikeSpeed, float vehicleSpeed, bool sameDirection, bool vehicleCrashed,
+                 AIType type) {
+    const float d = bikeSpeed - vehicleSpeed;
+    return !sameDirection || (d >= crashThreshold(bikeSpeed) && !vehicleCrashed) ||
+           type == AIType::POLICE;
+}
+
+float bounceSpeed(float bikeSpeed, float vehicleSpeed) {
+    return std::max(0.f, std::min(bikeSpeed, vehicleSpeed - 0.5f * (bikeSpeed - vehicleSpeed)));
+}
+
 Footprint CarController::rect() const {
     const Vec3 at = getPosition();
     const float roll = bodyTransform ? glm::radians(bodyTransform->localEulerAngles().z) : 0.f;
@@ -44,10 +55,8 @@ void CarController::AIColliderEnter(CollisionType collisionType, AIController& a
     if (carStatus != CarStatus::NORMAL) return;
     const GameStatus status = *GameController::gameStatus;
     if (status != GameStatus::INGAME && status != GameStatus::STARTING) return;
-    const float d = currentSpeed - aiController.speed;
-    const bool crashes = !aiController.isSameDirection ||
-                         (d >= crashThreshold(currentSpeed) && !aiController.isCrashed()) ||
-                         aiController.type == AIType::POLICE;
+    const bool crashes = crashesBike(currentSpeed, aiController.speed, aiController.isSameDirection,
+                                     aiController.isCrashed(), aiController.type);
     if (crashes) {
         crashInto(collisionType, aiController);
     } else {
@@ -82,8 +91,7 @@ void CarController::bump(CollisionType collisionType, AIController& vehicle) {
             carStatus = CarStatus::SMALL_HIT;
             keepBehind(vehicle);
             if (crashed) return;
-            currentSpeed = std::max(
-                0.f, std::min(currentSpeed, vehicle.speed - 0.5f * (currentSpeed - vehicle.speed)));
+            currentSpeed = bounceSpeed(currentSpeed, vehicle.speed);
             shake(currentSpeed);
             sound();
             break;
