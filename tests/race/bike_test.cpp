@@ -229,7 +229,7 @@ TEST_F(BikeRide, Pictures) {
         eye.setParent(made.camPivot.get(), false);
         eye.localPosition(Vec3{0});
         eye.localRotation(noRotation);
-        lens.fieldOfView = 62;
+        lens.fieldOfView = 70;
         frames(1);
         engine->draw();
         std::ofstream(fmt::format("{}/{}_cockpit.png", folder, data.model), std::ios::binary)

@@ -234,7 +234,7 @@ BikeNodes buildBike(Node& root, const BikeProportions& p) {
     made.rims = render::makeMaterial({.name = "tire", .shader = Shader::Paint});
     const auto metal = chassisMaterial();
 
-    Node& shadow = root.addChild("shadow", {0, 0.01f, p.wheelbase * 0.5f});
+    Node& shadow = root.addChild("shadow", {0, 0.01f, 0});
     shadow.add<MeshRenderer>(blobShadow({0.7f, p.wheelbase + 0.5f}).mesh(),
                              render::makeMaterial({.name = "shadow",
                                                    .shader = Shader::Unlit,
@@ -247,6 +247,19 @@ BikeNodes buildBike(Node& root, const BikeProportions& p) {
     Path outlets;
     meshNode(body, "frame", chassis(p, outlets), metal);
     meshNode(body, "bodywork", bodywork(p), made.paint);
+    if (p.fairing > 0.5f) {
+        const auto tinted = render::makeMaterial({.name = "screen",
+                                                  .shader = Shader::Paint,
+                                                  .color = colors::white,
+                                                  .blend = render::Blend::Alpha,
+                                                  .twoSided = true});
+        Shape screen = hull({{0, 0, 0.01f, 0.15f, 4}, {0.2f, 0, 0.012f, 0.1f, 3}}, 8, 2);
+        meshNode(body, "screen",
+                 screen.turn({-50, 0, 0})
+                     .move({0, p.headHeight + 0.06f, p.headZ + 0.16f})
+                     .paint({rgb(0x9fb6c8, 0.35f), 0.9f}),
+                 tinted);
+    }
     made.wheels.push_back(&wheel(body, "rear_wheel", {0, p.wheelRadius, 0}, p, made.rims, metal));
     for (std::size_t i = 0; i < outlets.size(); ++i) {
         made.outlets.push_back(&body.addChild("outlet_" + std::to_string(i), outlets[i]));
@@ -272,8 +285,10 @@ BikeNodes buildBike(Node& root, const BikeProportions& p) {
              metal);
     lamp.add<render::SpotLight>();
     made.headlight = &lamp;
-    Node& dash = steering.addChild("dashboard", {0, grip.y + 0.04f, grip.z - 0.02f});
-    dash.localEulerAngles({-35, 0, 0});
+    // Above the bars and clear of the fairing, tilted up to the rider's eye.
+    const float dashY = std::max(grip.y, 0.08f * p.fairing + 0.02f) + 0.07f;
+    Node& dash = steering.addChild("dashboard", {0, dashY, grip.z - 0.05f});
+    dash.localEulerAngles({40, 0, 0});
     meshNode(dash, "dash_case", box({0.2f, 0.1f, 0.03f}, 0.01f).paint(darkMetal), metal);
     meshNode(dash, "dash_face",
              disc(0.042f, 16)
@@ -320,10 +335,13 @@ BikeNodes buildBike(Node& root, const BikeProportions& p) {
     body.addChild("leftFootIK", {-0.2f, p.pegHeight + 0.03f, p.pegZ});
     Node& orbit = body.addChild("pivotOrbit");
     made.pivotOrbit = &orbit;
-    const float eye = p.seatHeight + 0.62f + 0.15f * (p.barHeight - p.seatHeight);
-    // The eye from the saddle looks down over the bars to the road ahead.
-    made.camPivot = &orbit.addChild("camPivot", {0, eye - 0.1f, p.seatZ + 0.25f});
-    made.camPivot->localEulerAngles({22, 0, 0});
+    // The eye from the saddle sits where the rider's head is, and looks down past the
+    // instruments to the road, with the grips in the lower corners.
+    const float eye = p.seatHeight + 0.66f;
+    const Vec3 eyeAt{0, eye, p.seatZ + 0.3f};
+    const float toBars = glm::degrees(std::atan2(eye - p.barHeight, p.barZ - eyeAt.z));
+    made.camPivot = &orbit.addChild("camPivot", eyeAt);
+    made.camPivot->localEulerAngles({clamp(toBars - 24, 10, 32), 0, 0});
     made.headPivot = &orbit.addChild("headPivot", {0, eye + 0.18f, p.seatZ + 0.32f});
     const float lean = p.barHeight < 0.95f ? 0.18f : 0.05f;
     root.addChild("spineIK",
@@ -366,12 +384,12 @@ RiderNodes buildRider(Node& root, const RiderLook& look) {
     Node& spine = pelvis.addChild("spine", {0, 0.08f, 0});
     spine.localEulerAngles({40, 0, 0});  // a rider leans toward the bars
     made.spineLow = &spine;
-    made.bodyPart = part(
-        spine, "torso",
-        hull({{-0.1f, 0, 0.2f, 0.15f}, {0, 0.05f, 0.38f, 0.18f}, {0.02f, 0.2f, 0.46f, 0.2f}}, 10, 2)
-            .turn({-90, 0, 0})
-            .paint(suit),
-        cloth);
+    made.bodyPart = part(spine, "torso",
+                         tube({{0, -0.04f, 0}, {0, 0.14f, 0.01f}, {0, 0.3f, 0}, {0, 0.4f, -0.01f}},
+                              {0.13f, 0.14f, 0.17f, 0.12f}, 10)
+                             .scale({1.15f, 1, 0.75f})
+                             .paint(suit),
+                         cloth);
     Node& chest = spine.addChild("chest", {0, 0.3f, 0});
     made.chest = &chest;
     part(chest, "back_hump",
@@ -379,7 +397,8 @@ RiderNodes buildRider(Node& root, const RiderLook& look) {
     Node& head = chest.addChild("head", {0, 0.26f, 0.02f});
     head.localEulerAngles({-35, 0, 0});
     made.head = &head;
-    part(chest, "neck", cylinder({0, 0.12f, 0}, {0, 0.22f, 0.01f}, 0.05f, 8).paint(suit), cloth);
+    part(chest, "neck_helm", cylinder({0, 0.12f, 0}, {0, 0.22f, 0.01f}, 0.05f, 8).paint(suit),
+         cloth);
     made.helmetPart = part(
         head, "rider_helm",
         ellipsoid({0.13f, 0.14f, 0.15f}, 12).move({0, 0.07f, 0}).paint({look.helmet, 0.8f, 0, 1}),
@@ -398,9 +417,12 @@ RiderNodes buildRider(Node& root, const RiderLook& look) {
         const bool right = side > 0;
         Node& upper =
             chest.addChild(right ? "right_upper_arm" : "left_upper_arm", {side * 0.2f, 0.14f, 0});
+        // Seated: arms reach forward with the elbows out, knees bend up toward the tank.
+        upper.localEulerAngles({-70, 0, side * 12});
         part(upper, right ? "right_sleeve" : "left_sleeve",
              tube({{0, 0, 0}, {0, -0.31f, 0.02f}}, {0.055f, 0.045f}, 8).paint(suit), cloth);
         Node& fore = upper.addChild(right ? "right_forearm" : "left_forearm", {0, -0.32f, 0.02f});
+        fore.localEulerAngles({-25, 0, 0});
         part(fore, right ? "right_cuff" : "left_cuff",
              tube({{0, 0, 0}, {0, -0.29f, 0}}, {0.045f, 0.038f}, 8).paint(trim), cloth);
         Node& hand = fore.addChild(right ? "right_hand" : "left_hand", {0, -0.3f, 0});
@@ -410,7 +432,9 @@ RiderNodes buildRider(Node& root, const RiderLook& look) {
             pelvis.addChild(right ? "right_thigh" : "left_thigh", {side * 0.1f, -0.02f, 0});
         part(thigh, right ? "right_leg" : "left_leg",
              tube({{0, 0, 0}, {0, -0.44f, 0}}, {0.08f, 0.06f}, 8).paint(suit), cloth);
+        thigh.localEulerAngles({-80, 0, side * -6});
         Node& shin = thigh.addChild(right ? "right_shin" : "left_shin", {0, -0.45f, 0});
+        shin.localEulerAngles({110, 0, 0});
         part(shin, right ? "right_boot_leg" : "left_boot_leg",
              tube({{0, 0, 0}, {0, -0.42f, 0}}, {0.055f, 0.05f}, 8).paint(boot), cloth);
         Node& foot = shin.addChild(right ? "right_foot" : "left_foot", {0, -0.43f, 0});
