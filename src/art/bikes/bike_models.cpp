@@ -163,15 +163,25 @@ Shape chassis(const BikeProportions& p, Path& outlets) {
     return frame;
 }
 
+/// In the steering's space, over the top of the front tyre.
+Shape mudguard(const BikeProportions& p) {
+    const Vec3 axle{0, p.wheelRadius - p.headHeight, p.wheelbase - p.headZ};
+    // The mudguard follows the tyre over its top.
+    Path guard;
+    for (int i = 0; i <= 8; ++i) {
+        const float a = glm::radians(25.f + 120.f * float(i) / 8);
+        const float reach = p.wheelRadius + (p.knobbly ? 0.09f : 0.04f);
+        guard.push_back({0, axle.y + reach * std::sin(a), axle.z + reach * std::cos(a)});
+    }
+    return tube(guard, 0.035f, 8).scale({p.tireWidth * 16, 1, 1}).paint(paint).smooth();
+}
+
 Shape forkShape(const BikeProportions& p) {
     // In the steering's space: its origin is the steering head.
     Shape fork;
     const Vec3 axle{0, p.wheelRadius - p.headHeight, p.wheelbase - p.headZ};
     fork.addPair(cylinder({0.08f, 0.05f, 0}, {0.08f, axle.y, axle.z}, 0.025f, 8).paint(chrome));
     fork.add(box({0.22f, 0.04f, 0.08f}).paint(darkMetal));
-    fork.add(box({0.2f, 0.04f, 0.3f}, 0.01f)
-                 .move({0, axle.y + p.wheelRadius + 0.06f, axle.z})
-                 .paint(p.knobbly ? paint : darkMetal));
     const Vec3 grip{p.barHalfWidth, p.barHeight - p.headHeight, p.barZ - p.headZ};
     fork.add(tube({{-grip.x + 0.1f, grip.y, grip.z},
                    {-0.08f, grip.y - 0.05f, grip.z + 0.04f},
@@ -268,6 +278,7 @@ BikeNodes buildBike(Node& root, const BikeProportions& p) {
     Node& steering = body.addChild("handlebar", {0, p.headHeight, p.headZ});
     made.steering = &steering;
     meshNode(steering, "fork", forkShape(p), metal);
+    meshNode(steering, "mudguard", mudguard(p), made.paint);
     made.wheels.push_back(&wheel(steering, "front_wheel",
                                  {0, p.wheelRadius - p.headHeight, p.wheelbase - p.headZ}, p,
                                  made.rims, metal));
