@@ -238,3 +238,28 @@ TEST_F(BikeRide, Pictures) {
 }
 
 }  // namespace
+
+namespace {
+
+using RiderOnBike = BikeRide;
+
+TEST_F(RiderOnBike, FoldsForwardWithSpeedAndStraightensInAWheelie) {
+    Node& spine = bike->node().at("spineIK");
+    const Vec3 rest = spine.localPosition();
+    const float fold = bike->carData().riderFoldFactor * 0.6f;
+    const auto ride = [&](float speed, float seconds) {
+        for (int i = 0; i < roundToInt(seconds * 60); ++i) {
+            bike->currentSpeed = speed;
+            frames(1);
+        }
+    };
+    ride(75, 1);
+    EXPECT_NEAR(spine.localPosition().z - rest.z, fold * 0.5f, 0.01f);
+    ride(200, 1);
+    EXPECT_NEAR(spine.localPosition().z - rest.z, fold, 0.01f);
+    bike->frontLift();
+    ride(200, 1);
+    EXPECT_NEAR(spine.localPosition().z, rest.z, 0.01f);
+}
+
+}  // namespace
