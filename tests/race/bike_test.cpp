@@ -3,9 +3,12 @@
 
 #include "app/application_controller.h"
 #include "app/car_data.h"
+#include "app/data_controller.h"
 #include "art/kit/solids.h"
 #include "engine/render/camera.h"
+#include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particles.h"
 #include "engine/render/renderer.h"
 #include "race/bike/bike_templates.h"
 #include "race/bike/car_controller.h"
@@ -171,6 +174,36 @@ TEST_F(BikeRide, TheViewsFromTheSaddleHideTheHeadAndShowTheInstruments) {
     bike->hideRider(false);
     EXPECT_TRUE(rider.node().findDescendant("rider_helm")->activeSelf());
     EXPECT_FALSE(bike->dashboardTransform->activeSelf());
+}
+
+TEST_F(BikeRide, TheHeadlightShinesAtNightAndTheMirrorsShowFromQuality2) {
+    auto* beam = bike->headlight->getInChildren<render::SpotLight>();
+    bike->SetLights(false);
+    EXPECT_FALSE(beam->enabled());
+    EXPECT_TRUE(bike->headlight->activeSelf());  // the lamp still shows by day
+    bike->SetLights(true);
+    EXPECT_TRUE(beam->enabled());
+    const struct {
+        int quality;
+        bool shown;
+    } cases[] = {{0, false}, {1, false}, {2, true}, {3, true}};
+    for (const auto& each : cases) {
+        app::DataController::qualityLevel(each.quality);
+        EXPECT_EQ(bike->mirrors->activeSelf(), each.shown) << each.quality;
+    }
+}
+
+TEST_F(BikeRide, RidingPastTheTopSpeedFlashesTheExhaustFromQuality1) {
+    Node& outlet = *bike->muzzleContainers.at(0);
+    auto* flash = outlet.getInChildren<render::ParticleSystem>();
+    for (const int quality : {0, 2}) {
+        app::DataController::qualityLevel(quality);
+        flash->stop();
+        bike->currentSpeed = bike->cachedCarData().upgradedMaxSpeed + 10;
+        bike->currentGear = bike->cachedCarData().maxEngineGear;
+        frames(1);
+        EXPECT_EQ(flash->isPlaying(), quality > 0) << quality;
+    }
 }
 
 TEST_F(BikeRide, PaintSetsGlossFromTheReflection) {

@@ -1,4 +1,5 @@
 #include "app/car_data.h"
+#include "engine/render/environment.h"
 #include "engine/scene/limb_solver.h"
 #include "race/bike/car_controller.h"
 #include "race/bike/rider_controller.h"
@@ -37,8 +38,10 @@ void CarController::setTires(const app::CarTire& tire) {
     if (tireColorMat) paintSurface(*tireColorMat, tire.mainColor, tire.specColor, tire.reflection);
 }
 
+// The lamp itself always shows; only its beam is switched.
 void CarController::SetLights(bool state) {
-    if (headlight) headlight->setActive(state);
+    if (!headlight) return;
+    if (auto* beam = headlight->getInChildren<render::SpotLight>()) beam->enabled(state);
 }
 
 void CarController::SetMirrors(bool state) {
