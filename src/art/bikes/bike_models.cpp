@@ -36,26 +36,18 @@ Shape wheelShape(const BikeProportions& p, bool rims) {
     const float r = p.wheelRadius, w = p.tireWidth;
     if (!rims) {
         // A tyre: a round section swept about the axle, which runs along x.
-        Outline profile;
-        for (const Vec2 point : arc({r - w * 0.5f, 0}, w * 0.5f, -90, 90, 6)) {
-            profile.push_back({point.y, point.x});
-        }
-        Shape tyre = lathe(arc({0, 0}, 1, 0, 0, 0), 4);
-        tyre = Shape{};
-        for (int i = 0; i < 1; ++i) {
-            std::vector<Path> rings;
-            for (int k = 0; k <= 16; ++k) {
-                const float a = glm::radians(360.f * float(k) / 16);
-                Path ring;
-                for (int j = 0; j < 8; ++j) {
-                    const float b = glm::radians(360.f * float(j) / 8);
-                    const float rr = r - w * 0.5f + std::cos(b) * w * 0.5f;
-                    ring.push_back({std::sin(b) * w * 0.5f, std::sin(a) * rr, std::cos(a) * rr});
-                }
-                rings.push_back(ring);
+        std::vector<Path> rings;
+        for (int k = 0; k <= 16; ++k) {
+            const float a = glm::radians(360.f * float(k) / 16);
+            Path ring;
+            for (int j = 0; j < 8; ++j) {
+                const float b = glm::radians(360.f * float(j) / 8);
+                const float reach = r - w * 0.5f + std::cos(b) * w * 0.5f;
+                ring.push_back({std::sin(b) * w * 0.5f, std::sin(a) * reach, std::cos(a) * reach});
             }
-            tyre.add(loft(rings, Ends::Open));
+            rings.push_back(ring);
         }
+        Shape tyre = loft(rings, Ends::Open);
         shape.add(tyre.smooth(70).paint(p.knobbly ? Finish{rgb(0x262422), 0} : rubber));
         return shape;
     }
