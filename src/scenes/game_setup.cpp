@@ -6,6 +6,7 @@
 #include "art/sound/sounds.h"
 #include "engine/platform/system.h"
 #include "engine/ui/text.h"
+#include "race/bike/bike_templates.h"
 #include "scenes/stages.h"
 #include "standins/standins.h"
 
@@ -21,7 +22,9 @@ void defineScenes(const GameOptions& options) {
     Scene::define("game", buildRaceScene);
 }
 
-void defineTemplates() {}
+void defineTemplates() {
+    race::defineBikeTemplates();
+}
 
 /// In prices "©" is the coin and "®" the ticket.
 void defineSymbols() {
