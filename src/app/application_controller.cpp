@@ -13,7 +13,9 @@
 #include "engine/platform/system.h"
 #include "engine/render/renderer.h"
 #include "menus/navigation/popup_controller.h"
+#include "services/analytics/analytics.h"
 #include "services/bridge/iab.h"
+#include "services/bridge/vantorel_manager.h"
 
 namespace app {
 namespace {
@@ -81,13 +83,30 @@ void ApplicationController::loadCatalogues() {
 
 void ApplicationController::awake() {
     if (!keepFirstCopy()) return;
+    setUpAnalytics();
     syncedData.Init();
     if (!engine::Prefs::movedAside().empty()) startRoutine(tellOfDamagedSave());
 }
 
+void ApplicationController::setUpAnalytics() {
+    services::AnalyticsBuilder{}
+        .SetBundleIdentifier("mobi.vantorel.velocrest")
+        .SetBundleVersion("v1.56.0")
+        .SetAbTests({{1.0f, "interstitialInterval", 4}, {0.5f, "mainMenuButtonColors", 1}})
+        .Build();
+}
+
 void ApplicationController::onEnable() {
     if (instance().get() != this) return;
+    using Bridge = services::VantorelManager;
     listen(SyncedData::skusChanged, &ApplicationController::queryInventory);
+    listen(Bridge::queryInventorySucceededEvent, &ApplicationController::queryInventorySucceeded);
+    listen(Bridge::questCompletedEvent, [] {});  // nothing to do
+    listen(Bridge::questClaimedRewardsForQuestMilestoneEvent, &ApplicationController::questClaimed);
+    listen(Bridge::purchaseSucceededEvent, &ApplicationController::trackSucceededPurchase);
+    listen(Bridge::purchaseFailedEvent, [] {});  // the store's own screens say so
+    listen(Bridge::pushRegistrationCompleteEvent, &ApplicationController::pushRegistrationComplete);
+    listen(Bridge::pushNotificationReceivedEvent, [] {});  // nothing to do
 }
 
 void ApplicationController::start() {

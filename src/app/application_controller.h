@@ -97,6 +97,8 @@ public:
 private:
     /// Keeps the first copy, which then loads the remote settings.
     void awake() override;
+    /// The A/B tests and the analytics' start, before anything is recorded.
+    static void setUpAnalytics();
     void onEnable() override;
     /// The one-time start-up work.
     void start() override;

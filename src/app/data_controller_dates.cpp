@@ -5,6 +5,7 @@
 #include "app/player_keys.h"
 #include "app/synced_data.h"
 #include "app/utilities.h"
+#include "services/analytics/analytics.h"
 
 namespace app {
 
@@ -146,7 +147,7 @@ bool interstitialsAllowed(const SyncedData& settings, int abGroup, int lastShown
 
 bool DataController::shouldDisplayInterstitials() {
     const SyncedData& settings = remoteSettings();
-    const int abGroup = -1;  // until the device's group in "interstitialInterval" can be asked
+    const int abGroup = services::Analytics::GetGroupForABTest("interstitialInterval");
     Log::info("interstitialTime : {}", minInterstitialInterval(settings, abGroup));
     const bool allowed = interstitialsAllowed(settings, abGroup, lastInterstitialDisplayTime(),
                                               currentTimestamp(), playCount());

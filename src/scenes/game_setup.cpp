@@ -6,6 +6,7 @@
 #include "art/sound/sounds.h"
 #include "engine/platform/system.h"
 #include "engine/ui/text.h"
+#include "race/bike/bike_templates.h"
 #include "scenes/race/run_screens.h"
 #include "scenes/stages.h"
 #include "standins/standins.h"
@@ -23,6 +24,7 @@ void defineScenes(const GameOptions& options) {
 }
 
 void defineTemplates() {
+    race::defineBikeTemplates();
     defineRunTemplates();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/prelude.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace standins {
@@ -20,6 +21,7 @@ public:
     void buttonCloseClicked() { finish(false); }
 
     Ref<ui::Text> countdown;
+    Ref<ui::Image> ring;
 
 private:
     void update() override;

@@ -75,7 +75,10 @@ TEST_F(PlayerDataDates, InterstitialsWaitTheirIntervalAndTheFirstRaces) {
 }
 
 TEST_F(PlayerDataDates, AnInterstitialIsCountedAndTimed) {
-    application().syncedData.interstitialsMinInterval = 30;
+    // The device falls in one of the four groups of the interval's test, each with its own wait.
+    auto& settings = application().syncedData;
+    settings.ABinterstitialsMinInterval_1 = settings.ABinterstitialsMinInterval_2 = 30;
+    settings.ABinterstitialsMinInterval_3 = settings.ABinterstitialsMinInterval_4 = 30;
     DataController::playCount(1);
     DataController::recordInterstitialDisplay();
     EXPECT_EQ(DataController::adImpressions(), 1);

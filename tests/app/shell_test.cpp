@@ -6,9 +6,11 @@
 #include "app/utilities.h"
 #include "engine/platform/files.h"
 #include "engine/platform/localization.h"
+#include "engine/platform/native.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/text.h"
 #include "menus/navigation/popup_controller.h"
+#include "services/analytics/analytics.h"
 #include "support/game_test.h"
 
 namespace {
@@ -148,6 +150,22 @@ TEST_F(ShellTest, ALaterCopyOfTheApplicationEndsItselfAndChangesNothing) {
     // The first copy still answers the settings' notice.
     ApplicationController::inventoryReady = false;
     EXPECT_FALSE(first.checkIfInventoryReady());
+}
+
+TEST_F(ShellTest, StartUpPutsTheDeviceInItsTestGroupsAndHearsThePlugIn) {
+    boot();
+    const int interval = services::Analytics::GetGroupForABTest("interstitialInterval");
+    EXPECT_GE(interval, 1);
+    EXPECT_LE(interval, 4);
+    const int colours = services::Analytics::GetGroupForABTest("mainMenuButtonColors");
+    EXPECT_GE(colours, 0);
+    EXPECT_LE(colours, 1);
+
+    // A bought product that the plug-in reports is noted among the player's purchases.
+    engine::Native::send("VantorelManager", "purchaseSucceeded",
+                         R"({"productId": "vlt.coins_small", "purchaseToken": "secret"})");
+    frames(2);
+    EXPECT_THAT(DataController::purchasedSKUS(), testing::HasSubstr("vlt.coins_small"));
 }
 
 TEST_F(ShellTest, CataloguesAnswerUnknownNamesWithTheirFallbacks) {

@@ -879,7 +879,7 @@ protected:
         frames(2);
         for (const auto& text : ui::visibleTexts()) EXPECT_TRUE(text.fits) << text.path;
         const render::Bitmap picture = paint();
-        if (const char* folder = std::getenv("VELOCREST_UI_PICTURES")) {
+        if (const char* folder = std::getenv("VELOCREST_PICTURES")) {
             std::ofstream(fmt::format("{}/ui_{}x{}.png", folder, width, height), std::ios::binary)
                 << picture.encodePng();
             // The top left quarter, to judge the edges pixel by pixel.

@@ -180,7 +180,7 @@ struct MenuAtSize : tools::Driver {
 };
 
 TEST(PopupLook, EveryShapeFitsInBothLanguagesFromFourByThreeToTwentyOneByNine) {
-    const char* folder = std::getenv("VELOCREST_POPUP_PICTURES");
+    const char* folder = std::getenv("VELOCREST_PICTURES");
     for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
         MenuAtSize menu{width, height};
         const ui::Rect screen{{0, 0}, {float(width), float(height)}};

@@ -147,9 +147,18 @@ TEST(MiniGameTool, ReportsAndEventsPutEncodedValuesInTheAddress) {
     game.driver->step(1);
     const auto requests = server.server.requests();
     ASSERT_EQ(requests.size(), 4u);
-    EXPECT_THAT(requests[2].target, HasSubstr("m=revent&event=race%20started%26paid%3D1&qv=true"));
-    EXPECT_EQ(requests[2].fields.count("paid"), 0u);
-    EXPECT_THAT(requests[3].target, HasSubstr("m=rlevel&level_id=3&status=complete&"));
+    // The two go out together, so either may arrive first.
+    using Request = std::ranges::range_value_t<decltype(requests)>;
+    const auto sent = [&](const std::string& method) {
+        const auto found = std::ranges::find_if(requests, [&](const auto& request) {
+            return request.target.find("m=" + method + "&") != std::string::npos;
+        });
+        return found == requests.end() ? Request{} : *found;
+    };
+    const auto event = sent("revent"), level = sent("rlevel");
+    EXPECT_THAT(event.target, HasSubstr("m=revent&event=race%20started%26paid%3D1&qv=true"));
+    EXPECT_EQ(event.fields.count("paid"), 0u);
+    EXPECT_THAT(level.target, HasSubstr("m=rlevel&level_id=3&status=complete&"));
 }
 
 TEST(MiniGameTool, VibratesShortOrLong) {

@@ -51,6 +51,7 @@ protected:
         ask();
         step(1);
         EXPECT_TRUE(hasText(*this, "Video"));
+        keepPicture("video_card");
         step(4.5);
         EXPECT_EQ(player.paid, 1);
         step(6);
@@ -88,6 +89,7 @@ TEST_F(ServicesStandIns, ThePlatformsPagesAreCardsOfText) {
     (*QvUtils::qvTool)->jumpPravicy();
     frames();
     EXPECT_TRUE(hasText(*this, "Privacy agreement"));
+    keepPicture("privacy_card");
     press("TextCard.buttonCloseClicked");
     EXPECT_FALSE(hasText(*this, "Privacy agreement"));
     QVGameSdkManager::Instance().OpenMoreGame();

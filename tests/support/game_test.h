@@ -19,4 +19,7 @@ protected:
     void boot(const std::string& scene = "mainmenu");
     /// Steps until that scene is the loaded one and has started; fails the test if it never is.
     void awaitScene(const std::string& scene, double limitSeconds = 10);
+    /// Draws the screen into the folder that VELOCREST_PICTURES names, if it names one, to be
+    /// looked at.
+    void keepPicture(const std::string& name);
 };

@@ -21,6 +21,9 @@ struct EngineVoice {
     float drive = 2;             // overdrive of the exhaust note
 };
 
+/// An inline four pulling hard through its gears: the intro's bike, and a bike won in a case.
+extern const EngineVoice revvingFour;
+
 /// A loop of whole cycles that wraps without a click. Under load it is louder and harsher;
 /// coasting, it is darker, softer and burbles.
 Wave engineLoop(const EngineVoice& voice, bool underLoad, float seconds, std::uint64_t seed);

@@ -165,19 +165,8 @@ Wave win(std::initializer_list<int> notes, float gap, float ringing) {
 
 Wave bikeWin() {
     Wave wave = fanfare(1.6f);
-    const EngineVoice rev{.cycleHertz = 60,
-                          .firings = {0, 0.25f, 0.5f, 0.75f},
-                          .ringHertz = 800,
-                          .ringDecay = 0.003f,
-                          .edgeHertz = 2000,
-                          .edgeDecay = 0.0012f,
-                          .edge = 0.45f,
-                          .breath = 0.15f,
-                          .unevenness = 0.05f,
-                          .tone = 5000,
-                          .drive = 2.2f};
     Wave engine = engineRun(
-        rev, [](float t) { return 0.5f + 0.9f * std::sin(pi * std::min(1.f, t / 1.2f)); },
+        revvingFour, [](float t) { return 0.5f + 0.9f * std::sin(pi * std::min(1.f, t / 1.2f)); },
         [](float t) { return t < 0.6f ? 1.f : 0.f; }, 1.4f, 13);
     normalize(engine, 0.5f);
     fadeEdges(engine, 0.05f, 0.4f);

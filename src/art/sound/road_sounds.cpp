@@ -302,18 +302,7 @@ Wave introRide() {
         if (!inGear(t, share)) return 1.f;
         return share * 4 > 4 - shiftGap ? 0.f : 1.f;
     };
-    const EngineVoice four{.cycleHertz = 60,
-                           .firings = {0, 0.25f, 0.5f, 0.75f},
-                           .ringHertz = 800,
-                           .ringDecay = 0.003f,
-                           .edgeHertz = 2000,
-                           .edgeDecay = 0.0012f,
-                           .edge = 0.45f,
-                           .breath = 0.15f,
-                           .unevenness = 0.05f,
-                           .tone = 5000,
-                           .drive = 2.2f};
-    Wave wave = engineRun(four, speed, throttle, length, 71);
+    Wave wave = engineRun(revvingFour, speed, throttle, length, 71);
     normalize(wave, 0.6f);
     Wave chase = siren();
     while (chase.size() < wave.size()) mix(chase, siren(), int(chase.size()));

@@ -5,6 +5,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "services/publisher/qv_game_sdk_manager.h"
 
 namespace menus {
 namespace {
@@ -86,6 +87,7 @@ void PopupController::hide() {
         popup->usableButtons.push_back(button);
     }
     popup->activeButtons.clear();
+    services::QVGameSdkManager::Instance().HideBannerAd("");
 }
 
 bool PopupController::isOpen() {

@@ -28,6 +28,24 @@ class AIController;
 class ExhaustController;
 class RiderController;
 
+/// Where each gear begins, in km/h: `maxEngineGear` + 2 entries, the last at `maxSpeed`.
+std::vector<float> gearTable(int maxEngineGear, float maxSpeed);
+/// The engine's revolutions at `speed` in `gear`, by the table of `gearTable`.
+float rpmForSpeed(const std::vector<float>& speedAtGears, int gear, float speed);
+/// The first lane whose middle is within half a lane of `x`, or `otherwise`.
+int laneIndexAt(float x, int otherwise);
+/// The smallest gap in speed, km/h, at which running into a vehicle's back is a crash.
+float crashThreshold(float bikeSpeed);
+/// Whether a first contact with a vehicle crashes the bike: any oncoming vehicle or police car
+/// does, and a vehicle going the same way does when the bike is faster by the threshold, unless
+/// the vehicle is itself a wreck.
+bool crashesBike(float bikeSpeed, float vehicleSpeed, bool sameDirection, bool vehicleCrashed,
+                 AIType type);
+/// The bike's speed after running into the back of a vehicle without crashing.
+float bounceSpeed(float bikeSpeed, float vehicleSpeed);
+/// Score for one frame at that speed. It is per frame by design: the step is fixed.
+float speedScoreGain(float speed, float timeScale);
+
 /// A motorbike, on the root of its "Cars/" template. It only rides once it has been prepared for a
 /// race; the menus show it and paint it. Speeds are km/h as the player sees them.
 class CarController : public Component {

@@ -1,0 +1,456 @@
+#include "art/bikes/bike_models.h"
+
+#include <cmath>
+
+#include "art/kit/shading.h"
+#include "art/kit/solids.h"
+#include "engine/render/environment.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace art {
+
+using render::MeshRenderer, render::Shader;
+
+namespace {
+
+const Finish rubber{rgb(0x1b1b1d), 0.05f};
+const Finish steel{rgb(0x9aa0a6), 0.7f};
+const Finish darkMetal{rgb(0x3a3d42), 0.4f};
+const Finish leather{rgb(0x201c1a), 0.15f};
+const Finish paint{colors::white, 0.8f, 0, 1};
+const Finish chrome{rgb(0xd8dde2), 0.9f};
+
+render::MaterialPtr chassisMaterial() {
+    return render::makeMaterial({.name = "chassis", .shader = Shader::Lit, .color = colors::white});
+}
+
+Node& meshNode(Node& parent, std::string name, const Shape& shape, render::MaterialPtr material,
+               Vec3 at = Vec3{0}) {
+    Node& made = parent.addChild(std::move(name), at);
+    made.add<MeshRenderer>(shape.mesh(), std::move(material));
+    return made;
+}
+
+Shape wheelShape(const BikeProportions& p, bool rims) {
+    Shape shape;
+    const float r = p.wheelRadius, w = p.tireWidth;
+    if (!rims) {
+        // A tyre: a round section swept about the axle, which runs along x.
+        std::vector<Path> rings;
+        for (int k = 0; k <= 16; ++k) {
+            const float a = glm::radians(360.f * float(k) / 16);
+            Path ring;
+            for (int j = 0; j < 8; ++j) {
+                const float b = glm::radians(360.f * float(j) / 8);
+                const float reach = r - w * 0.5f + std::cos(b) * w * 0.5f;
+                ring.push_back({std::sin(b) * w * 0.5f, std::sin(a) * reach, std::cos(a) * reach});
+            }
+            rings.push_back(ring);
+        }
+        Shape tyre = loft(rings, Ends::Open);
+        shape.add(tyre.smooth(70).paint(p.knobbly ? Finish{rgb(0x262422), 0} : rubber));
+        return shape;
+    }
+    shape.add(cylinder({-w * 0.3f, 0, 0}, {w * 0.3f, 0, 0}, r - w * 0.75f, 16).paint(paint));
+    shape.add(cylinder({-w * 0.55f, 0, 0}, {w * 0.55f, 0, 0}, 0.05f, 8).paint(chrome));
+    shape.add(cylinder({w * 0.35f, 0, 0}, {w * 0.4f, 0, 0}, r * 0.62f, 14).paint(steel));
+    return shape;
+}
+
+Node& wheel(Node& parent, std::string name, Vec3 at, const BikeProportions& p,
+            const render::MaterialPtr& rims, const render::MaterialPtr& chassis) {
+    Node& hub = parent.addChild(std::move(name), at);
+    meshNode(hub, "tire", wheelShape(p, false), chassis);
+    meshNode(hub, "rim", wheelShape(p, true), rims);
+    return hub;
+}
+
+/// The painted shell: tank, side covers, tail and, by style, fairing or apron.
+Shape bodywork(const BikeProportions& p) {
+    Shape shell;
+    const float tankFront = p.headZ - 0.08f, tankBack = tankFront - p.tankLength;
+    const float tankTop = p.seatHeight + p.tankHeight;
+    if (p.legShield <= 0) {
+        shell.add(hull({{tankBack, p.seatHeight - 0.12f, p.seatHeight + 0.04f, 0.13f},
+                        {tankBack + p.tankLength * 0.45f, p.seatHeight - 0.16f, tankTop, 0.17f},
+                        {tankFront, p.headHeight - 0.2f, tankTop - 0.04f, 0.12f, 2.5f, 0.3f}},
+                       12, 3));
+    }
+    // The tail under the seat, up to the rear light.
+    shell.add(hull({{p.seatZ - 0.15f, p.seatHeight - 0.22f, p.seatHeight - 0.02f, 0.13f},
+                    {0.05f, p.seatHeight - 0.08f, p.seatHeight + 0.06f, 0.08f},
+                    {-0.12f, p.seatHeight - 0.02f, p.seatHeight + 0.06f, 0.04f}},
+                   10, 2));
+    if (p.fairing > 0) {
+        const float nose = p.headZ + 0.28f;
+        shell.add(hull({{p.headZ - 0.35f, 0.32f, p.headHeight - 0.05f, 0.2f},
+                        {p.headZ, 0.38f, p.headHeight + 0.05f, 0.21f, 2.5f, 0.2f},
+                        {nose, p.headHeight - 0.18f, p.headHeight + 0.08f * p.fairing, 0.1f}},
+                       12, 3));
+    }
+    if (p.legShield > 0) {
+        shell.add(
+            hull({{p.pegZ - 0.1f, 0.28f, 0.4f, 0.18f, 6}, {p.headZ - 0.05f, 0.3f, 0.42f, 0.18f, 6}},
+                 10, 1));
+        shell.add(hull({{p.headZ - 0.12f, 0.28f, p.headHeight + 0.05f, 0.2f, 3},
+                        {p.headZ + 0.02f, 0.34f, p.headHeight + 0.02f, 0.18f, 3}},
+                       10, 1));
+        shell.add(hull({{-0.1f, 0.32f, p.seatHeight - 0.02f, 0.12f},
+                        {0.25f, 0.3f, p.seatHeight, 0.2f},
+                        {p.pegZ - 0.1f, 0.3f, p.seatHeight - 0.25f, 0.16f}},
+                       12, 2));
+    }
+    if (p.topBox) {
+        shell.add(box({0.42f, 0.3f, 0.38f}, 0.05f).move({0, p.seatHeight + 0.25f, -0.15f}));
+    }
+    return shell.paint(paint).smooth(55);
+}
+
+/// Frame, engine, swing arm, seat and exhaust: what keeps its colour.
+Shape chassis(const BikeProportions& p, Path& outlets) {
+    Shape frame;
+    const float r = p.wheelRadius;
+    const Vec3 head{0, p.headHeight, p.headZ};
+    frame.addPair(beam({0.09f, r, 0}, {0.09f, r + 0.1f, p.seatZ}, {0.04f, 0.06f}).paint(darkMetal));
+    frame.add(
+        beam(head, {0, p.seatHeight - 0.1f, p.seatZ - 0.1f}, {0.08f, 0.08f}).paint(darkMetal));
+    frame.add(beam(head, {0, r + 0.02f, p.seatZ + 0.3f}, {0.07f, 0.07f}).paint(darkMetal));
+    if (p.legShield <= 0) {
+        // The engine: a block with cylinders and a cover on each side.
+        const float ez = p.seatZ + 0.3f;
+        frame.add(box({0.3f, 0.3f, 0.42f}, 0.04f).move({0, r + 0.02f, ez}).paint(darkMetal));
+        frame.add(box({0.26f, 0.22f, 0.16f}, 0.03f)
+                      .turn({-25, 0, 0})
+                      .move({0, r + 0.24f, ez + 0.12f})
+                      .paint(steel));
+        frame.addPair(cylinder({0.15f, r, ez}, {0.19f, r, ez}, 0.11f, 12).paint(chrome));
+    } else {
+        frame.add(box({0.22f, 0.22f, 0.5f}, 0.04f).move({0.05f, r, 0.2f}).paint(darkMetal));
+    }
+    frame.add(hull({{p.seatZ - 0.35f, p.seatHeight - 0.02f, p.seatHeight + 0.06f, 0.12f, 4},
+                    {p.seatZ + 0.05f, p.seatHeight - 0.04f, p.seatHeight + 0.04f, 0.16f, 4},
+                    {p.seatZ + 0.22f, p.seatHeight - 0.02f, p.seatHeight + 0.06f, 0.12f, 4}},
+                   10, 2)
+                  .paint(leather)
+                  .smooth());
+    // Pegs and their brackets.
+    frame.addPair(cylinder({0.08f, p.pegHeight, p.pegZ}, {0.2f, p.pegHeight, p.pegZ}, 0.018f, 6)
+                      .paint(steel));
+    frame.addPair(cylinder({0.19f, p.pegHeight - 0.06f, p.pegZ + 0.5f},
+                           {0.22f, p.pegHeight - 0.06f, p.pegZ + 0.5f}, 0.02f, 6)
+                      .paint(steel));
+    const int pipes = p.twinExhaust ? 2 : 1;
+    for (int i = 0; i < pipes; ++i) {
+        const float side = i == 0 ? 1.f : -1.f;
+        const Vec3 start{side * 0.12f, r + 0.05f, p.seatZ + 0.45f};
+        const Vec3 outlet{side * 0.18f, r + 0.18f, -0.15f};
+        frame.add(tube({start,
+                        {side * 0.16f, r - 0.05f, p.seatZ + 0.1f},
+                        {side * 0.18f, r + 0.08f, 0.15f}},
+                       0.035f, 6)
+                      .paint(chrome));
+        frame.add(cone({outlet.x, outlet.y - 0.06f, 0.2f}, outlet, 0.06f, 0.07f, 10).paint(chrome));
+        outlets.push_back(outlet);
+    }
+    return frame;
+}
+
+/// In the steering's space, over the top of the front tyre.
+Shape mudguard(const BikeProportions& p) {
+    const Vec3 axle{0, p.wheelRadius - p.headHeight, p.wheelbase - p.headZ};
+    // The mudguard follows the tyre over its top.
+    Path guard;
+    for (int i = 0; i <= 8; ++i) {
+        const float a = glm::radians(25.f + 120.f * float(i) / 8);
+        const float reach = p.wheelRadius + (p.knobbly ? 0.09f : 0.04f);
+        guard.push_back({0, axle.y + reach * std::sin(a), axle.z + reach * std::cos(a)});
+    }
+    return tube(guard, 0.035f, 8).scale({p.tireWidth * 16, 1, 1}).paint(paint).smooth();
+}
+
+Shape forkShape(const BikeProportions& p) {
+    // In the steering's space: its origin is the steering head.
+    Shape fork;
+    const Vec3 axle{0, p.wheelRadius - p.headHeight, p.wheelbase - p.headZ};
+    fork.addPair(cylinder({0.08f, 0.05f, 0}, {0.08f, axle.y, axle.z}, 0.025f, 8).paint(chrome));
+    fork.add(box({0.22f, 0.04f, 0.08f}).paint(darkMetal));
+    const Vec3 grip{p.barHalfWidth, p.barHeight - p.headHeight, p.barZ - p.headZ};
+    fork.add(tube({{-grip.x + 0.1f, grip.y, grip.z},
+                   {-0.08f, grip.y - 0.05f, grip.z + 0.04f},
+                   {0.08f, grip.y - 0.05f, grip.z + 0.04f},
+                   {grip.x - 0.1f, grip.y, grip.z}},
+                  0.012f, 6)
+                 .paint(chrome));
+    fork.addPair(
+        cylinder({grip.x - 0.11f, grip.y, grip.z}, {grip.x + 0.01f, grip.y, grip.z}, 0.018f, 8)
+            .paint(rubber));
+    // A lever in front of each grip.
+    fork.addPair(beam({grip.x - 0.1f, grip.y + 0.01f, grip.z + 0.02f},
+                      {grip.x - 0.01f, grip.y - 0.01f, grip.z + 0.07f}, {0.012f, 0.008f})
+                     .paint(steel));
+    return fork;
+}
+
+}  // namespace
+
+BikeProportions proportionsFor(std::string_view style) {
+    BikeProportions p;
+    if (style == "scooter") {
+        p.wheelRadius = 0.25f, p.tireWidth = 0.11f, p.wheelbase = 1.3f, p.seatHeight = 0.76f;
+        p.seatZ = 0.35f, p.headHeight = 0.92f, p.headZ = 1.08f, p.barHeight = 1.05f;
+        p.barZ = 0.98f, p.pegHeight = 0.36f, p.pegZ = 0.65f, p.legShield = 1, p.topBox = true;
+    } else if (style == "commuter") {
+        p.wheelRadius = 0.29f, p.wheelbase = 1.3f, p.seatHeight = 0.78f, p.tankLength = 0.45f;
+    } else if (style == "dirt") {
+        p.wheelRadius = 0.34f, p.tireWidth = 0.11f, p.wheelbase = 1.45f, p.seatHeight = 0.92f;
+        p.headHeight = 1.02f, p.barHeight = 1.12f, p.barHalfWidth = 0.4f, p.pegHeight = 0.42f;
+        p.knobbly = true, p.tankHeight = 0.16f;
+    } else if (style == "cafe") {
+        p.seatHeight = 0.8f, p.barHeight = 0.9f, p.barZ = 1.0f, p.barHalfWidth = 0.3f;
+        p.pegZ = 0.45f, p.tankLength = 0.6f, p.fairing = 0.3f;
+    } else if (style == "bobber") {
+        p.wheelRadius = 0.33f, p.tireWidth = 0.16f, p.wheelbase = 1.5f, p.seatHeight = 0.7f;
+        p.headHeight = 0.92f, p.headZ = 1.2f, p.barHeight = 1.08f, p.barZ = 1.0f;
+        p.barHalfWidth = 0.38f, p.pegZ = 0.75f, p.tankHeight = 0.18f, p.twinExhaust = true;
+    } else if (style == "cruiser") {
+        p.wheelRadius = 0.33f, p.tireWidth = 0.15f, p.wheelbase = 1.65f, p.seatHeight = 0.7f;
+        p.seatZ = 0.5f, p.headHeight = 0.95f, p.headZ = 1.35f, p.barHeight = 1.1f, p.barZ = 1.05f;
+        p.barHalfWidth = 0.4f, p.pegZ = 0.95f, p.tankLength = 0.6f, p.twinExhaust = true;
+    } else if (style == "naked") {
+        p.barHeight = 1.0f, p.barHalfWidth = 0.36f, p.tankLength = 0.55f, p.tankHeight = 0.26f;
+    } else if (style == "tourer") {
+        p.wheelRadius = 0.31f, p.wheelbase = 1.55f, p.seatHeight = 0.84f, p.headZ = 1.2f;
+        p.barZ = 1.02f, p.fairing = 1, p.topBox = true, p.tankLength = 0.55f, p.twinExhaust = true;
+    } else if (style == "sport" || style == "superbike") {
+        p.seatHeight = 0.85f, p.seatZ = 0.4f, p.headHeight = 0.92f, p.barHeight = 0.88f;
+        p.barZ = 1.02f, p.barHalfWidth = 0.3f, p.pegHeight = 0.42f, p.pegZ = 0.4f;
+        p.fairing = 1, p.tankHeight = 0.24f;
+        if (style == "superbike") p.wheelbase = 1.42f, p.tireWidth = 0.15f;
+    }
+    return p;
+}
+
+BikeNodes buildBike(Node& root, const BikeProportions& p) {
+    BikeNodes made;
+    made.paint = render::makeMaterial({.name = "color", .shader = Shader::Paint});
+    made.rims = render::makeMaterial({.name = "tire", .shader = Shader::Paint});
+    const auto metal = chassisMaterial();
+
+    Node& shadow = root.addChild("shadow", {0, 0.01f, 0});
+    shadow.add<MeshRenderer>(blobShadow({0.7f, p.wheelbase + 0.5f}).mesh(),
+                             render::makeMaterial({.name = "shadow",
+                                                   .shader = Shader::Unlit,
+                                                   .blend = render::Blend::Alpha,
+                                                   .depthOffset = 1}));
+    made.shadow = &shadow;
+    // The body's origin is where the rear tyre meets the road, so a wheelie turns about it.
+    Node& body = root.addChild("body", {0, 0, -p.wheelbase * 0.5f});
+    made.body = &body;
+    Path outlets;
+    meshNode(body, "frame", chassis(p, outlets), metal);
+    meshNode(body, "bodywork", bodywork(p), made.paint);
+    if (p.fairing > 0.5f) {
+        const auto tinted = render::makeMaterial({.name = "screen",
+                                                  .shader = Shader::Paint,
+                                                  .color = colors::white,
+                                                  .blend = render::Blend::Alpha,
+                                                  .twoSided = true});
+        Shape screen = hull({{0, 0, 0.01f, 0.15f, 4}, {0.2f, 0, 0.012f, 0.1f, 3}}, 8, 2);
+        meshNode(body, "screen",
+                 screen.turn({-50, 0, 0})
+                     .move({0, p.headHeight + 0.06f, p.headZ + 0.16f})
+                     .paint({rgb(0x9fb6c8, 0.35f), 0.9f}),
+                 tinted);
+    }
+    made.wheels.push_back(&wheel(body, "rear_wheel", {0, p.wheelRadius, 0}, p, made.rims, metal));
+    for (std::size_t i = 0; i < outlets.size(); ++i) {
+        made.outlets.push_back(&body.addChild("outlet_" + std::to_string(i), outlets[i]));
+    }
+
+    Node& steering = body.addChild("handlebar", {0, p.headHeight, p.headZ});
+    made.steering = &steering;
+    meshNode(steering, "fork", forkShape(p), metal);
+    meshNode(steering, "mudguard", mudguard(p), made.paint);
+    made.wheels.push_back(&wheel(steering, "front_wheel",
+                                 {0, p.wheelRadius - p.headHeight, p.wheelbase - p.headZ}, p,
+                                 made.rims, metal));
+    const Vec3 grip{p.barHalfWidth - 0.05f, p.barHeight - p.headHeight, p.barZ - p.headZ};
+    Node& right = steering.addChild("rightHandIK", grip);
+    Node& left = steering.addChild("leftHandIK", {-grip.x, grip.y, grip.z});
+    // The palms face down and in, fingers forward.
+    right.localEulerAngles({10, 0, -15});
+    left.localEulerAngles({10, 0, 15});
+
+    // The headlight, and the instruments seen from the saddle.
+    Node& lamp = steering.addChild("headlight", {0, 0.02f, 0.16f + 0.1f * p.fairing});
+    meshNode(lamp, "lamp",
+             cylinder({0, 0, -0.04f}, {0, 0, 0.02f}, 0.08f, 12).paint({rgb(0xfff6d8), 0.5f, 1}),
+             metal);
+    lamp.add<render::SpotLight>();
+    made.headlight = &lamp;
+    // Above the bars and clear of the fairing, tilted up to the rider's eye.
+    const float dashY = std::max(grip.y, 0.08f * p.fairing + 0.02f) + 0.07f;
+    Node& dash = steering.addChild("dashboard", {0, dashY, grip.z - 0.05f});
+    dash.localEulerAngles({40, 0, 0});
+    meshNode(dash, "dash_case", box({0.2f, 0.1f, 0.03f}, 0.01f).paint(darkMetal), metal);
+    meshNode(dash, "dash_face",
+             disc(0.042f, 16)
+                 .turn({-90, 0, 0})
+                 .move({-0.045f, 0, -0.017f})
+                 .paint({rgb(0xf2f0e6), 0, 0.6f}),
+             metal);
+    Node& needle = dash.addChild("speed_needle", {-0.045f, 0, -0.02f});
+    meshNode(needle, "needle",
+             box({0.004f, 0.036f, 0.002f}).move({0, 0.016f, 0}).paint({rgb(0xe8401c), 0, 1}),
+             metal);
+    made.speedNeedle = &needle;
+    Node& rpm = dash.addChild("rpm_bar", {0.01f, -0.03f, -0.018f});
+    meshNode(rpm, "bar",
+             box({0.08f, 0.012f, 0.002f}).move({0.04f, 0, 0}).paint({rgb(0xf7b21b), 0, 1}), metal);
+    made.rpmNeedle = &rpm;
+    made.gearDigits = &dash.addChild("gear_digits", {0.05f, 0.015f, -0.018f});
+    made.dashboard = &dash;
+    dash.setActive(false);
+
+    Node& mirrors = steering.addChild("mirrors");
+    Shape glass;
+    glass.addPair(beam({grip.x - 0.08f, grip.y, grip.z},
+                       {grip.x + 0.02f, grip.y + 0.18f, grip.z - 0.03f}, {0.012f, 0.012f})
+                      .paint(darkMetal));
+    glass.addPair(ellipsoid({0.06f, 0.04f, 0.015f}, 8)
+                      .move({grip.x + 0.04f, grip.y + 0.21f, grip.z - 0.03f})
+                      .paint(darkMetal));
+    meshNode(mirrors, "mirror_shells", glass, metal);
+    made.mirrors = &mirrors;
+
+    Node& stop = body.addChild("stoplight", {0, p.seatHeight + 0.02f, -0.14f});
+    meshNode(stop, "stop_middle", box({0.14f, 0.05f, 0.03f}).paint({rgb(0xff2a1a), 0, 1}), metal);
+    stop.setActive(false);
+    meshNode(body, "tail_lamp",
+             box({0.12f, 0.04f, 0.02f})
+                 .move({0, p.seatHeight + 0.02f, -0.13f})
+                 .paint({rgb(0x7a1410), 0.4f}),
+             metal);
+
+    // Targets for the rider, and the eyes of the two views from the saddle.
+    body.addChild("pelvisPos", {0, p.seatHeight + 0.08f, p.seatZ - 0.05f});
+    body.addChild("rightFootIK", {0.2f, p.pegHeight + 0.03f, p.pegZ});
+    body.addChild("leftFootIK", {-0.2f, p.pegHeight + 0.03f, p.pegZ});
+    Node& orbit = body.addChild("pivotOrbit");
+    made.pivotOrbit = &orbit;
+    // The eye from the saddle sits where the rider's head is, and looks down past the
+    // instruments to the road, with the grips in the lower corners.
+    const float eye = p.seatHeight + 0.66f;
+    const Vec3 eyeAt{0, eye, p.seatZ + 0.3f};
+    const float toBars = glm::degrees(std::atan2(eye - p.barHeight, p.barZ - eyeAt.z));
+    made.camPivot = &orbit.addChild("camPivot", eyeAt);
+    made.camPivot->localEulerAngles({clamp(toBars - 24, 10, 32), 0, 0});
+    made.headPivot = &orbit.addChild("headPivot", {0, eye + 0.18f, p.seatZ + 0.32f});
+    const float lean = p.barHeight < 0.95f ? 0.18f : 0.05f;
+    root.addChild("spineIK",
+                  {0, p.seatHeight + 0.48f, p.seatZ - p.wheelbase * 0.5f + 0.15f + lean});
+    root.addChild("lookIK", {0, eye, 10});
+    return made;
+}
+
+RiderLook riderLook(int riderType) {
+    switch (riderType) {
+        case 0: return {rgb(0x2b2b30), rgb(0x8b1e1e), rgb(0x1e1e22), rgb(0x20262e)};
+        case 1: return {rgb(0x4a3424), rgb(0x1d1a18), rgb(0x5b6048), rgb(0x181818), true};
+        case 2: return {rgb(0xe8e8ea), rgb(0x1d4fc4), rgb(0xf2f2f2), rgb(0x101820)};
+        case 3: return {rgb(0x1f3a5a), rgb(0xd9d9d9), rgb(0xc93a2e), rgb(0x15202a)};
+        case 4: return {rgb(0x3d4a2e), rgb(0xe0a020), rgb(0xe0a020), rgb(0x15202a)};
+        case 5: return {rgb(0x39506e), rgb(0x2a2018), rgb(0xeeeeee), rgb(0x30363e), true};
+        default: return {rgb(0x111114), rgb(0xcccccc), rgb(0x2a2a2e), rgb(0x1a2430)};
+    }
+}
+
+RiderNodes buildRider(Node& root, const RiderLook& look) {
+    RiderNodes made;
+    const auto cloth =
+        render::makeMaterial({.name = "suit", .shader = Shader::Lit, .color = colors::white});
+    const auto helmet =
+        render::makeMaterial({.name = "helmet", .shader = Shader::Paint, .color = colors::white});
+    helmet->set("_Gloss", 0.8f);
+    helmet->set("_Reflection", 0.5f);
+    const Finish suit{look.suit, 0.1f}, trim{look.trim, 0.15f};
+    const Finish glove{rgb(0x1a1a1a), 0.1f}, boot{rgb(0x161616), 0.2f};
+    const auto part = [&](Node& bone, std::string name, Shape shape, render::MaterialPtr m) {
+        Node& n = meshNode(bone, std::move(name), shape.smooth(), std::move(m));
+        made.parts.push_back(&n);
+        return &n;
+    };
+    // Bones point their children along their own axes; the rest pose is seated.
+    Node& pelvis = root.addChild("pelvis");
+    made.pelvis = &pelvis;
+    part(pelvis, "hips", ellipsoid({0.17f, 0.1f, 0.13f}, 10).paint(suit), cloth);
+    Node& spine = pelvis.addChild("spine", {0, 0.08f, 0});
+    spine.localEulerAngles({40, 0, 0});  // a rider leans toward the bars
+    made.spineLow = &spine;
+    made.bodyPart = part(spine, "torso",
+                         tube({{0, -0.04f, 0}, {0, 0.14f, 0.01f}, {0, 0.3f, 0}, {0, 0.4f, -0.01f}},
+                              {0.13f, 0.14f, 0.17f, 0.12f}, 10)
+                             .scale({1.15f, 1, 0.75f})
+                             .paint(suit),
+                         cloth);
+    Node& chest = spine.addChild("chest", {0, 0.3f, 0});
+    made.chest = &chest;
+    part(chest, "back_hump",
+         ellipsoid({0.19f, 0.13f, 0.12f}, 10).move({0, 0.05f, -0.02f}).paint(trim), cloth);
+    Node& head = chest.addChild("head", {0, 0.26f, 0.02f});
+    head.localEulerAngles({-35, 0, 0});
+    made.head = &head;
+    part(chest, "neck_helm", cylinder({0, 0.12f, 0}, {0, 0.22f, 0.01f}, 0.05f, 8).paint(suit),
+         cloth);
+    made.helmetPart = part(
+        head, "rider_helm",
+        ellipsoid({0.13f, 0.14f, 0.15f}, 12).move({0, 0.07f, 0}).paint({look.helmet, 0.8f, 0, 1}),
+        helmet);
+    part(head, "visor_helm",
+         ellipsoid({0.11f, 0.06f, 0.08f}, 10).move({0, 0.07f, 0.08f}).paint({look.visor, 0.9f}),
+         cloth);
+    made.leftEye = &head.addChild("left_eye", {-0.035f, 0.07f, 0.13f});
+    made.rightEye = &head.addChild("right_eye", {0.035f, 0.07f, 0.13f});
+    if (look.openFace) {
+        part(head, "streetbiker_head",
+             ellipsoid({0.08f, 0.09f, 0.07f}, 8).move({0, 0.02f, 0.07f}).paint(rgb(0xd2a07c)),
+             cloth);
+    }
+    for (const float side : {-1.f, 1.f}) {
+        const bool right = side > 0;
+        Node& upper =
+            chest.addChild(right ? "right_upper_arm" : "left_upper_arm", {side * 0.2f, 0.14f, 0});
+        // Seated: arms reach forward with the elbows out, knees bend up toward the tank.
+        upper.localEulerAngles({-70, 0, side * 12});
+        part(upper, right ? "right_sleeve" : "left_sleeve",
+             tube({{0, 0, 0}, {0, -0.31f, 0.02f}}, {0.055f, 0.045f}, 8).paint(suit), cloth);
+        Node& fore = upper.addChild(right ? "right_forearm" : "left_forearm", {0, -0.32f, 0.02f});
+        fore.localEulerAngles({-25, 0, 0});
+        part(fore, right ? "right_cuff" : "left_cuff",
+             tube({{0, 0, 0}, {0, -0.29f, 0}}, {0.045f, 0.038f}, 8).paint(trim), cloth);
+        Node& hand = fore.addChild(right ? "right_hand" : "left_hand", {0, -0.3f, 0});
+        part(hand, right ? "right_glove" : "left_glove",
+             box({0.05f, 0.09f, 0.08f}, 0.015f).move({0, -0.03f, 0}).paint(glove), cloth);
+        Node& thigh =
+            pelvis.addChild(right ? "right_thigh" : "left_thigh", {side * 0.1f, -0.02f, 0});
+        part(thigh, right ? "right_leg" : "left_leg",
+             tube({{0, 0, 0}, {0, -0.44f, 0}}, {0.08f, 0.06f}, 8).paint(suit), cloth);
+        thigh.localEulerAngles({-80, 0, side * -6});
+        Node& shin = thigh.addChild(right ? "right_shin" : "left_shin", {0, -0.45f, 0});
+        shin.localEulerAngles({110, 0, 0});
+        part(shin, right ? "right_boot_leg" : "left_boot_leg",
+             tube({{0, 0, 0}, {0, -0.42f, 0}}, {0.055f, 0.05f}, 8).paint(boot), cloth);
+        Node& foot = shin.addChild(right ? "right_foot" : "left_foot", {0, -0.43f, 0});
+        part(foot, right ? "right_boot" : "left_boot",
+             box({0.09f, 0.08f, 0.24f}, 0.02f).move({0, -0.02f, 0.06f}).paint(boot), cloth);
+        (right ? made.rightUpperArm : made.leftUpperArm) = &upper;
+        (right ? made.rightForearm : made.leftForearm) = &fore;
+        (right ? made.rightHand : made.leftHand) = &hand;
+        (right ? made.rightThigh : made.leftThigh) = &thigh;
+        (right ? made.rightShin : made.leftShin) = &shin;
+        (right ? made.rightFoot : made.leftFoot) = &foot;
+    }
+    return made;
+}
+
+}  // namespace art

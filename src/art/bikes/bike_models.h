@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/prelude.h"
+#include "engine/render/material.h"
+
+// The motorbikes and their riders, built from tables of proportions. Lengths are metres, in the
+// space of the bike's body: its origin is where the rear tyre meets the road, z runs forward.
+
+namespace art {
+
+/// What sets one bike's outline apart from another's.
+struct BikeProportions {
+    float wheelRadius = 0.3f, tireWidth = 0.12f;
+    float wheelbase = 1.4f;
+    float seatHeight = 0.82f, seatZ = 0.45f;  // the rider's pelvis sits there
+    float headHeight = 0.95f, headZ = 1.1f;   // the steering head
+    float barHeight = 1.02f, barZ = 0.98f, barHalfWidth = 0.34f;
+    float pegHeight = 0.34f, pegZ = 0.55f;
+    float tankLength = 0.5f, tankHeight = 0.22f;
+    float fairing = 0;    // 0 none, 1 a full race fairing
+    float legShield = 0;  // a scooter's apron and floor
+    bool knobbly = false, twinExhaust = false, topBox = false;
+};
+
+/// The proportions of a body style from the catalogue ("scooter", "cafe"...).
+BikeProportions proportionsFor(std::string_view style);
+
+/// The nodes of a built bike that its behaviour needs.
+struct BikeNodes {
+    Node *body = nullptr, *pivotOrbit = nullptr, *steering = nullptr;
+    Node *camPivot = nullptr, *headPivot = nullptr, *dashboard = nullptr, *shadow = nullptr;
+    Node *headlight = nullptr, *stoplight = nullptr, *mirrors = nullptr;
+    Node *speedNeedle = nullptr, *rpmNeedle = nullptr, *gearDigits = nullptr;
+    std::vector<Node*> wheels, outlets;
+    render::MaterialPtr paint, rims;
+};
+
+/// Builds the bike under `root`, which stays the bike's own root, with every target node that a
+/// rider reaches for.
+BikeNodes buildBike(Node& root, const BikeProportions& shape);
+
+/// The joints of a built rider, in the order of the limbs' chains.
+struct RiderNodes {
+    Node *pelvis = nullptr, *spineLow = nullptr, *chest = nullptr, *head = nullptr;
+    Node *leftEye = nullptr, *rightEye = nullptr;
+    Node *leftUpperArm = nullptr, *leftForearm = nullptr, *leftHand = nullptr;
+    Node *rightUpperArm = nullptr, *rightForearm = nullptr, *rightHand = nullptr;
+    Node *leftThigh = nullptr, *leftShin = nullptr, *leftFoot = nullptr;
+    Node *rightThigh = nullptr, *rightShin = nullptr, *rightFoot = nullptr;
+    std::vector<Node*> parts;  // every mesh
+    Node *bodyPart = nullptr, *helmetPart = nullptr;
+};
+
+/// The colours of a kind of rider: suit, trim, helmet, visor.
+struct RiderLook {
+    Color suit, trim, helmet, visor;
+    bool openFace = false;  // an urban rider's jet helmet and bare face
+};
+RiderLook riderLook(int riderType);
+
+/// A seated, jointed rider under `root`, about 1.78 m tall standing.
+RiderNodes buildRider(Node& root, const RiderLook& look);
+
+}  // namespace art

@@ -1,0 +1,119 @@
+#include "race/bike/bike_templates.h"
+
+#include "app/car_data.h"
+#include "art/bikes/bike_models.h"
+#include "engine/render/particles.h"
+#include "engine/render/text_mesh.h"
+#include "engine/scene/limb_solver.h"
+#include "race/bike/car_controller.h"
+#include "race/bike/dashboard.h"
+#include "race/bike/exhaust_controller.h"
+#include "race/bike/rider_controller.h"
+
+namespace race {
+
+namespace {
+
+void buildCar(Node& root, const app::CarData& data) {
+    const art::BikeNodes nodes = art::buildBike(root, art::proportionsFor(data.style));
+    auto& bike = root.add<CarController>();
+    bike.model = data.model;
+    bike.bodyColorMat = nodes.paint;
+    bike.tireColorMat = nodes.rims;
+    bike.headlight = nodes.headlight;
+    bike.stoplight = nodes.stoplight;
+    bike.mirrors = nodes.mirrors;
+    bike.pivotOrbit = nodes.pivotOrbit;
+    bike.camPivot = nodes.camPivot;
+    bike.headPivot = nodes.headPivot;
+    for (Node* each : nodes.outlets) bike.muzzleContainers.emplace_back(each);
+    for (Node* each : nodes.wheels) bike.tires.emplace_back(each);
+    bike.carTransform = root;
+    bike.bodyTransform = nodes.body;
+    bike.steeringTransform = nodes.steering;
+    bike.dashboardTransform = nodes.dashboard;
+    bike.shadowGameTransform = nodes.shadow;
+    bike.originalTireHeight = art::proportionsFor(data.style).wheelRadius;
+
+    auto& speed = nodes.speedNeedle->add<Dashboard>();
+    speed.analog = nodes.speedNeedle;
+    speed.reading = {DashboardType::Speed, 135, -135, 240};
+    auto& rpm = nodes.rpmNeedle->add<Dashboard>();
+    rpm.indicatorType = IndicatorType::Bar;
+    rpm.bar = nodes.rpmNeedle;
+    rpm.reading = {DashboardType::Rpm, 0.05f, 1, 3500};
+    auto& gear = nodes.gearDigits->add<Dashboard>();
+    gear.indicatorType = IndicatorType::Digital;
+    auto& digits = nodes.gearDigits->add<render::TextMesh>("1");
+    digits.size = 0.03f;
+    digits.color = rgb(0x7fe0ff);
+    gear.digital = digits;
+    gear.reading.dashboardType = DashboardType::Gear;
+}
+
+void buildRider(Node& root, int type) {
+    const art::RiderNodes bones = art::buildRider(root, art::riderLook(type));
+    auto& rider = root.add<RiderController>();
+    rider.riderPelvis = bones.pelvis;
+    rider.leftHand = bones.leftHand;
+    rider.rightHand = bones.rightHand;
+    rider.headPivot = bones.head;
+    for (Node* each : bones.parts) rider.renderers.emplace_back(each);
+    rider.bodyMaterial = bones.bodyPart;
+    rider.helmetMaterial = bones.helmetPart;
+    auto& solver = root.add<engine::LimbSolver>();
+    solver.leftHand.bones = {bones.leftUpperArm, bones.leftForearm, bones.leftHand};
+    solver.rightHand.bones = {bones.rightUpperArm, bones.rightForearm, bones.rightHand};
+    solver.leftFoot.bones = {bones.leftThigh, bones.leftShin, bones.leftFoot};
+    solver.rightFoot.bones = {bones.rightThigh, bones.rightShin, bones.rightFoot};
+    solver.spine.bones = {bones.pelvis, bones.spineLow, bones.chest};
+    solver.look.head = bones.head;
+    solver.look.eyes = {bones.leftEye, bones.rightEye};
+}
+
+render::ParticleStyle flash() {
+    return {.burst = 6,
+            .lifetime = 0.12f,
+            .startSpeed = -3,
+            .scatter = {0.4f, 0.4f, 0.4f},
+            .startSize = 0.08f,
+            .endSize = 0.02f,
+            .startColor = rgb(0xffc24a)};
+}
+
+render::ParticleStyle flame() {
+    return {.emissionRate = 60,
+            .lifetime = 0.18f,
+            .startSpeed = -4,
+            .scatter = {0.2f, 0.2f, 0.2f},
+            .startSize = 0.1f,
+            .endSize = 0.03f,
+            .startColor = rgb(0x4ab8ff)};
+}
+
+}  // namespace
+
+void defineBikeTemplates() {
+    for (const app::CarData& data : app::loadBikeCatalogue()) {
+        Templates::define("Cars/" + data.model, [data](Node& root) { buildCar(root, data); });
+    }
+    const auto& riders = engine::enumNames<app::RiderType>();
+    for (std::size_t i = 0; i < riders.size(); ++i) {
+        Templates::define("Driver/" + riders[i],
+                          [type = int(i)](Node& root) { buildRider(root, type); });
+    }
+    const auto glow = [] {
+        return render::makeMaterial(
+            {.shader = render::Shader::Unlit, .blend = render::Blend::Additive});
+    };
+    Templates::define("Effects/muzzle", [glow](Node& root) {
+        root.add<render::ParticleSystem>(flash(), glow()).playOnAwake = false;
+    });
+    Templates::define("Effects/exhaust", [glow](Node& root) {
+        auto& fire = root.add<render::ParticleSystem>(flame(), glow());
+        fire.playOnAwake = false;
+        root.add<ExhaustController>().fire = fire;
+    });
+}
+
+}  // namespace race

@@ -1,0 +1,194 @@
+#include <algorithm>
+#include <cmath>
+
+#include "app/application_controller.h"
+#include "app/car_data.h"
+#include "app/sound/sound_controller.h"
+#include "race/bike/car_controller.h"
+#include "race/camera/camera_controller.h"
+#include "race/input/input_controller.h"
+#include "race/run/game_controller.h"
+#include "race/traffic/ai_controller.h"
+
+// What the bike does when a vehicle or the road's edge touches it. The run owns a crash's
+// consequences; the bike only takes the blow.
+
+namespace race {
+
+using app::AudioType, app::GameStatus;
+
+namespace {
+
+float upgradedHandling(const app::CarData& data) {
+    return data.handling + float(data.handlingUpgradeLevel()) * 250 * 0.03f;
+}
+
+void shake(float speed) {
+    if (auto camera = CameraController::instance()) camera->shakeCamera(speed);
+}
+
+}  // namespace
+
+float crashThreshold(float bikeSpeed) {
+    return clamp((200 - bikeSpeed) * 0.3f, 1, 30);
+}
+
+bool crashesBike(float bikeSpeed, float vehicleSpeed, bool sameDirection, bool vehicleCrashed,
+                 AIType type) {
+    const float d = bikeSpeed - vehicleSpeed;
+    return !sameDirection || (d >= crashThreshold(bikeSpeed) && !vehicleCrashed) ||
+           type == AIType::POLICE;
+}
+
+float bounceSpeed(float bikeSpeed, float vehicleSpeed) {
+    return std::max(0.f, std::min(bikeSpeed, vehicleSpeed - 0.5f * (bikeSpeed - vehicleSpeed)));
+}
+
+Footprint CarController::rect() const {
+    const Vec3 at = getPosition();
+    const float roll = bodyTransform ? glm::radians(bodyTransform->localEulerAngles().z) : 0.f;
+    const float left = at.x - halfWidth - std::tan(roll) * 0.3f;
+    return {{left, at.z - halfLength}, {left + 2 * halfWidth, at.z + halfLength}};
+}
+
+void CarController::AIColliderEnter(CollisionType collisionType, AIController& aiController) {
+    if (carStatus != CarStatus::NORMAL) return;
+    const GameStatus status = *GameController::gameStatus;
+    if (status != GameStatus::INGAME && status != GameStatus::STARTING) return;
+    const bool crashes = crashesBike(currentSpeed, aiController.speed, aiController.isSameDirection,
+                                     aiController.isCrashed(), aiController.type);
+    if (crashes) {
+        crashInto(collisionType, aiController);
+    } else {
+        bump(collisionType, aiController);
+    }
+}
+
+void CarController::crashInto(CollisionType collisionType, AIController& vehicle) {
+    // The run records the crash, sets the bike CRASHED and lights the sparks.
+    shake(currentSpeed);
+    if (soundController) soundController->playFromPool(AudioType::CRASH);
+    currentSpeed = vehicle.isSameDirection ? vehicle.speed : -vehicle.speed;
+    if (soundController) soundController->fadeOutCarEngineVolume();
+    (void)collisionType;
+}
+
+void CarController::bump(CollisionType collisionType, AIController& vehicle) {
+    const bool crashed = vehicle.isCrashed();
+    const auto sound = [&] {
+        if (!soundController) return;
+        soundController->playFromPool(vehicle.hornType);
+        soundController->playFromPool(AudioType::HIT);
+    };
+    switch (collisionType) {
+        case CollisionType::LEFT:
+        case CollisionType::RIGHT:
+            if (crashed) return;
+            shake(currentSpeed);
+            sound();
+            break;
+        case CollisionType::FRONT:
+            carStatus = CarStatus::SMALL_HIT;
+            keepBehind(vehicle);
+            if (crashed) return;
+            currentSpeed = bounceSpeed(currentSpeed, vehicle.speed);
+            shake(currentSpeed);
+            sound();
+            break;
+        case CollisionType::BACK: {
+            carStatus = CarStatus::SMALL_HIT;
+            if (crashed) return;
+            shake(currentSpeed);
+            sound();
+            const bool sportInRace =
+                *app::ApplicationController::currentGameType == app::GameType::Racing &&
+                vehicle.type == AIType::SPORT;
+            if (sportInRace) return;
+            // The vehicle is knocked out by the run's contact rules, which own its wreck.
+            vehicle.speed = std::max(0.f, currentSpeed - 2);
+            vehicle.switchStops(true);
+            break;
+        }
+        case CollisionType::NONE: break;
+    }
+}
+
+void CarController::keepBehind(const AIController& vehicle) {
+    const Vec3 at = getPosition();
+    const float limit = vehicle.getPosition().z - vehicle.halfLength - halfLength;
+    node().position({at.x, at.y, std::min(at.z, limit)});
+}
+
+void CarController::AIColliderStay(CollisionType collisionType, AIController& aiController) {
+    const float steering = *InputController::steeringAngle;
+    switch (collisionType) {
+        case CollisionType::LEFT: handleSideHit(steering > 0); break;
+        case CollisionType::RIGHT: handleSideHit(steering < 0); break;
+        case CollisionType::FRONT:
+            if (*GameController::gameStatus != GameStatus::INGAME) return;
+            if (carStatus != CarStatus::SMALL_HIT && carStatus != CarStatus::NORMAL) return;
+            frontHit = startRoutine(handleFrontSideHit());
+            currentSpeed = std::max(0.f, std::min(currentSpeed, aiController.speed - 1));
+            keepBehind(aiController);
+            break;
+        default: break;
+    }
+}
+
+void CarController::handleSideHit(bool isSteeringAway) {
+    currentStrafeSpeed = isSteeringAway ? upgradedHandling(carData()) : 0.f;
+    if (*GameController::gameStatus == GameStatus::INGAME) {
+        currentSpeed -= 1.3f * Time::deltaTime();
+    }
+}
+
+Routine CarController::handleFrontSideHit() {
+    carStatus = CarStatus::SMALL_HIT;
+    co_await seconds(0.5f);
+    if (carStatus == CarStatus::SMALL_HIT) carStatus = CarStatus::NORMAL;
+}
+
+void CarController::AIColliderExit() {
+    currentStrafeSpeed = upgradedHandling(carData());
+    if (carStatus == CarStatus::SMALL_HIT) carStatus = CarStatus::NORMAL;
+}
+
+void CarController::checkRoadCollission() {
+    const float limit = roadWidth - halfWidth;
+    Vec3 at = getPosition();
+    if (!canHitRoadSide && -(limit - 0.2f) < at.x && at.x < limit - 0.2f) canHitRoadSide = true;
+    bool isLeft = false;
+    if (at.x > limit) {
+        at.x = limit;
+    } else if (at.x < -limit) {
+        at.x = -limit;
+        isLeft = true;
+    } else {
+        return;
+    }
+    node().position(at);
+    node().rotation(noRotation);
+    if (canHitRoadSide) {
+        canHitRoadSide = false;
+        hitRoadSide(isLeft);
+    }
+}
+
+void CarController::hitRoadSide(bool isLeft) {
+    shake(currentSpeed);
+    if (currentSpeed < 50) {
+        totalGasDuration = 0;
+        currentSpeed = std::max(baseSpeed, currentSpeed - 15);
+        if (soundController) soundController->playFromPool(AudioType::HIT);
+        return;
+    }
+    // The run takes the crash from here, with the broken visor on the edge's side.
+    (void)isLeft;
+    currentSpeed = 0;
+    if (soundController) {
+        soundController->playFromPool(AudioType::CRASH);
+        soundController->fadeOutCarEngineVolume();
+    }
+}
+
+}  // namespace race
