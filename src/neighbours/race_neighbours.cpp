@@ -1,7 +1,7 @@
 // What the race's run calls of the bike, the traffic, the road and the camera, for a build that
 // does not have their code yet. Every definition is weak and this library is linked after the
 // game's, so wherever the real ones are built they are the ones used, and nothing here is pulled
-// in. A bike, a road or a traffic made from these does nothing.
+// in. A bike, a road or a traffic made from these keeps its flags and does nothing more.
 
 #include "race/bike/car_controller.h"
 #include "race/camera/camera_controller.h"
