@@ -115,7 +115,10 @@ void GameController::start() {
 
 void GameController::buildWorld() {
     crashParticleGO = makeFromTemplate("Particles/crashParticle");
-    ApplicationController::playerCar = DataController::lastSelectedCarModel();
+    // A player who has chosen no bike yet, as in a race started straight from the command line,
+    // rides the catalogue's first.
+    ApplicationController::playerCar =
+        ApplicationController::getCarWithModel(DataController::lastSelectedCarModel()).model;
     customizedGame = DataController::selectedGameType() == GameType::Customizable;
     chooseGameType(customizedGame);
     const GameType type = ApplicationController::currentGameType;

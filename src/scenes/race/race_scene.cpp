@@ -11,6 +11,7 @@ void buildRaceScene(Node& root) {
     root.addChild("data").add<app::DataController>();
     addRaceSound(root);
     root.addChild("game").add<race::GameController>();
+    buildCameraRig(root);
     auto& input = buildRaceControls(root);
     buildRunPanels(root, input);
     buildPopup(root);
