@@ -2,6 +2,7 @@
 
 #include "app/application_controller.h"
 #include "race/bike/car_controller.h"
+#include "race/hud/in_game_controller.h"
 #include "race/run/game_controller.h"
 #include "support/game_test.h"
 
@@ -19,7 +20,9 @@ protected:
         app::ApplicationController::currentGameType = type;
         race::GameController::resetProperties();
         game().carReady();
-        game().screenTimerEnded();
+        // The countdown's end, at once.
+        if (auto hud = race::InGameController::instance()) hud->stopAllRoutines();
+        race::InGameController::screenTimerEnded.raise();
     }
 
     /// A bike that only holds the state of the ride, on a node that never wakes.

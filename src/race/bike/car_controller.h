@@ -175,6 +175,8 @@ private:
     void setDrivingValues();
 
     void crashInto(CollisionType collisionType, AIController& vehicle);
+    /// Where a crash on that side throws its sparks: the bike's edge there.
+    Vec3 sparksAt(CollisionType side) const;
     void bump(CollisionType collisionType, AIController& vehicle);
     void keepBehind(const AIController& vehicle);
     void handleSideHit(bool isSteeringAway);

@@ -6,6 +6,7 @@
 #include "app/sound/sound_controller.h"
 #include "race/bike/car_controller.h"
 #include "race/camera/camera_controller.h"
+#include "race/hud/in_game_controller.h"
 #include "race/input/input_controller.h"
 #include "race/run/game_controller.h"
 #include "race/traffic/ai_controller.h"
@@ -65,12 +66,29 @@ void CarController::AIColliderEnter(CollisionType collisionType, AIController& a
 }
 
 void CarController::crashInto(CollisionType collisionType, AIController& vehicle) {
-    // The run records the crash, sets the bike CRASHED and lights the sparks.
+    if (GameController* run = GameController::instance().get()) {
+        run->playerMadeCrash(collisionType);
+        run->playCrashParticleAtPos(sparksAt(collisionType), true);
+    }
+    if (InGameController* hud = InGameController::instance().get()) {
+        hud->displayBrokenGlass(vehicle.getPosition().x < getPosition().x);
+    }
     shake(currentSpeed);
     if (soundController) soundController->playFromPool(AudioType::CRASH);
     currentSpeed = vehicle.isSameDirection ? vehicle.speed : -vehicle.speed;
     if (soundController) soundController->fadeOutCarEngineVolume();
-    (void)collisionType;
+}
+
+Vec3 CarController::sparksAt(CollisionType side) const {
+    const Vec3 at = node().position();
+    switch (side) {
+        case CollisionType::LEFT: return at - node().right() * halfWidth;
+        case CollisionType::RIGHT: return at + node().right() * halfWidth;
+        case CollisionType::FRONT:
+        case CollisionType::BACK: return at + node().forward() * halfLength;
+        case CollisionType::NONE: return at;
+    }
+    return at;
 }
 
 void CarController::bump(CollisionType collisionType, AIController& vehicle) {
@@ -182,8 +200,12 @@ void CarController::hitRoadSide(bool isLeft) {
         if (soundController) soundController->playFromPool(AudioType::HIT);
         return;
     }
-    // The run takes the crash from here, with the broken visor on the edge's side.
-    (void)isLeft;
+    if (GameController* run = GameController::instance().get()) {
+        run->playerMadeCrash(CollisionType::NONE);
+        run->playCrashParticleAtPos(sparksAt(isLeft ? CollisionType::LEFT : CollisionType::RIGHT),
+                                    true);
+    }
+    if (InGameController* hud = InGameController::instance().get()) hud->displayBrokenGlass(isLeft);
     currentSpeed = 0;
     if (soundController) {
         soundController->playFromPool(AudioType::CRASH);

@@ -6,6 +6,7 @@
 #include "app/data_controller.h"
 #include "engine/render/camera.h"
 #include "race/bike/car_controller.h"
+#include "race/hud/in_game_controller.h"
 #include "race/input/input_controller.h"
 #include "race/run/game_controller.h"
 
@@ -30,6 +31,7 @@ void CameraController::onEnable() {
     listen(DataController::cameraChanged, [this] { changeCamera(); });
     listen(DataController::qualityChanged, &CameraController::qualityChanged);
     listen(GameController::gameRestarted, &CameraController::gameRestarted);
+    listen(InGameController::screenTimerBegan, &CameraController::screenTimerBegan);
 }
 
 void CameraController::start() {

@@ -7,6 +7,7 @@
 #include "engine/platform/system.h"
 #include "engine/ui/ui.h"
 #include "race/bike/car_controller.h"
+#include "race/hud/in_game_controller.h"
 #include "race/run/extra_life_ui_controller.h"
 #include "race/run/game_controller.h"
 #include "race/run/pause_controller.h"
@@ -64,6 +65,16 @@ void InputController::onEnable() {
     listen(DataController::controlChanged, &InputController::controlOrAccelerationChanged);
     listen(DataController::accelerationChanged, &InputController::controlOrAccelerationChanged);
     listen(DataController::sensitivityChanged, [this](float value) { sensitivity = value; });
+    listen(InGameController::screenTimerBegan, &InputController::screenTimerBegan);
+    listen(InGameController::screenTimerEnded, &InputController::screenTimerEnded);
+}
+
+void InputController::screenTimerBegan() {
+    if (!isDuel()) show(pauseButtonGO, false);
+}
+
+void InputController::screenTimerEnded() {
+    if (!isDuel()) show(pauseButtonGO, true);
 }
 
 void InputController::start() {

@@ -84,6 +84,9 @@ public:
     void showPauseButton(bool state);
     void showPause();
     void hidePause();
+    /// The pause button stays away while the start countdown runs, outside duels.
+    void screenTimerBegan();
+    void screenTimerEnded();
 
 private:
     void awake() override;

@@ -7,6 +7,7 @@
 #include "modes/racing/racing_controller.h"
 #include "race/bike/car_controller.h"
 #include "race/camera/camera_controller.h"
+#include "race/hud/in_game_controller.h"
 #include "race/input/input_controller.h"
 #include "race/road/level_controller.h"
 #include "race/run/extra_life_ui_controller.h"
@@ -105,6 +106,7 @@ void GameController::onEnable() {
     listen(InputController::nextPressed, &GameController::nextButtonClicked);
     listen(InputController::homePressed, &GameController::homeButtonClicked);
     listen(InputController::garagePressed, &GameController::garageClicked);
+    listen(InGameController::screenTimerEnded, &GameController::screenTimerEnded);
 }
 
 void GameController::start() {
@@ -202,6 +204,8 @@ void GameController::resetProperties() {
 
 void GameController::carReady() {
     if (CameraController* camera = CameraController::instance().get()) camera->enabled(true);
+    InGameController* hud = InGameController::instance().get();
+    if (hud) hud->enabled(true);
     if (app::SoundController* sound = app::SoundController::instance().get()) sound->enabled(true);
     gameStartTime = Time::time();
     const bool isDuel = ApplicationController::currentGameType == GameType::Multiplayer;
@@ -214,6 +218,7 @@ void GameController::carReady() {
         willDisplayTutorialForFrontLift |= DataController::shouldDisplayTutorialForFrontLift();
         willDisplayTutorialForNitro |= DataController::shouldDisplayTutorialForNitro();
     }
+    if (hud) hud->startTimer();
     DataController::playCount(DataController::playCount() + 1);
 }
 
@@ -280,6 +285,7 @@ void GameController::showGameOver() {
     prepareFinalValues();
     gameStatus = GameStatus::GAMEOVER;
     gameEnded.raise();
+    if (InGameController* hud = InGameController::instance().get()) hud->hideUI();
     if (app::SoundController* sound = app::SoundController::instance().get())
         sound->fadeOutMusicVolume();
 }
@@ -290,6 +296,7 @@ void GameController::displayRaceEnd(bool /*skipRace*/) {
         gameStatus = GameStatus::GAMEOVER;
     }
     gameEnded.raise();
+    if (InGameController* hud = InGameController::instance().get()) hud->hideUI();
     displayFlagAnimation();
 }
 
@@ -304,6 +311,10 @@ void GameController::hideFlagAnimation() {
 
 void GameController::showFinishLine(float distance) {
     if (Node* line = finishLine.get()) line->localPosition({0, 0.02f, distance});
+}
+
+void GameController::highSpeedTutorialEnded() {
+    if (InGameController* hud = InGameController::instance().get()) hud->startTimer();
 }
 
 void GameController::tutorialEnded() {

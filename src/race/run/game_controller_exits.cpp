@@ -2,6 +2,7 @@
 #include "app/data_controller.h"
 #include "modes/racing/racing_controller.h"
 #include "race/bike/car_controller.h"
+#include "race/hud/in_game_controller.h"
 #include "race/run/game_controller.h"
 #include "race/run/pause_controller.h"
 #include "race/traffic/traffic_controller.h"
@@ -46,6 +47,7 @@ void GameController::pauseButtonClicked() {
 }
 
 void GameController::resumeButtonClicked() {
+    if (InGameController* hud = InGameController::instance().get()) hud->startTimer();
     if (PauseController* pause = PauseController::instance().get()) pause->hide();
 }
 
@@ -57,6 +59,7 @@ void GameController::restartButtonClicked() {
     gameStatus = GameStatus::STARTING;
     gameRestarted.raise();
     playAgain();
+    if (InGameController* hud = InGameController::instance().get()) hud->displayUI();
 
     services::AnalyticsParameters parameters{{"restart_screen", fromPause ? "Pause" : "Gameover"}};
     for (auto& each : raceParameters()) parameters.push_back(std::move(each));

@@ -2,6 +2,7 @@
 #include "app/sound/sound_controller.h"
 #include "modes/racing/race_data.h"
 #include "race/bike/car_controller.h"
+#include "race/hud/in_game_controller.h"
 #include "race/run/game_controller.h"
 
 namespace race {
@@ -31,6 +32,9 @@ bool canLift() {
 
 void GameController::playerMadeNearPass(float direction, std::string_view carName) {
     lastSelfNearPassTime = Time::time();
+    if (InGameController* hud = InGameController::instance().get()) {
+        hud->playNearMissAnimation(direction, float(selfScoreMultiplier * nearPassScore));
+    }
     selfScore += float(selfScoreMultiplier * nearPassScore);
     selfScoreMultiplier += 1;
     maxScoreMultiplier = std::max(*maxScoreMultiplier, *selfScoreMultiplier);

@@ -12,6 +12,7 @@ void buildRaceScene(Node& root) {
     addRaceSound(root);
     root.addChild("game").add<race::GameController>();
     buildCameraRig(root);
+    buildHud(root);
     auto& input = buildRaceControls(root);
     buildRunPanels(root, input);
     buildPopup(root);

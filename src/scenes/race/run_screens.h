@@ -3,14 +3,18 @@
 #include "engine/prelude.h"
 
 namespace race {
+class InGameController;
 class InputController;
-}
+}  // namespace race
 
 namespace scenes {
 
 /// The riding controls of the four control modes in both acceleration modes, with the nitro,
 /// wheelie, camera and pause buttons, on a canvas of their own.
 race::InputController& buildRaceControls(Node& root);
+/// The head-up display: speed, score and distance with their badges, the near-pass pop-ups, the
+/// cracked visor and the start countdown.
+race::InGameController& buildHud(Node& root);
 /// The race's camera, which follows the bike in the stored view.
 void buildCameraRig(Node& root);
 /// The pause panel and the second-chance offer, above the controls.
