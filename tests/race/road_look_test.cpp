@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "race/road/level_controller.h"
 #include "race/road/road_templates.h"
+#include "race/traffic/ai_controller.h"
 #include "race/traffic/traffic_controller.h"
 #include "race/traffic/traffic_templates.h"
 #include "support/engine_test.h"
@@ -31,12 +32,19 @@ protected:
             Templates::instantiate("General/TrafficController").require<race::TrafficController>();
         traffic.bike.position = {1.45f, 0, 40};
         traffic.bike.speed = 160;
+        frames(1);
+        // A few near the bike, to be seen up close.
+        const std::pair<int, float> near[] = {{1, 14}, {3, 26}, {0, 45}};
+        for (auto [lane, ahead] : near) {
+            if (traffic.usableTrafficAI.empty()) break;
+            traffic.placeCar(*traffic.usableTrafficAI.back(), lane, ahead);
+        }
         Node& eye = Scene::create("camera");
         eye.position({1.45f, 2.1f, 35});
         eye.eulerAngles({7, 0, 0});
         auto& camera = eye.add<render::Camera>();
         camera.farClipPlane = 600;
-        frames(3);
+        frames(2);
         engine->draw();
         auto picture = render::readScreen();
         if (const char* folder = std::getenv("VELOCREST_PICTURES")) {

@@ -396,8 +396,9 @@ Shape horizon(Landscape landscape) {
         const Vec3 p0{std::sin(a0) * radius, -10, std::cos(a0) * radius};
         const Vec3 p1{std::sin(a1) * radius, -10, std::cos(a1) * radius};
         Shape quad = polygon({p0, {p0.x, h0, p0.z}, {p1.x, h1, p1.z}, p1});
-        quad.paint(colour.withAlpha(0.9f)).shade([&](Vec3 at) {
-            return colors::white.withAlpha(at.y < 0 ? 0.35f : 1.f);
+        // Mostly the fog's colour, so that it darkens with the time of day.
+        quad.paint(colour.withAlpha(0.55f)).shade([&](Vec3 at) {
+            return colors::white.withAlpha(at.y < 0 ? 0.2f : 1.f);
         });
         ring.add(quad);
     }
