@@ -71,6 +71,9 @@ TEST_F(RoadLook, EveryThemeShowsSkyOverRoadWithTrafficOnIt) {
     for (auto [theme, level] : themes) {
         SCOPED_TRACE(theme);
         const render::Bitmap picture = look(theme, level, WeatherType::Day);
+        const render::FrameStats& cost = render::frameStats();
+        EXPECT_LE(cost.triangles, 35'000) << "the budget of quality 1";
+        EXPECT_LE(cost.drawCalls, 150);
         const Color sky = picture.at(320, 10), asphalt = picture.at(320, 350);
         EXPECT_GT(brightness(sky), brightness(asphalt) + 0.15f);
         EXPECT_FALSE(race::TrafficController::instance()->activeAI.empty());
