@@ -30,7 +30,8 @@ Palette paletteOf(Landscape landscape) {
 
 const Finish whiteMark{.color = rgb(0xf1f1ea)};
 const Finish lampHead{.color = rgb(0xfff1c8), .glow = 1};
-const Finish windowLit{.color = rgb(0xffd98a), .gloss = 0.5f, .glow = 0.8f};
+// By day a warm reflection; after dark the lamps behind it.
+const Finish windowLit{.color = rgb(0xb7a27a), .gloss = 0.7f, .glow = 1};
 const Finish darkGlass{.color = rgb(0x243448), .gloss = 0.8f};
 const Finish concrete{.color = rgb(0xa8a9a6)};
 const Finish metal{.color = rgb(0xc3c8cd), .gloss = 0.5f};

@@ -307,6 +307,9 @@ VehicleParts buildVehicle(Node& root, const VehiclePlan& plan, int paintIndex,
                                   .depthOffset = 2,
                                   .renderQueue = render::queues::groundMarks}));
     parts.beams = &beams;
+    // Dark until the driver knows the time of day.
+    beams.setActive(false);
+    parts.flares->setActive(false);
 
     if (plan.shape == VehicleShape::Police) {
         Node& siren = body.addChild("siren");
