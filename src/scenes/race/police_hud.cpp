@@ -16,12 +16,19 @@ namespace palette = kit::palette;
 
 /// Red and blue glows along the top of the screen.
 ui::CanvasGroup& lights(Node& parent) {
-    auto& glow = ui::add<ui::Image>(parent, "lights", ui::Sprite{"ui/police_lights"});
-    glow.type = ui::ImageType::Simple;
-    glow.rect().stretch({0, 1}, {1, 1}, {.bottom = -22 * grid::unit});
-    auto& group = glow.node().add<ui::CanvasGroup>();
+    auto& area = ui::addRect(parent, "lights");
+    area.stretch({0, 1}, {1, 1}, {.bottom = -22 * grid::unit});
+    auto& group = area.node().add<ui::CanvasGroup>();
     group.blocksPointer = false;
     group.alpha(0);
+    const std::pair<const char*, Color> halves[] = {{"red", engine::rgb(0xff2030)},
+                                                    {"blue", engine::rgb(0x2a6cff)}};
+    for (int i = 0; i < 2; ++i) {
+        auto& glow = ui::add<ui::Image>(area.node(), halves[i].first);
+        glow.gradient =
+            ui::Image::Gradient{halves[i].second.withAlpha(0.75f), halves[i].second.withAlpha(0)};
+        glow.rect().stretch({0.5f * float(i), 0}, {0.5f * float(i + 1), 1});
+    }
     return group;
 }
 
@@ -32,10 +39,11 @@ void levelBar(Node& parent, race::PoliceUIController& police) {
     kit::label(line.node(), "caption", term("Level"), 22, palette::muted)
         .rect()
         .width(11 * grid::unit);
-    auto& track = ui::add<ui::Image>(line.node(), "track", ui::Sprite{"ui/pill"}, palette::steel);
-    track.rect().flex = 1;
-    auto& fill = ui::add<ui::Image>(track.node(), "fill", ui::Sprite{"ui/pill"}, palette::amber);
-    fill.type = ui::ImageType::Simple;
+    auto& track = ui::add<ui::Image>(line.node(), "track", ui::Sprite{}, palette::steel);
+    track.skew = kit::buttonLean;
+    track.rect().height(grid::gap).flex = 1;
+    auto& fill = ui::add<ui::Image>(track.node(), "fill", ui::Sprite{}, palette::amber);
+    fill.skew = kit::buttonLean;
     fill.rect().stretch();
     police.difficultyFG = &fill;
     police.difficultyLabel = &kit::label(line.node(), "figure", "0", 26, palette::amber);
@@ -53,6 +61,7 @@ void rankBadges(Node& parent, race::PoliceUIController& police) {
                                          ui::Sprite{"ui/circle"}, ranks[i]);
         badge.rect().size({5 * grid::unit, 5 * grid::unit});
         auto& value = kit::label(badge.node(), "value", "0", 24, palette::ink);
+        value.editStyle().alignment = ui::anchor::center;
         value.rect().stretch();
         badge.node().setActive(false);
         police.badges[i] = &badge.node();
@@ -73,7 +82,7 @@ race::PoliceUIController& buildPoliceHud(Node& hud) {
 
     auto& box = kit::panel(container.node(), "panel");
     box.rect().place(ui::anchor::left, {3 * grid::unit, 6 * grid::unit},
-                     {34 * grid::unit, 21 * grid::unit});
+                     {34 * grid::unit, 26 * grid::unit});
     auto& body = kit::column(box.node(), "body", grid::unit);
     body.rect().stretch({.left = grid::gap + grid::unit,
                          .bottom = grid::gap,
