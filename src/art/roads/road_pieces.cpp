@@ -36,6 +36,13 @@ const Finish darkGlass{.color = rgb(0x243448), .gloss = 0.8f};
 const Finish concrete{.color = rgb(0xa8a9a6)};
 const Finish metal{.color = rgb(0xc3c8cd), .gloss = 0.5f};
 
+/// A round pool of lamp light on the ground, brightest under the lamp.
+Shape pool(float radius) {
+    return disc(radius, 12).paint(rgb(0xffc978, 0.6f)).mapTexture([radius](Vec3 at) {
+        return Vec2{at.x, at.z} / (2 * radius) + 0.5f;
+    });
+}
+
 /// Scatter that is the same on every machine and every run.
 class Scatter {
 public:
@@ -142,7 +149,7 @@ Shape streetLamp(float side, Shape& lamplight) {
     Shape made = cylinder({x, 0, 0}, {x, 7.5f, 0}, 0.1f, 6).paint(rgb(0x3c4046));
     made.add(beam({x, 7.4f, 0}, {x - side * 2.2f, 7.6f, 0}, {0.12f, 0.12f}).paint(rgb(0x3c4046)));
     made.add(box({0.5f, 0.16f, 0.3f}).paint(lampHead).move({x - side * 2.3f, 7.5f, 0}));
-    lamplight.add(disc(4.5f, 12).paint(rgb(0xffc978, 0.5f)).move({x - side * 2.3f, 0.03f, 0}));
+    lamplight.add(pool(5).move({x - side * 2.3f, 0.03f, 0}));
     return made;
 }
 
@@ -281,8 +288,7 @@ void winterTile(TilePieces& tile, int kind, Scatter& scatter) {
         for (float z = 5; z < L; z += 10) {
             tile.scenery.add(
                 box({1.2f, 0.2f, 0.4f}).paint(lampHead).move({-(roadHalfWidth + 1.5f), 6.8f, z}));
-            tile.lamplight.add(
-                disc(4, 10).paint(rgb(0xffc978, 0.5f)).move({-(roadHalfWidth - 1), 0.03f, z}));
+            tile.lamplight.add(pool(4.5f).move({-(roadHalfWidth - 1), 0.03f, z}));
         }
         tile.far.add(box({2 * roadHalfWidth + 60, 22, L}).paint(rock).move({0, 11, L / 2}));
         return;
