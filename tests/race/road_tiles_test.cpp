@@ -1,8 +1,10 @@
 #include "app/application_controller.h"
 #include "art/kit/solids.h"
+#include "art/roads/road_pieces.h"
 #include "engine/render/environment.h"
 #include "engine/render/material.h"
 #include "race/road/level_controller.h"
+#include "race/road/road_templates.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -104,6 +106,35 @@ TEST_F(RoadTiles, WinterFogByDayDriftsNoMoreThanAlittle) {
     EXPECT_GT(highest, 0.0101f) << "it drifts";
     EXPECT_GE(lowest, 0.01f - 1e-6f);
     EXPECT_LE(highest, 0.06f + 1e-6f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoadTiles, EveryThemeLooksTheSameAcrossTheWrap) {
+    race::defineRoadTemplates();
+    for (const char* theme : {"Village", "Desert", "Winter", "City"}) {
+        SCOPED_TRACE(theme);
+        auto& level =
+            Templates::instantiate(std::string{"Theme/"} + theme).require<LevelController>();
+        std::map<float, std::string> tiles;
+        for (LevelTile* tile : level.getTiles()) {
+            tiles[tile->node().localPosition().z] = tile->node().name;
+        }
+        ASSERT_GT(level.levelLength, 0);
+        int matched = 0;
+        for (const auto& [z, name] : tiles) {
+            if (z < 0 || z >= level.levelLength) continue;
+            const auto again = tiles.find(z + level.levelLength);
+            ASSERT_NE(again, tiles.end()) << "nothing " << z << " past the wrap";
+            EXPECT_EQ(again->second, name) << "at " << z;
+            ++matched;
+        }
+        EXPECT_GE(float(matched) * art::tileLength, 400) << "as far as a rider sees";
+        destroy(level.node());
+        frames(1);
+    }
 }
 
 }  // namespace
