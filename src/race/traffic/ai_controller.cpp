@@ -478,8 +478,6 @@ void AIController::checkCollisions() {
     const Footprint bike = trafficController->bike.rect();
     if (isColliderEnabled && rect().overlaps(bike)) {
         if (lastCollision == CollisionType::NONE) lastCollision = contactSide(bike, rect());
-        // The bike hears of the contact when it can answer: AIColliderEnter on its first frame,
-        // AIColliderStay on the later ones.
         return;
     }
     if (lastCollision != CollisionType::NONE) endContact();

@@ -83,6 +83,7 @@ void TrafficController::onEnable() {
 
 void TrafficController::start() {
     carController = *GameController::carController;
+    refreshBike();
     setTraffics();
     resetTraffic();
 }
@@ -120,7 +121,6 @@ TrafficController::Vehicles& TrafficController::poolOf(AIType type) {
 void TrafficController::resetTraffic() {
     if (!node().activeSelf()) node().setActive(true);
     const GameType game = ApplicationController::currentGameType;
-    if (game == GameType::Racing) recalculateCurrentRaceDifficultyForLoseRaces();
     activePoliceCount = 0, maxPoliceCount = 0;
     nextPoliceSpawnTime = 1;
     currentSpawnDistance = spawnDistance;
@@ -151,10 +151,6 @@ void TrafficController::resetTraffic() {
                   usableTrafficAI[std::size_t(Random::range(0, n))]);
     }
     fillRoad();
-}
-
-void TrafficController::recalculateCurrentRaceDifficultyForLoseRaces() {
-    // The career race, and how often it was lost, come with the race catalogue.
 }
 
 void TrafficController::startPolice() {
@@ -223,15 +219,18 @@ Routine TrafficController::increaseMaxPoliceCount() {
     }
 }
 
+void TrafficController::refreshBike() {
+    const CarController* rider = carController.get();
+    if (!rider) return;
+    bike.position = rider->getPosition();
+    bike.speed = rider->currentSpeed;
+    bike.halfWidth = rider->halfWidth, bike.halfLength = rider->halfLength;
+    bike.laneIndex = rider->currentLaneIndex;
+    bike.status = rider->carStatus;
+}
+
 void TrafficController::update() {
-    if (const CarController* bikeNode = carController.get()) {
-        const CarController& rider = *bikeNode;
-        bike.position = rider.getPosition();
-        bike.speed = rider.currentSpeed;
-        bike.halfWidth = rider.halfWidth, bike.halfLength = rider.halfLength;
-        bike.laneIndex = rider.currentLaneIndex;
-        bike.status = rider.carStatus;
-    }
+    refreshBike();
     if (*GameController::gameStatus != app::GameStatus::INGAME) return;
     spawnTraffic();
     spawnSportCar();

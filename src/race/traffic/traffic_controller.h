@@ -135,6 +135,7 @@ protected:
 
 private:
     void setTraffics();
+    void refreshBike();
     void setRacers(const modes::RaceData& race);
     Vehicles& poolOf(AIType type);
     void sfxVolumeChanged(float volume);
