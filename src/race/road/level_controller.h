@@ -77,6 +77,7 @@ private:
     Routine driftFog();
 
     render::MaterialPtr skyMaterial;
+    std::size_t currentWeather = 0;  // in `weatherDatas`
     engine::RandomGenerator weatherNoise;
 };
 

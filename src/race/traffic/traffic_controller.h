@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/prelude.h"
@@ -34,6 +35,31 @@ struct RoadUserAhead {
     bool isPolice = false;
 };
 
+/// What the traffic knows of the player's bike, as of this frame.
+struct BikeOnRoad {
+    Vec3 position{0};
+    float speed = 0;  // km/h
+    float halfWidth = 0.4f, halfLength = 1.1f;
+    int laneIndex = 2;
+    CarStatus status = CarStatus::NORMAL;
+    float upgradedMaxSpeed = 450;  // sets the pace of the traffic
+
+    Footprint rect() const {
+        return Footprint::around({position.x, position.z}, {halfWidth, halfLength});
+    }
+};
+
+/// The share of a career race that the traffic works with, eased for a player who keeps losing it.
+struct RaceTrafficValues {
+    float difficulty = 0, trafficRate = 0, trafficMobility = 0, policeRate = 0;
+};
+/// `losses` is how often the race was lost; a race that is not a normal one is never eased.
+RaceTrafficValues easeForLosses(const modes::RaceData& race, int losses);
+/// Lane and offset from the bike of each of `count` rivals, in the order they are placed.
+std::vector<std::pair<int, float>> startingGrid(int count);
+/// The police rank that may come out at a police difficulty of `d`.
+bool policeLevelFits(int level, float d);
+
 /// What the police panel shows.
 struct PoliceReport {
     float distance = 100;        // of the nearest car behind the bike; 100 when none is nearer
@@ -59,6 +85,7 @@ public:
     Vehicles activeAI;  // on the road, in the order of placement
     Vehicles usableTrafficAI, usableSportAI, usablePoliceAI, usableRacerAI;
     Ref<CarController> carController;
+    BikeOnRoad bike;  // refreshed from `carController` each frame, when there is one
 
     float currentSpawnDistance = spawnDistance;  // 0 or less: no ordinary traffic
     float trafficSpeed = 1, trafficMobility = 0.5f;
@@ -98,6 +125,8 @@ protected:
     void start() override;
     /// Spawns.
     void update() override;
+    /// After the bike, before the vehicles.
+    int priority() const override { return -5; }
 
     /// A vehicle of the template "Traffic/" + `name`, idle under this node.
     AIController& createVehicle(const std::string& name, AIType type);
@@ -106,6 +135,7 @@ protected:
 
 private:
     void setTraffics();
+    void refreshBike();
     void setRacers(const modes::RaceData& race);
     Vehicles& poolOf(AIType type);
     void sfxVolumeChanged(float volume);

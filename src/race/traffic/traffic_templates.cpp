@@ -1,0 +1,169 @@
+#include "race/traffic/traffic_templates.h"
+
+#include "app/data_controller.h"
+#include "art/sound/sounds.h"
+#include "art/traffic/vehicles.h"
+#include "engine/audio/clip.h"
+#include "engine/audio/source.h"
+#include "engine/core/json.h"
+#include "engine/platform/files.h"
+#include "engine/render/mesh_renderer.h"
+#include "race/traffic/ai_controller.h"
+#include "race/traffic/traffic_controller.h"
+
+namespace race {
+
+namespace {
+
+using art::VehicleShape;
+
+/// A body, and how it drives. Speeds are before the traffic's speed factor.
+struct VehicleEntry {
+    const char* name;
+    art::VehiclePlan plan;
+    int level = 1;
+    float minSpeed = 70, maxSpeed = 110;
+    app::AudioType horn = app::AudioType::SMALL_HORN;
+    float accelerationRate = 0.5f, brakeRate = 1;
+    float skidAngle = 0;
+};
+
+Static<int> copiesMade;  // so that a road of one body shows several paints
+
+const std::vector<Color> everyday{rgb(0xc8312b), rgb(0x2f6fb5), rgb(0xe8e6df), rgb(0x3b4048),
+                                  rgb(0x9aa3ad), rgb(0x2e7a4f), rgb(0xd9a21f), rgb(0x6b2f6f)};
+
+const std::vector<VehicleEntry>& vehicles() {
+    using enum app::AudioType;
+    static const std::vector<VehicleEntry> table{
+        {"saloon", {VehicleShape::Saloon, 4.5f, 1.82f, 1.45f, everyday}, 3, 70, 115},
+        {"hatchback", {VehicleShape::Hatchback, 3.9f, 1.74f, 1.5f, everyday}, 3, 65, 105},
+        {"estate",
+         {VehicleShape::Saloon, 4.7f, 1.84f, 1.5f, {rgb(0x7a2222), rgb(0x1f3d63), rgb(0xb9b3a6)}},
+         1,
+         70,
+         110},
+        {"van",
+         {VehicleShape::Van, 5.0f, 2.0f, 2.3f, {colors::white, rgb(0xd8d2c0), rgb(0x305a9a)}},
+         3,
+         60,
+         95,
+         MEDIUM_HORN},
+        {"pickup",
+         {VehicleShape::Pickup, 5.2f, 1.9f, 1.85f, {rgb(0x8a2b1e), rgb(0x2c3a2e), rgb(0xc9c4b8)}},
+         1,
+         60,
+         100,
+         MEDIUM_HORN},
+        {"vdl_bus",
+         {VehicleShape::Bus, 12.0f, 2.5f, 3.2f, {rgb(0xe8b21a), rgb(0x2c6cc4), rgb(0xd23a2a)}},
+         3,
+         50,
+         80,
+         BIG_HORN,
+         0.3f},
+        {"daf_xf",
+         {VehicleShape::Lorry, 13.0f, 2.5f, 3.9f, {rgb(0x2a4f9e), rgb(0xb82a22)}},
+         1,
+         55,
+         85,
+         BIG_HORN,
+         0.3f},
+        {"daf_xf_2",
+         {VehicleShape::LongLorry, 16.0f, 2.5f, 4.0f, {rgb(0xe9e9e4), rgb(0x2f7d4a)}},
+         1,
+         55,
+         85,
+         BIG_HORN,
+         0.3f},
+        {"sport_coupe",
+         {VehicleShape::Sport, 4.5f, 1.95f, 1.2f, {rgb(0xf2c21b), rgb(0xe33b1f), rgb(0x1a1c20)}},
+         3,
+         130,
+         190,
+         SMALL_HORN,
+         0.9f,
+         1,
+         4},
+        {"sport_wedge",
+         {VehicleShape::Sport, 4.4f, 2.0f, 1.1f, {rgb(0x29b34a), rgb(0xff6a00), colors::white}},
+         3,
+         140,
+         200,
+         SMALL_HORN,
+         0.9f,
+         1,
+         4},
+        {"police_1",
+         {VehicleShape::Police, 4.6f, 1.84f, 1.45f, {colors::white}, 1},
+         1,
+         100,
+         260,
+         MEDIUM_HORN,
+         0.7f,
+         1,
+         5},
+        {"police_2",
+         {VehicleShape::Police, 4.7f, 1.88f, 1.42f, {rgb(0x1c2230)}, 2},
+         2,
+         110,
+         320,
+         MEDIUM_HORN,
+         0.8f,
+         1.2f,
+         6},
+        {"police_3",
+         {VehicleShape::Police, 4.6f, 1.98f, 1.25f, {rgb(0x10151f)}, 3},
+         3,
+         120,
+         380,
+         MEDIUM_HORN,
+         1,
+         1.4f,
+         7},
+    };
+    return table;
+}
+
+/// Fills the vehicle's root: its model, and the driver that knows its parts.
+void buildVehicle(Node& root, const VehicleEntry& entry, int copy) {
+    const bool detailed = app::DataController::qualityLevel() >= 2;
+    const art::VehicleParts parts = art::buildVehicle(root, entry.plan, copy, detailed);
+    auto& ai = root.add<AIController>();
+    ai.level = entry.level;
+    ai.minSpeed = entry.minSpeed, ai.maxSpeed = entry.maxSpeed;
+    ai.hornType = entry.horn;
+    ai.accelerationRate = entry.accelerationRate, ai.brakeRate = entry.brakeRate;
+    ai.skidAngle = entry.skidAngle;
+    ai.halfLength = entry.plan.length / 2, ai.halfWidth = entry.plan.width / 2;
+    for (auto* each : parts.renderers) ai.renderers.push_back(each);
+    ai.blinkerLeft = parts.blinkerLeft, ai.blinkerRight = parts.blinkerRight;
+    ai.shadowTransform = parts.shadow;
+    ai.bodyObjs = {parts.body};
+    ai.stopLights = {parts.lamps};
+    ai.farLights = {parts.beams};
+    ai.farFlares = {parts.flares};
+    for (Node* wheel : parts.wheels) ai.tireTransforms.push_back(wheel);
+    if (parts.siren) ai.sirenLights = parts.siren;
+    if (parts.siren && audio::Clips::isDefined(art::sounds::siren)) {
+        auto& siren = parts.siren->add<audio::Source>(art::sounds::siren);
+        siren.loop = siren.playOnEnable = true;
+        siren.minDistance = 8, siren.maxDistance = 120;
+    }
+}
+
+}  // namespace
+
+void defineTrafficTemplates() {
+    for (const VehicleEntry& entry : vehicles()) {
+        Templates::define(std::string{"Traffic/"} + entry.name,
+                          [&entry](Node& root) { buildVehicle(root, entry, (*copiesMade)++); });
+    }
+    Templates::define("General/TrafficController", [](Node& root) {
+        auto& traffic = root.add<TrafficController>();
+        const auto catalogue = engine::Assets::json("catalogues/traffic.json");
+        traffic.trafficCars = catalogue.get<std::vector<TrafficCar>>("vehicles");
+    });
+}
+
+}  // namespace race
