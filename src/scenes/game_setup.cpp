@@ -7,6 +7,8 @@
 #include "engine/platform/system.h"
 #include "engine/ui/text.h"
 #include "race/bike/bike_templates.h"
+#include "race/road/road_templates.h"
+#include "race/traffic/traffic_templates.h"
 #include "scenes/race/run_screens.h"
 #include "scenes/stages.h"
 #include "standins/standins.h"
@@ -25,6 +27,8 @@ void defineScenes(const GameOptions& options) {
 
 void defineTemplates() {
     race::defineBikeTemplates();
+    race::defineTrafficTemplates();
+    race::defineRoadTemplates();
     defineRunTemplates();
 }
 
