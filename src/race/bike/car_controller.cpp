@@ -1,4 +1,6 @@
 #include "race/bike/car_controller.h"
+#include "modes/racing/race_data.h"
+#include "race/road/level_controller.h"
 
 #include <algorithm>
 #include <cmath>
@@ -299,6 +301,24 @@ void CarController::setDrivingDinamics() {
     if (carType == CarType::OPPONENT) return;
     if (carStatus == CarStatus::BLINKING) updateBlink();
     currentLaneIndex = laneIndexAt(getPosition().x, currentLaneIndex);
+    wrapAround();
+}
+
+void CarController::wrapAround() {
+    const LevelController* road = LevelController::instance().get();
+    const float loop = road ? road->levelLength : 0;
+    if (loop <= 0 || getPosition().z < loop + 20) return;
+    totalDistance += loop;
+    node().position(node().position() - Vec3{0, 0, loop});
+    if (TrafficController* traffic = TrafficController::instance().get()) traffic->moveToStart();
+    // The finish comes into the next loop of the road.
+    const modes::RaceData* race = GameController::currentRace();
+    if (race && race->raceMode != app::RaceMode::Elimination && race->distance > 0 &&
+        loop > race->distance - totalDistance) {
+        if (GameController* run = GameController::instance().get()) {
+            run->showFinishLine(race->distance - totalDistance);
+        }
+    }
 }
 
 void CarController::updateBlink() {

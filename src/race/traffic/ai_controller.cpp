@@ -476,8 +476,14 @@ bool AIController::rollAfterCrash() {
 
 void AIController::checkCollisions() {
     const Footprint bike = trafficController->bike.rect();
+    CarController* rider = trafficController->carController.get();
     if (isColliderEnabled && rect().overlaps(bike)) {
-        if (lastCollision == CollisionType::NONE) lastCollision = contactSide(bike, rect());
+        if (lastCollision == CollisionType::NONE) {
+            lastCollision = contactSide(bike, rect());
+            if (rider) rider->AIColliderEnter(lastCollision, *this);
+        } else if (rider) {
+            rider->AIColliderStay(lastCollision, *this);
+        }
         return;
     }
     if (lastCollision != CollisionType::NONE) endContact();
@@ -485,6 +491,8 @@ void AIController::checkCollisions() {
 
 void AIController::endContact() {
     lastCollision = CollisionType::NONE;
+    if (CarController* rider = trafficController ? trafficController->carController.get() : nullptr)
+        rider->AIColliderExit();
 }
 
 void AIController::checkNearPass() {
@@ -496,6 +504,9 @@ void AIController::checkNearPass() {
     canGiveScore = false;
     const float apart = getPosition().x - bike.position.x;
     if (std::abs(apart) >= halfWidth + bike.halfWidth + 0.8f) return;
+    if (GameController* run = GameController::instance().get()) {
+        run->playerMadeNearPass(apart > 0 ? 1.f : -1.f, node().name);
+    }
     if (auto sound = app::SoundController::instance())
         sound->playFromPool(app::AudioType::NEAR_PASS);
 }

@@ -220,13 +220,14 @@ Routine TrafficController::increaseMaxPoliceCount() {
 }
 
 void TrafficController::refreshBike() {
-    const CarController* rider = carController.get();
+    CarController* rider = carController.get();
     if (!rider) return;
     bike.position = rider->getPosition();
     bike.speed = rider->currentSpeed;
     bike.halfWidth = rider->halfWidth, bike.halfLength = rider->halfLength;
     bike.laneIndex = rider->currentLaneIndex;
     bike.status = rider->carStatus;
+    bike.upgradedMaxSpeed = rider->cachedCarData().upgradedMaxSpeed;
 }
 
 void TrafficController::update() {
