@@ -1,6 +1,7 @@
 #include "app/data_controller.h"
 #include "app/loading_controller.h"
 #include "modes/racing/racing_controller.h"
+#include "race/run_fixture.h"
 #include "support/game_test.h"
 
 namespace {
@@ -152,6 +153,15 @@ TEST_F(LoadingScreen, TheKeptOverlayIsMadeOnceHiddenAndOutlivesTheScene) {
     EXPECT_TRUE(manager.loadingUI->activeSelf());
     manager.hide();
     EXPECT_FALSE(manager.loadingUI->activeSelf());
+}
+
+using RaceLoading = RunTest;
+
+TEST_F(RaceLoading, TheBikeBeingReadyTakesThePreRacePanelAway) {
+    LoadingController::display(true, false);
+    EXPECT_TRUE(LoadingController::isOpen());
+    go(app::GameType::Racing);
+    EXPECT_FALSE(LoadingController::isOpen());
 }
 
 }  // namespace
