@@ -10,6 +10,7 @@
 #include "race/road/road_templates.h"
 #include "race/traffic/traffic_templates.h"
 #include "scenes/race/run_screens.h"
+#include "scenes/shared/loading_screen.h"
 #include "scenes/stages.h"
 #include "standins/standins.h"
 
@@ -30,6 +31,7 @@ void defineTemplates() {
     race::defineTrafficTemplates();
     race::defineRoadTemplates();
     defineRunTemplates();
+    defineLoadingTemplate();
 }
 
 /// In prices "©" is the coin and "®" the ticket.

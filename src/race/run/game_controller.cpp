@@ -2,6 +2,7 @@
 
 #include "app/application_controller.h"
 #include "app/data_controller.h"
+#include "app/loading_controller.h"
 #include "app/sound/sound_controller.h"
 #include "engine/scene/animator.h"
 #include "modes/racing/racing_controller.h"
@@ -203,6 +204,7 @@ void GameController::resetProperties() {
 }
 
 void GameController::carReady() {
+    app::LoadingController::hide();
     if (CameraController* camera = CameraController::instance().get()) camera->enabled(true);
     InGameController* hud = InGameController::instance().get();
     if (hud) hud->enabled(true);

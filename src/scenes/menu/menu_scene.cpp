@@ -1,4 +1,5 @@
 #include "app/data_controller.h"
+#include "scenes/shared/loading_screen.h"
 #include "scenes/shared/popup_screen.h"
 #include "scenes/stages.h"
 
@@ -6,6 +7,7 @@ namespace scenes {
 
 void buildMenuScene(Node& root) {
     root.addChild("data").add<app::DataController>();
+    buildLoadingScreen(root);
     buildPopup(root);
 }
 

@@ -1,6 +1,7 @@
 #include "app/data_controller.h"
 #include "race/run/game_controller.h"
 #include "scenes/race/run_screens.h"
+#include "scenes/shared/loading_screen.h"
 #include "scenes/shared/popup_screen.h"
 #include "scenes/sound_objects.h"
 #include "scenes/stages.h"
@@ -15,6 +16,7 @@ void buildRaceScene(Node& root) {
     buildHud(root);
     auto& input = buildRaceControls(root);
     buildRunPanels(root, input);
+    buildLoadingScreen(root);
     buildPopup(root);
 }
 

@@ -1,0 +1,167 @@
+#include "app/data_controller.h"
+#include "app/loading_controller.h"
+#include "modes/racing/racing_controller.h"
+#include "race/run_fixture.h"
+#include "support/game_test.h"
+
+namespace {
+
+using app::LoadingController, app::LoadinManager, app::RacerLabels, app::RacingType;
+using modes::RaceData, modes::RacingController;
+
+bool shown(const Ref<Node>& node) {
+    return node && node->activeSelf();
+}
+std::string textOf(const Ref<engine::ui::Text>& text) {
+    return text ? text->text() : "<none>";
+}
+
+/// The menu scene, with the custom race as the current one.
+class LoadingScreen : public GameTest {
+protected:
+    void SetUp() override { boot(); }
+
+    static LoadingController& screen() { return *LoadingController::instance(); }
+
+    static void choose(RaceData race) {
+        RacingController& catalogue = *RacingController::instance();
+        catalogue.customizedRace = std::move(race);
+        catalogue.currentRacingType = RacingType::Customized;
+    }
+
+    static RaceData eliminationWith(std::vector<RacerLabels> rivals, float difficulty = 0) {
+        RaceData race;
+        race.raceMode = app::RaceMode::Elimination;
+        race.prizeCoin = 12500;
+        race.difficulty = difficulty;
+        race.racers = std::move(rivals);
+        return race;
+    }
+};
+
+TEST_F(LoadingScreen, ThePlainPanelStaysUpUntilOneHide) {
+    EXPECT_FALSE(LoadingController::isOpen());
+    LoadingController::display(false, false);
+    LoadingController::display(false, false);
+    EXPECT_TRUE(shown(screen().loadingContainer));
+    EXPECT_FALSE(shown(screen().racingContainer));
+    EXPECT_TRUE(LoadingController::isOpen());
+    LoadingController::hide();
+    EXPECT_FALSE(LoadingController::isOpen());
+    EXPECT_FALSE(shown(screen().loadingContainer));
+}
+
+TEST_F(LoadingScreen, ThePreRacePanelShowsTheRaceThePlayerAndEachRival) {
+    app::DataController::playerName("Rin");
+    choose(eliminationWith({RacerLabels::Racer1, RacerLabels::Racer2, RacerLabels::Racer3}, 0.5f));
+    LoadingController::display(true, false);
+    step(2.5);  // until the logo's splash has faded
+    keepPicture("pre_race_panel");
+
+    LoadingController& panel = screen();
+    EXPECT_TRUE(LoadingController::isOpen());
+    EXPECT_FALSE(shown(panel.loadingContainer));
+    EXPECT_EQ(textOf(panel.title), "Elimination");
+    EXPECT_EQ(textOf(panel.comment), "When the clock runs out, the last rider is out.");
+    EXPECT_EQ(textOf(panel.prize), "12,500");
+    EXPECT_TRUE(shown(panel.vsContainer));
+
+    EXPECT_TRUE(shown(panel.player.container));
+    EXPECT_EQ(textOf(panel.player.name), "Rin") << "the roster leaves the name to the profile";
+    EXPECT_EQ(textOf(panel.player.level), "Level 1");
+    ASSERT_TRUE(panel.player.flag && panel.player.flag->node().activeSelf());
+    EXPECT_EQ(panel.player.flag->sprite(), engine::ui::Sprite::staged("flags/us.png"));
+    EXPECT_FALSE(shown(panel.opponent.container));
+
+    // The roster's ratings are 120, 142 and 164; a difficulty of 0.5 adds 35.
+    const struct {
+        const char *name, *flag, *pr;
+    } rivals[] = {{"Mara Voss", "flags/de.png", "155"},
+                  {"Tiago Ruelas", "flags/br.png", "177"},
+                  {"Kenji Arata", "flags/jp.png", "199"}};
+    for (std::size_t i = 0; i < std::size(rivals); ++i) {
+        const app::RacerLoadingUI& card = panel.racers.at(i);
+        EXPECT_TRUE(shown(card.container)) << i;
+        EXPECT_EQ(textOf(card.name), rivals[i].name);
+        EXPECT_EQ(textOf(card.level), "");
+        EXPECT_EQ(textOf(card.pr), rivals[i].pr);
+        ASSERT_TRUE(card.flag);
+        EXPECT_EQ(card.flag->sprite(), engine::ui::Sprite::staged(rivals[i].flag));
+    }
+    for (std::size_t i = std::size(rivals); i < panel.racers.size(); ++i) {
+        EXPECT_FALSE(shown(panel.racers[i].container)) << i;
+    }
+    LoadingController::hide();
+    EXPECT_FALSE(LoadingController::isOpen());
+}
+
+TEST_F(LoadingScreen, HalvesOfTheDifficultyBonusRoundToTheEvenRating) {
+    const struct {
+        float difficulty;
+        const char* pr;  // Racer1 rides a bike of 120; 17.5 and 52.5 go to 18 and 52
+    } cases[] = {{0.25f, "138"}, {0.75f, "172"}, {0, "120"}, {1, "190"}};
+    for (const auto& each : cases) {
+        choose(eliminationWith({RacerLabels::Racer1}, each.difficulty));
+        screen().setRacers(false);
+        EXPECT_EQ(textOf(screen().racers.at(0).pr), each.pr) << each.difficulty;
+    }
+}
+
+TEST_F(LoadingScreen, ARaceWithoutRivalsAndAnOnlineRaceShowOnlyThePlayer) {
+    choose(eliminationWith({RacerLabels::Racer1}));
+    screen().setRacers(false);
+    choose(eliminationWith({}));
+    screen().setRacers(false);
+    EXPECT_FALSE(shown(screen().vsContainer));
+    EXPECT_TRUE(shown(screen().player.container));
+    for (const app::RacerLoadingUI& card : screen().racers) EXPECT_FALSE(shown(card.container));
+
+    choose(eliminationWith({RacerLabels::Racer1, RacerLabels::Racer2}));
+    screen().setRacers(true);
+    EXPECT_TRUE(shown(screen().vsContainer)) << "the race's rivals still decide the versus";
+    EXPECT_EQ(textOf(screen().title), "");
+    EXPECT_EQ(textOf(screen().comment), "");
+    EXPECT_EQ(textOf(screen().prize), "");
+    for (const app::RacerLoadingUI& card : screen().racers) EXPECT_FALSE(shown(card.container));
+}
+
+TEST_F(LoadingScreen, EveryShippedRaceFitsTheCards) {
+    RacingController& catalogue = *RacingController::instance();
+    const std::size_t cards = screen().racers.size();
+    for (const modes::Maps& map : catalogue.maps) {
+        for (const RaceData& race : map.races) {
+            EXPECT_LE(race.racers.size(), cards) << map.name << " race " << race.id + 1;
+        }
+    }
+    for (const RaceData& race : catalogue.dailyRaces) EXPECT_LE(race.racers.size(), cards);
+
+    choose(eliminationWith(std::vector(cards + 1, RacerLabels::Racer1)));
+    EXPECT_THROW(screen().setRacers(false), std::logic_error);
+    EXPECT_THROW(LoadingController::display(true, false), std::logic_error);
+}
+
+TEST_F(LoadingScreen, TheKeptOverlayIsMadeOnceHiddenAndOutlivesTheScene) {
+    LoadinManager& manager = LoadinManager::Instance();
+    ASSERT_TRUE(manager.loadingUI);
+    EXPECT_FALSE(manager.loadingUI->activeSelf());
+    manager.show();
+    EXPECT_TRUE(manager.loadingUI->activeSelf());
+    Scene::load("mainmenu");
+    frames(3);
+    EXPECT_EQ(&LoadinManager::Instance(), &manager);
+    ASSERT_TRUE(manager.loadingUI);
+    EXPECT_TRUE(manager.loadingUI->activeSelf());
+    manager.hide();
+    EXPECT_FALSE(manager.loadingUI->activeSelf());
+}
+
+using RaceLoading = RunTest;
+
+TEST_F(RaceLoading, TheBikeBeingReadyTakesThePreRacePanelAway) {
+    LoadingController::display(true, false);
+    EXPECT_TRUE(LoadingController::isOpen());
+    go(app::GameType::Racing);
+    EXPECT_FALSE(LoadingController::isOpen());
+}
+
+}  // namespace
