@@ -14,16 +14,22 @@ namespace {
 using engine::Input, engine::Key;
 using race::AIController, race::CarController, race::TrafficController;
 
-constexpr float noContact = 20;        // seconds: as good as a clear road
-constexpr float margin = 0.45f;        // metres kept clear to the side
-constexpr float closePassGap = 0.55f;  // metres left beside a vehicle passed on purpose
+constexpr float noContact = 20;          // seconds: as good as a clear road
+constexpr float margin = 0.45f;          // metres kept clear to the side
+constexpr float gentleSteering = 0.28f;  // as far as one leans with no need to hurry
+constexpr float closePassGap = 0.55f;    // metres left beside a vehicle passed on purpose
 
-/// Seconds until the bike, riding at `x`, would meet a vehicle: ahead of it and slower, or behind
-/// it and faster. Zero when one is beside it already.
-float timeToContact(float x, const CarController& bike, const TrafficController& traffic) {
+/// The first vehicle that the bike, riding on at `x`, would meet: one ahead of it and slower, or
+/// behind it and faster.
+struct Contact {
+    float seconds = noContact;  // 0 when one is beside the bike already
+    float speed = 1e6f;  // of that vehicle, as the bike's km/h; huge when braking cannot help
+};
+
+Contact firstContact(float x, const CarController& bike, const TrafficController& traffic) {
     const Vec3 at = bike.getPosition();
     const float bikeSpeed = bike.currentSpeed * CarController::speedFactor;
-    float soonest = noContact;
+    Contact first;
     for (const Ref<AIController>& ref : traffic.activeAI) {
         const AIController* ai = ref.get();
         if (!ai || !ai->isActive) continue;
@@ -36,13 +42,15 @@ float timeToContact(float x, const CarController& bike, const TrafficController&
             ai->speed * AIController::speedFactor * (ai->isSameDirection ? 1.f : -1.f);
         const float ahead = (v.z - ai->halfLength) - (at.z + bike.halfLength);
         const float behind = (at.z - bike.halfLength) - (v.z + ai->halfLength);
-        if (ahead < 0.5f && behind < 0.5f) return 0;
-        if (ahead >= 0.5f && bikeSpeed > speed)
-            soonest = std::min(soonest, ahead / (bikeSpeed - speed));
-        if (behind >= 0.5f && speed > bikeSpeed)
-            soonest = std::min(soonest, behind / (speed - bikeSpeed));
+        float seconds = noContact;
+        if (ahead < 0.5f && behind < 0.5f) seconds = 0;
+        if (ahead >= 0.5f && bikeSpeed > speed) seconds = ahead / (bikeSpeed - speed);
+        if (behind >= 0.5f && speed > bikeSpeed) seconds = behind / (speed - bikeSpeed);
+        // Braking is no help against one coming up from behind.
+        const float pace = behind >= 0.5f ? 1e6f : std::max(speed, 0.f);
+        if (seconds < first.seconds) first = {seconds, pace / CarController::speedFactor};
     }
-    return soonest;
+    return first;
 }
 
 /// Where to ride in `lane` to pass close beside the next slower vehicle in a lane next to it, with
@@ -109,7 +117,7 @@ TestRider::Plan TestRider::look(const CarController& bike, const TrafficControll
     const int current = nearestLane(bike.getPosition().x);
     std::array<float, TrafficController::laneCount> clear{};
     for (int lane = 0; lane < TrafficController::laneCount; ++lane) {
-        clear[lane] = timeToContact(lanes[lane], bike, traffic);
+        clear[lane] = firstContact(lanes[lane], bike, traffic).seconds;
         if (TrafficController::isOncomingLane(lane)) clear[lane] *= 0.7f;
     }
     // A lane is within reach when every lane on the way to it leaves time to cross.
@@ -124,12 +132,16 @@ TestRider::Plan TestRider::look(const CarController& bike, const TrafficControll
         if (lane != current && reachable(lane) && clear[lane] > clear[best] + 1) best = lane;
     }
     if (clear[current] > 4 && clear[current] >= noContact * 0.5f) best = current;
-    const float here = timeToContact(bike.getPosition().x, bike, traffic);
+    const Contact ahead = firstContact(bike.getPosition().x, bike, traffic);
+    const float here = ahead.seconds;
     Plan plan{.seenAt = Time::preciseRealTime(), .lane = best};
     plan.line = TrafficController::lanePositions[best];
     if (clear[best] > 3 && bike.currentSpeed > 100)
         plan.line = closePassLine(best, closePassGap, bike, traffic);
-    plan.brake = std::min(here, clear[best]) < 1 && bike.currentSpeed > 40;
+    // Boxed in: fall back to the pace of whoever is ahead, a little under it to open the gap.
+    plan.brake = std::min(here, clear[best]) < 1.2f;
+    plan.holdSpeed = std::max(ahead.speed - 8, 0.f);
+    plan.urgent = here < 2.5f;
     plan.nitro = !plan.brake && clear[best] > 4 && bike.currentSpeed > 60 &&
                  *race::GameController::nitroTimeLeft > 0;
     return plan;
@@ -145,19 +157,22 @@ void TestRider::act(const Plan& plan, const CarController& bike) {
             hold(key, want);
         }
     };
-    press(Key::Down, plan.brake, *InputController::isBrakePressed);
+    const bool tooFast = plan.brake && bike.currentSpeed > plan.holdSpeed;
+    press(Key::Down, tooFast, *InputController::isBrakePressed);
     press(Key::Up, !plan.brake, *InputController::isGasPressed);
     press(Key::Shift, plan.nitro, *race::GameController::isNitroDown);
     const float x = bike.getPosition().x;
-    steerTowards(plan.lane < 0 ? x : plan.line, bike);
+    steerTowards(plan.lane < 0 ? x : plan.line, plan.urgent, bike);
 }
 
 /// Leans the phone, or works the steering keys, to bring the bike to `x` and hold it there.
-void TestRider::steerTowards(float x, const CarController& bike) {
+void TestRider::steerTowards(float x, bool urgent, const CarController& bike) {
     const float error = x - bike.getPosition().x;
     if (app::DataController::controlMode() == app::ControlMode::GYRO) {
         const float fullSideways = std::max(bike.currentStrafeSpeed * 0.08f, 0.1f);
-        const float steering = clamp(2.5f * error / fullSideways, -1.f, 1.f);
+        // Leaning hard costs drive in the high gears, so an unhurried move is a gentle one.
+        const float most = urgent ? 1.f : gentleSteering;
+        const float steering = clamp(2.5f * error / fullSideways, -most, most);
         const float sensitivity = std::max(app::DataController::sensitivity() * 0.6f, 0.05f);
         Input::feedTilt({clamp(steering / sensitivity, -2.f, 2.f), 0});
         tilting = true;

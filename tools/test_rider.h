@@ -30,11 +30,13 @@ private:
         int lane = -1;      // -1: hold the line
         float line = 0;     // x to ride at in that lane
         bool brake = false, nitro = false;
+        float holdSpeed = 0;  // km/h to brake down to
+        bool urgent = false;  // the way ahead closes soon: steer hard
     };
 
     Plan look(const race::CarController& bike, const race::TrafficController& traffic) const;
     void act(const Plan& plan, const race::CarController& bike);
-    void steerTowards(float x, const race::CarController& bike);
+    void steerTowards(float x, bool urgent, const race::CarController& bike);
     void hold(engine::Key key, bool down);
 
     std::deque<Plan> seen;
