@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "app/enums.h"
 #include "support/game_test.h"
 #include "tools/commands.h"
 
@@ -24,7 +25,11 @@ std::vector<Json> rideFreely(tools::Driver& driver, double seconds) {
 
 class TestRider : public GameTest {};
 
-TEST_F(TestRider, RidesTwoMinutesOfAFreeRideWithoutLosingIt) {
+/// Tilt steers in the phone's own mode; the steering keys in the others.
+class TestRiderModes : public GameTest, public testing::WithParamInterface<app::ControlMode> {};
+
+TEST_P(TestRiderModes, RidesTwoMinutesOfAFreeRideWithoutLosingIt) {
+    Prefs::setInt("controlMode", int(GetParam()));
     const std::vector<Json> states = rideFreely(*this, 120);
     float fastest = 0;
     for (const Json& s : states) {
@@ -39,6 +44,11 @@ TEST_F(TestRider, RidesTwoMinutesOfAFreeRideWithoutLosingIt) {
     EXPECT_GT(fastest, 80);
     EXPECT_GT(last["distance"].get<float>(), 3.f);  // km: 90 km/h on average
 }
+
+INSTANTIATE_TEST_SUITE_P(, TestRiderModes,
+                         testing::Values(app::ControlMode::GYRO, app::ControlMode::BUTTONS,
+                                         app::ControlMode::JOYSTICK),
+                         [](const auto& mode) { return std::string{enumName(mode.param)}; });
 
 TEST_F(TestRider, LetsGoOfTheControlsWhenTurnedOff) {
     const Json before = rideFreely(*this, 10).back();
