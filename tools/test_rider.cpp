@@ -131,7 +131,7 @@ TestRider::Plan TestRider::look(const CarController& bike, const TrafficControll
     for (int lane = 0; lane < TrafficController::laneCount; ++lane) {
         if (lane != current && reachable(lane) && clear[lane] > clear[best] + 1) best = lane;
     }
-    if (clear[current] > 4 && clear[current] >= noContact * 0.5f) best = current;
+    if (clear[current] >= noContact * 0.5f) best = current;  // the way ahead is open: stay
     const Contact ahead = firstContact(bike.getPosition().x, bike, traffic);
     const float here = ahead.seconds;
     Plan plan{.seenAt = Time::preciseRealTime(), .lane = best};
