@@ -174,6 +174,10 @@ const std::map<std::string, void (*)(Command&)> commands = {
     {"calls", listCalls},
     {"log", listLog},
     {"away", [](Command& c) { c.driver.away(c.duration()); }},
+    {"ride",
+     [](Command& c) {
+         c.driver.ride(choose(c.word(), {"on", "off"}) == 0);
+     }},
     {"controls", listControls},
     {"press", press},
     {"texts", listTexts},

@@ -39,6 +39,7 @@ Driver::~Driver() {
 }
 
 void Driver::launch() {
+    if (rider) rider.emplace();  // the new engine holds nothing down
     running.emplace(options.engine);
     started = false;
 }
@@ -61,7 +62,10 @@ void Driver::relaunch(double laterSeconds) {
 
 void Driver::frames(int count) {
     if (!started) throw std::runtime_error("the game has not been started");
-    for (int i = 0; i < count; ++i) running->step();
+    for (int i = 0; i < count; ++i) {
+        if (rider) rider->update();
+        running->step();
+    }
 }
 
 void Driver::step(double seconds) {
@@ -82,6 +86,14 @@ void Driver::away(double seconds) {
     running->setPaused(true);
     running->passTime(seconds);
     running->setPaused(false);
+}
+
+void Driver::ride(bool on) {
+    if (on && !rider) rider.emplace();
+    if (!on && rider) {
+        rider->release();
+        rider.reset();
+    }
 }
 
 void Driver::pointer(Phase phase, Vec2 pixel) {

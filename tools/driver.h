@@ -12,6 +12,7 @@
 #include "engine/ui/inspection.h"
 #include "scenes/game_setup.h"
 #include "tools/temporary_folder.h"
+#include "tools/test_rider.h"
 
 namespace tools {
 
@@ -46,6 +47,9 @@ public:
     bool stepUntil(const std::function<bool()>& condition, double limitSeconds);
     /// Sends the app to the background for a while, and brings it back.
     void away(double seconds);
+    /// While on, the test rider works the controls before every frame; off, it lets go of them.
+    void ride(bool on);
+    bool isRiding() const { return rider.has_value(); }
 
     void pointer(engine::PointerEvent::Phase phase, engine::Vec2 pixel);
     /// Presses and releases, a frame each.
@@ -87,6 +91,7 @@ private:
     std::vector<Call> calls;
     engine::Object subscriptions;
     std::optional<engine::Engine> running;
+    std::optional<TestRider> rider;
     bool started = false;
 };
 

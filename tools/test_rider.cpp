@@ -1,0 +1,198 @@
+#include "tools/test_rider.h"
+
+#include "app/data_controller.h"
+#include "engine/prelude.h"
+#include "race/bike/car_controller.h"
+#include "race/input/input_controller.h"
+#include "race/run/game_controller.h"
+#include "race/traffic/ai_controller.h"
+#include "race/traffic/traffic_controller.h"
+
+namespace tools {
+namespace {
+
+using engine::Input, engine::Key;
+using race::AIController, race::CarController, race::TrafficController;
+
+constexpr float noContact = 20;          // seconds: as good as a clear road
+constexpr float margin = 0.45f;          // metres kept clear to the side
+constexpr float gentleSteering = 0.28f;  // as far as one leans with no need to hurry
+constexpr float closePassGap = 0.55f;    // metres left beside a vehicle passed on purpose
+
+/// The first vehicle that the bike, riding on at `x`, would meet: one ahead of it and slower, or
+/// behind it and faster.
+struct Contact {
+    float seconds = noContact;  // 0 when one is beside the bike already
+    float speed = 1e6f;  // of that vehicle, as the bike's km/h; huge when braking cannot help
+};
+
+Contact firstContact(float x, const CarController& bike, const TrafficController& traffic) {
+    const Vec3 at = bike.getPosition();
+    const float bikeSpeed = bike.currentSpeed * CarController::speedFactor;
+    Contact first;
+    for (const Ref<AIController>& ref : traffic.activeAI) {
+        const AIController* ai = ref.get();
+        if (!ai || !ai->isActive) continue;
+        const Vec3 v = ai->getPosition();
+        const float reach = ai->halfWidth + bike.halfWidth + margin;
+        const bool inLine = std::abs(v.x - x) < reach ||
+                            (ai->isSwitchingLane && std::abs(ai->nextLanePosition - x) < reach);
+        if (!inLine) continue;
+        const float speed =
+            ai->speed * AIController::speedFactor * (ai->isSameDirection ? 1.f : -1.f);
+        const float ahead = (v.z - ai->halfLength) - (at.z + bike.halfLength);
+        const float behind = (at.z - bike.halfLength) - (v.z + ai->halfLength);
+        float seconds = noContact;
+        if (ahead < 0.5f && behind < 0.5f) seconds = 0;
+        if (ahead >= 0.5f && bikeSpeed > speed) seconds = ahead / (bikeSpeed - speed);
+        if (behind >= 0.5f && speed > bikeSpeed) seconds = behind / (speed - bikeSpeed);
+        // Braking is no help against one coming up from behind.
+        const float pace = behind >= 0.5f ? 1e6f : std::max(speed, 0.f);
+        if (seconds < first.seconds) first = {seconds, pace / CarController::speedFactor};
+    }
+    return first;
+}
+
+/// Where to ride in `lane` to pass close beside the next slower vehicle in a lane next to it, with
+/// `gap` metres between them; the lane's middle when there is none.
+float closePassLine(int lane, float gap, const CarController& bike,
+                    const TrafficController& traffic) {
+    const float middle = TrafficController::lanePositions[lane];
+    const Vec3 at = bike.getPosition();
+    const float bikeSpeed = bike.currentSpeed * CarController::speedFactor;
+    float nearest = 60, line = middle;
+    for (const Ref<AIController>& ref : traffic.activeAI) {
+        const AIController* ai = ref.get();
+        if (!ai || !ai->isActive || !ai->isSameDirection || ai->isSwitchingLane) continue;
+        const Vec3 v = ai->getPosition();
+        const float side = v.x - middle;
+        if (std::abs(side) < TrafficController::laneHalfWidth ||
+            std::abs(side) > TrafficController::laneWidth * 1.3f)
+            continue;
+        const float ahead = (v.z + ai->halfLength) - (at.z - bike.halfLength);
+        const float closing = bikeSpeed - ai->speed * AIController::speedFactor;
+        if (ahead <= 0 || ahead >= nearest || closing < 5) continue;
+        nearest = ahead;
+        const float apart = ai->halfWidth + bike.halfWidth + gap;
+        line = v.x - (side > 0 ? apart : -apart);
+    }
+    return line;
+}
+
+int nearestLane(float x) {
+    int nearest = 0;
+    for (int lane = 1; lane < TrafficController::laneCount; ++lane) {
+        const auto& lanes = TrafficController::lanePositions;
+        if (std::abs(lanes[lane] - x) < std::abs(lanes[nearest] - x)) nearest = lane;
+    }
+    return nearest;
+}
+
+}  // namespace
+
+void TestRider::update() {
+    using race::GameController;
+    const CarController* bike =
+        Scene::name() == "game" ? (*GameController::carController).get() : nullptr;
+    const TrafficController* traffic = bike ? TrafficController::instance().get() : nullptr;
+    const bool riding = traffic && *GameController::gameStatus == app::GameStatus::INGAME &&
+                        bike->carStatus != race::CarStatus::CRASHED;
+    if (!riding) {
+        seen.clear();
+        release();
+        return;
+    }
+    const double now = Time::preciseRealTime();
+    seen.push_back(look(*bike, *traffic));
+    while (!seen.empty() && now - seen.front().seenAt >= reactionTime - 1e-6) {
+        acting = seen.front();
+        seen.pop_front();
+    }
+    act(acting, *bike);
+}
+
+/// The best lane to be in, and whether to brake or boost, from the road as it is now.
+TestRider::Plan TestRider::look(const CarController& bike, const TrafficController& traffic) const {
+    const auto& lanes = TrafficController::lanePositions;
+    const int current = nearestLane(bike.getPosition().x);
+    std::array<float, TrafficController::laneCount> clear{};
+    for (int lane = 0; lane < TrafficController::laneCount; ++lane) {
+        clear[lane] = firstContact(lanes[lane], bike, traffic).seconds;
+        if (TrafficController::isOncomingLane(lane)) clear[lane] *= 0.7f;
+    }
+    // A lane is within reach when every lane on the way to it leaves time to cross.
+    auto reachable = [&](int lane) {
+        const int step = lane > current ? 1 : -1;
+        for (int on = current; on != lane + step; on += step)
+            if (clear[on] < 1.2f + 0.5f * float(std::abs(on - current))) return false;
+        return true;
+    };
+    int best = current;
+    for (int lane = 0; lane < TrafficController::laneCount; ++lane) {
+        if (lane != current && reachable(lane) && clear[lane] > clear[best] + 1) best = lane;
+    }
+    if (clear[current] >= noContact * 0.5f) best = current;  // the way ahead is open: stay
+    const Contact ahead = firstContact(bike.getPosition().x, bike, traffic);
+    const float here = ahead.seconds;
+    Plan plan{.seenAt = Time::preciseRealTime(), .lane = best};
+    plan.line = TrafficController::lanePositions[best];
+    if (clear[best] > 3 && bike.currentSpeed > 100)
+        plan.line = closePassLine(best, closePassGap, bike, traffic);
+    // Boxed in: fall back to the pace of whoever is ahead, a little under it to open the gap.
+    plan.brake = std::min(here, clear[best]) < 1.2f;
+    plan.holdSpeed = std::max(ahead.speed - 8, 0.f);
+    plan.urgent = here < 2.5f;
+    plan.nitro = !plan.brake && clear[best] > 4 && bike.currentSpeed > 60 &&
+                 *race::GameController::nitroTimeLeft > 0;
+    return plan;
+}
+
+void TestRider::act(const Plan& plan, const CarController& bike) {
+    using race::InputController;
+    // A press that something lay over is lost; as a person would, let go and press again.
+    auto press = [this](Key key, bool want, bool working) {
+        if (held[int(key)] && !working) {
+            hold(key, false);
+        } else {
+            hold(key, want);
+        }
+    };
+    const bool tooFast = plan.brake && bike.currentSpeed > plan.holdSpeed;
+    press(Key::Down, tooFast, *InputController::isBrakePressed);
+    press(Key::Up, !plan.brake, *InputController::isGasPressed);
+    press(Key::Shift, plan.nitro, *race::GameController::isNitroDown);
+    const float x = bike.getPosition().x;
+    steerTowards(plan.lane < 0 ? x : plan.line, plan.urgent, bike);
+}
+
+/// Leans the phone, or works the steering keys, to bring the bike to `x` and hold it there.
+void TestRider::steerTowards(float x, bool urgent, const CarController& bike) {
+    const float error = x - bike.getPosition().x;
+    if (app::DataController::controlMode() == app::ControlMode::GYRO) {
+        const float fullSideways = std::max(bike.currentStrafeSpeed * 0.08f, 0.1f);
+        // Leaning hard costs drive in the high gears, so an unhurried move is a gentle one.
+        const float most = urgent ? 1.f : gentleSteering;
+        const float steering = clamp(2.5f * error / fullSideways, -most, most);
+        const float sensitivity = std::max(app::DataController::sensitivity() * 0.6f, 0.05f);
+        Input::feedTilt({clamp(steering / sensitivity, -2.f, 2.f), 0});
+        tilting = true;
+        return;
+    }
+    hold(Key::Left, error < -0.25f);
+    hold(Key::Right, error > 0.25f);
+}
+
+void TestRider::hold(Key key, bool down) {
+    bool& now = held[int(key)];
+    if (now == down) return;
+    now = down;
+    Input::feedKey(key, down);
+}
+
+void TestRider::release() {
+    for (int key = 0; key < int(Key::Count); ++key) hold(Key(key), false);
+    if (std::exchange(tilting, false)) Input::feedTilt({0, 0});
+    acting = {};
+}
+
+}  // namespace tools

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <deque>
+
+#include "engine/input/input.h"
+
+namespace race {
+class CarController;
+class TrafficController;
+}  // namespace race
+
+namespace tools {
+
+/// A competent computer player for the race: it reads the road and the traffic, and works the
+/// inputs a person has (tilt or the steering keys, gas, brake, nitro), a reaction time late. It
+/// never moves the bike or touches the run's state.
+class TestRider {
+public:
+    static constexpr double reactionTime = 0.25;  // seconds between seeing and acting
+
+    /// Once a frame, before the frame runs.
+    void update();
+    /// Lets go of every control it holds.
+    void release();
+
+private:
+    /// What the rider means to do, as of the moment it saw the road.
+    struct Plan {
+        double seenAt = 0;  // real seconds
+        int lane = -1;      // -1: hold the line
+        float line = 0;     // x to ride at in that lane
+        bool brake = false, nitro = false;
+        float holdSpeed = 0;  // km/h to brake down to
+        bool urgent = false;  // the way ahead closes soon: steer hard
+    };
+
+    Plan look(const race::CarController& bike, const race::TrafficController& traffic) const;
+    void act(const Plan& plan, const race::CarController& bike);
+    void steerTowards(float x, bool urgent, const race::CarController& bike);
+    void hold(engine::Key key, bool down);
+
+    std::deque<Plan> seen;
+    Plan acting;
+    bool held[int(engine::Key::Count)] = {};
+    bool tilting = false;
+};
+
+}  // namespace tools
