@@ -15,6 +15,7 @@ void buildRaceScene(Node& root) {
     buildHud(root);
     auto& input = buildRaceControls(root);
     buildRunPanels(root, input);
+    buildEndScreen(root, input);
     buildPopup(root);
 }
 
