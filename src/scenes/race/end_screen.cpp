@@ -11,6 +11,7 @@ using app::term, race::GameOverController;
 namespace grid = kit::grid;
 
 constexpr int endSortOrder = 210;
+constexpr float rowHeight = 5 * grid::unit;
 
 /// A way of scoring: its caption, what the run did, and what that paid, in amber.
 struct ResultRow {
@@ -23,6 +24,7 @@ ResultRow resultRow(Node& body, const std::string& caption) {
     auto& points = kit::figureRow(body, caption);
     points.rect().stretch({.left = 24 * grid::unit, .right = 24 * grid::unit});
     Node& line = *points.node().parent();
+    line.get<ui::RectTransform>()->size({40 * grid::unit, rowHeight});
     auto& coins = ui::add<ui::Text>(
         line, "coins", "+0C",
         ui::TextStyle{
@@ -35,12 +37,14 @@ ResultRow resultRow(Node& body, const std::string& caption) {
 /// The level, the XP that the run added and the bar towards the next level.
 void addLevelLine(Node& body, GameOverController& end) {
     auto& line = kit::row(body, "level");
+    auto& caption = kit::label(line.node(), "caption", term("Level"), 24, kit::palette::muted);
+    caption.rect().size({10 * grid::unit, 4 * grid::unit});
     auto& level = kit::label(line.node(), "levelNumber", "", 26, kit::palette::paper);
-    level.rect().size({12 * grid::unit, 4 * grid::unit});
+    level.rect().size({6 * grid::unit, 4 * grid::unit});
     end.levelLabel = level;
     auto& track = ui::add<ui::Image>(line.node(), "bar", ui::Sprite{}, kit::palette::steel);
     track.skew = kit::buttonLean;
-    track.rect().size({44 * grid::unit, 2 * grid::unit});
+    track.rect().size({40 * grid::unit, 2 * grid::unit});
     auto& fill = ui::add<ui::Image>(track.node(), "fill", ui::Sprite{}, kit::palette::amber);
     fill.type = ui::ImageType::Simple;
     fill.fill = ui::Fill::Horizontal;
@@ -136,6 +140,8 @@ void buildEndScreen(Node& root, race::InputController& input) {
 
     auto box = kit::dialog(container.node(), "panel", term("gameover"), 100 * grid::unit);
     end.title = box.title;
+    // Nine rows at the most, so they stand closer than a dialog's usual lines.
+    box.body.get<ui::ColumnLayout>()->spacing = grid::unit;
     addLevelLine(box.body, end);
     addScoreRows(box.body, end);
     addTotalLine(box.body, end);
