@@ -1,5 +1,7 @@
 #include "app/data_controller.h"
 #include "engine/ui/ui.h"
+#include "menus/navigation/popup_controller.h"
+#include "modes/achievements/achievements.h"
 #include "modes/racing/racing_controller.h"
 #include "race/end/game_over_controller.h"
 #include "run_fixture.h"
@@ -105,6 +107,21 @@ TEST_F(EndOfRun, TheVideoPaysTheRunsCoinsOnceMore) {
     EXPECT_EQ(DataController::coins(), coins + 2 * 673);
     EXPECT_EQ(text(screen().totalCoinsLabel), "1,346C");
     EXPECT_FALSE(shown(screen().watchAndMultiplyButton));
+}
+
+TEST_F(EndOfRun, AVideoTurnedDownOrMissingPaysNothingMore) {
+    rideThrough(GameType::FreeRide);
+    const int coins = DataController::coins();
+    game().displayGameOver();
+    screen().closeWatchAndMultiply();
+    EXPECT_FALSE(shown(screen().watchAndMultiplyButton));
+    EXPECT_NE(engine::Pref<int>("interstitialTimeStamp", 0).get(), 0);
+
+    screen().rewardedClosed("");
+    step(0.1);
+    EXPECT_TRUE(menus::PopupController::isOpen());
+    EXPECT_EQ(menus::PopupController::instance()->activeButtons.size(), 1u);
+    EXPECT_EQ(DataController::coins(), coins + 673);
 }
 
 TEST_F(EndOfRun, ARaceShowsNextOnceWonAndRestartWithTheUpgradeHintOnceLost) {

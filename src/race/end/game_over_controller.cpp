@@ -6,7 +6,9 @@
 #include "app/sound/sound_controller.h"
 #include "engine/ui/ui.h"
 #include "menus/navigation/popup_controller.h"
+#include "modes/achievements/achievements.h"
 #include "modes/racing/racing_controller.h"
+#include "race/bike/car_controller.h"
 #include "race/end/end_rewards.h"
 #include "race/run/game_controller.h"
 #include "services/ads/ad_manager.h"
@@ -21,6 +23,8 @@ using end::coinText;
 
 constexpr int endAdPlacement = 13, offerClosedAdPlacement = 14, restartBannerPlacement = 11;
 constexpr float countUpWindow = 1.8f, rowCountDuration = 0.5f;
+/// When the player first turned the video down; the interstitials' pacing counts from it.
+const engine::Pref<int> interstitialTimeStamp{"interstitialTimeStamp", 0};
 
 void show(const Ref<Node>& node, bool on) {
     if (Node* shown = node.get()) shown->setActive(on);
@@ -57,6 +61,7 @@ void GameOverController::displayGameOverScreen() {
     services::QvUtils::adManager->showBannerAd(endAdPlacement);
     services::QvUtils::adManager->showIntersititialAd(endAdPlacement);
     payAndRecord();
+    unlockAchievements();
     logLevelCompleted();
     if (isNewHighScore) startRoutine(stamp(newHighScoreGO, true));
 }
@@ -133,6 +138,20 @@ void GameOverController::payAndRecord() {
     ApplicationController::displayBanner();
 }
 
+void GameOverController::unlockAchievements() {
+    const CarController* bike = (*GameController::carController).get();
+    const modes::RaceData* race = GameController::currentRace();
+    const bool timed = race && race->raceMode == app::RaceMode::Timed;
+    modes::Achievements::awardForRun({
+        .maxGasDuration = bike ? bike->maxGasDuration : 0,
+        .distance = GameController::finalDistance,
+        .score = truncateToInt(GameController::finalScore),
+        .highestMultiplier = GameController::maxScoreMultiplier,
+        .nearPasses = GameController::finalNearPassCount,
+        .timedRaceSeconds = timed ? GameController::gameTime() : 0,
+    });
+}
+
 /// Without a current race, its fields go as empty text and zeros.
 void GameOverController::logLevelCompleted() {
     modes::RacingController* catalogue = modes::RacingController::instance().get();
@@ -141,22 +160,23 @@ void GameOverController::logLevelCompleted() {
         return race ? std::to_string(race->*field) : std::string("0");
     };
     services::Analytics::LogEvent(
-        "levelCompleted", {{"mode", GameController::raceModeName()},
-                           {"race_type", enumName(*ApplicationController::currentGameType)},
-                           {"level_id", GameController::raceIdText()},
-                           {"map", enumName(*ApplicationController::currentLevelType)},
-                           {"bike_id", *ApplicationController::playerCar},
-                           {"result", raceWon ? "Won" : "Lost"},
-                           {"crash_count", std::to_string(*GameController::crashCount)},
-                           {"race_bonus", number(&modes::RaceData::bonusCoin)},
-                           {"race_price", number(&modes::RaceData::prizeCoin)},
-                           {"xp", number(&modes::RaceData::prizeXP)},
-                           {"near_miss", std::to_string(*GameController::finalNearPassCount)},
-                           {"distance", race ? engine::formatGeneral(race->distance) : std::string("0")},
-                           {"high_speed", GameController::getFinalHighSpeed() + "s"},
-                           {"front_lift", GameController::getFinalFrontLift() + "s"},
-                           {"total_coins", std::to_string(GameController::getFinalTotalCoins())},
-                           {"control_type", enumName(DataController::controlMode())}});
+        "levelCompleted",
+        {{"mode", GameController::raceModeName()},
+         {"race_type", enumName(*ApplicationController::currentGameType)},
+         {"level_id", GameController::raceIdText()},
+         {"map", enumName(*ApplicationController::currentLevelType)},
+         {"bike_id", *ApplicationController::playerCar},
+         {"result", raceWon ? "Won" : "Lost"},
+         {"crash_count", std::to_string(*GameController::crashCount)},
+         {"race_bonus", number(&modes::RaceData::bonusCoin)},
+         {"race_price", number(&modes::RaceData::prizeCoin)},
+         {"xp", number(&modes::RaceData::prizeXP)},
+         {"near_miss", std::to_string(*GameController::finalNearPassCount)},
+         {"distance", race ? engine::formatGeneral(race->distance) : std::string("0")},
+         {"high_speed", GameController::getFinalHighSpeed() + "s"},
+         {"front_lift", GameController::getFinalFrontLift() + "s"},
+         {"total_coins", std::to_string(GameController::getFinalTotalCoins())},
+         {"control_type", enumName(DataController::controlMode())}});
 }
 
 /// The count-up: the XP and the score's coins first, then a row every 0.2 s, each in 0.5 s.
@@ -241,6 +261,8 @@ void GameOverController::rewardedClosed(std::string message) {
 
 void GameOverController::closeWatchAndMultiply() {
     show(watchAndMultiplyButton, false);
+    if (interstitialTimeStamp.get() == 0)
+        interstitialTimeStamp.set(DataController::currentTimestamp());
     services::QvUtils::adManager->showBannerAd(offerClosedAdPlacement);
     services::QvUtils::adManager->showIntersititialAd(offerClosedAdPlacement);
 }

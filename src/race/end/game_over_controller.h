@@ -65,6 +65,7 @@ private:
     void showDoublingOffer();
     void showButtons();
     void payAndRecord();
+    void unlockAchievements();
     void logLevelCompleted();
     Routine stamp(Ref<Node> badge, bool withSound);
 
