@@ -67,7 +67,7 @@ private:
     void payAndRecord();
     void unlockAchievements();
     void logLevelCompleted();
-    Routine stamp(Ref<Node> badge, bool withSound);
+    Routine stamp(Ref<Node> badge, bool landing);  // false: it is just there
 
     bool paid = false;     // this run's coins and XP are in the player's hands
     bool doubled = false;  // the video's second payment is made

@@ -102,8 +102,7 @@ void addTotalLine(Node& body, GameOverController& end) {
 
 void addButtons(Node& body, GameOverController& end, race::InputController& input) {
     auto& offer = kit::row(body, "doubling");
-    auto video =
-        kit::mainButton(offer.node(), kit::icons::video, "x2", BIND(end, watchRewardedVideo));
+    kit::mainButton(offer.node(), kit::icons::video, "x2", BIND(end, watchRewardedVideo));
     end.watchAndMultiplyButton = offer.node();
     auto& before = kit::label(offer.node(), "initial", "", 24, kit::palette::muted);
     before.rect().size({14 * grid::unit, 4 * grid::unit});
@@ -113,7 +112,6 @@ void addButtons(Node& body, GameOverController& end, race::InputController& inpu
     end.multipliedRewardLabel = after;
     kit::iconButton(offer.node(), "closeOffer", kit::icons::close,
                     BIND(end, closeWatchAndMultiply));
-    (void)video;
 
     auto& buttons = kit::buttonRow(body);
     kit::button(buttons.node(), kit::icons::home, term("home"), BIND(input, homeClicked));
