@@ -8,6 +8,7 @@
 #include "modes/racing/racing_controller.h"
 #include "race/bike/car_controller.h"
 #include "race/camera/camera_controller.h"
+#include "race/end/game_over_controller.h"
 #include "race/hud/in_game_controller.h"
 #include "race/input/input_controller.h"
 #include "race/road/level_controller.h"
@@ -288,6 +289,8 @@ void GameController::showGameOver() {
     gameStatus = GameStatus::GAMEOVER;
     gameEnded.raise();
     if (InGameController* hud = InGameController::instance().get()) hud->hideUI();
+    if (GameOverController* end = GameOverController::instance().get())
+        end->displayGameOverScreen();
     if (app::SoundController* sound = app::SoundController::instance().get())
         sound->fadeOutMusicVolume();
 }

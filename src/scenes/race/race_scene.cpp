@@ -16,6 +16,7 @@ void buildRaceScene(Node& root) {
     buildHud(root);
     auto& input = buildRaceControls(root);
     buildRunPanels(root, input);
+    buildEndScreen(root, input);
     buildLoadingScreen(root);
     buildPopup(root);
 }

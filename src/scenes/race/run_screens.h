@@ -19,6 +19,8 @@ race::InGameController& buildHud(Node& root);
 void buildCameraRig(Node& root);
 /// The pause panel and the second-chance offer, above the controls.
 void buildRunPanels(Node& root, race::InputController& input);
+/// The run's result: what it earned, the records it set and the ways on.
+void buildEndScreen(Node& root, race::InputController& input);
 
 /// "General/FinishLine", which a race with a finish has on its road, and the sparks of a crash,
 /// "Particles/crashParticle".

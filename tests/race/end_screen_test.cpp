@@ -1,0 +1,185 @@
+#include "app/data_controller.h"
+#include "engine/ui/ui.h"
+#include "menus/navigation/popup_controller.h"
+#include "modes/achievements/achievements.h"
+#include "modes/racing/racing_controller.h"
+#include "race/end/game_over_controller.h"
+#include "run_fixture.h"
+#include "services/analytics/analytics.h"
+
+namespace {
+
+using app::DataController, app::GameType, app::WeatherType;
+using race::GameController, race::GameOverController;
+
+class EndOfRun : public RunTest {
+protected:
+    static GameOverController& screen() { return *GameOverController::instance(); }
+    static modes::RacingController& racing() { return *modes::RacingController::instance(); }
+
+    static std::string text(const Ref<ui::Text>& label) { return label.get()->text(); }
+    static bool shown(const Ref<Node>& node) { return node.get()->activeInHierarchy(); }
+
+    /// 2.0 km, 12,345 points, 10 near passes and 5 s of high speed, on a map whose every race
+    /// offers 1,000 coins and 200 XP.
+    static void rideThrough(GameType type, WeatherType weather = WeatherType::Day) {
+        go(type);
+        app::ApplicationController::currentWeatherType = weather;
+        for (auto& race : racing().currentMap().races) {
+            race.prizeCoin = 1000;
+            race.prizeXP = 200;
+        }
+        parkedBike(false).totalDistance = 2000;
+        GameController::selfScore = 12345;
+        GameController::finalNearPassCount = 10;
+        GameController::finalHighspeedDuration = 5;
+        GameController::finalMaxSpeed = 131.7f;
+    }
+};
+
+TEST_F(EndOfRun, AFreeRidePaysItsScoreAShareOfTheMapsPrizeAndItsRows) {
+    rideThrough(GameType::FreeRide);
+    const int coins = DataController::coins();
+    game().displayGameOver();
+
+    ASSERT_TRUE(*GameOverController::isOpen);
+    EXPECT_EQ(screen().scoreCoins, 223);  // 123 of the score, a tenth of 1,000
+    EXPECT_EQ(screen().totalCoins, 673);  // and 200 distance, 200 near passes, 50 high speed
+    EXPECT_EQ(DataController::coins(), coins + 673);
+    EXPECT_EQ(screen().earnedXP, 40 + 60);
+    EXPECT_EQ(text(screen().totalCoinsLabel), "673C");
+    EXPECT_EQ(text(screen().distancePointsLabel), "2.0 KM");
+    EXPECT_FALSE(shown(screen().gainMultiplierGO));
+    EXPECT_FALSE(shown(screen().nextButton));
+    EXPECT_TRUE(shown(screen().restartButton));
+
+    EXPECT_EQ(DataController::highscore(), 12345);
+    EXPECT_EQ(DataController::highscoreForSpeed(), 131);
+    EXPECT_FLOAT_EQ(DataController::getCustomRaceMaxDistance(app::LevelType::Village), 2.0f);
+    EXPECT_THAT(services::Analytics::eventLog->back(), testing::HasSubstr(R"("near_miss":"10")"));
+}
+
+TEST_F(EndOfRun, TheRowsCountUpAFifthOfASecondApart) {
+    rideThrough(GameType::FreeRide);
+    game().displayGameOver();
+    EXPECT_EQ(text(screen().nearpassCoinsLabel), "+0C");
+    step(0.5);  // the distance is a fifth of its way, near passes have not begun
+    EXPECT_EQ(text(screen().scoreCoinsLabel), "223C");
+    EXPECT_NE(text(screen().distanceCoinsLabel), "+0C");
+    EXPECT_NE(text(screen().distanceCoinsLabel), "+200C");
+    EXPECT_EQ(text(screen().nearpassCoinsLabel), "+0C");
+    step(1.2);
+    EXPECT_EQ(text(screen().nearpassCoinsLabel), "+200C");
+    EXPECT_EQ(text(screen().frontliftCoinsLabel), "+0C");  // nothing to count
+}
+
+TEST_F(EndOfRun, ANightRideCarriesItsGainInTheTotalAlone) {
+    rideThrough(GameType::FreeRide, WeatherType::Night);
+    game().displayGameOver();
+    EXPECT_EQ(screen().totalCoins, 807);
+    EXPECT_EQ(screen().nearpassCoins, 200);
+    EXPECT_TRUE(shown(screen().gainMultiplierGO));
+    EXPECT_EQ(text(screen().gainMultiplierLabel), "+20%");
+}
+
+TEST_F(EndOfRun, ARunPaysOnceHoweverOftenItEnds) {
+    rideThrough(GameType::FreeRide);
+    const int coins = DataController::coins();
+    game().endGame();
+    step(1.2);
+    game().displayGameOver();
+    game().playerMadeCrash(race::CollisionType::FRONT);
+    screen().displayGameOverScreen();
+    step(1.2);
+    EXPECT_EQ(DataController::coins(), coins + 673);
+
+    game().restartButtonClicked();
+    EXPECT_FALSE(*GameOverController::isOpen);
+}
+
+TEST_F(EndOfRun, TheVideoPaysTheRunsCoinsOnceMore) {
+    rideThrough(GameType::FreeRide);
+    const int coins = DataController::coins();
+    game().displayGameOver();
+    EXPECT_EQ(text(screen().multipliedRewardLabel), "1346C");
+    screen().rewardedCompleted();
+    screen().rewardedCompleted();
+    EXPECT_EQ(DataController::coins(), coins + 2 * 673);
+    EXPECT_EQ(text(screen().totalCoinsLabel), "1,346C");
+    EXPECT_FALSE(shown(screen().watchAndMultiplyButton));
+}
+
+TEST_F(EndOfRun, AVideoTurnedDownOrMissingPaysNothingMore) {
+    rideThrough(GameType::FreeRide);
+    const int coins = DataController::coins();
+    game().displayGameOver();
+    screen().closeWatchAndMultiply();
+    EXPECT_FALSE(shown(screen().watchAndMultiplyButton));
+    EXPECT_NE(engine::Pref<int>("interstitialTimeStamp", 0).get(), 0);
+
+    screen().rewardedClosed("");
+    step(0.1);
+    EXPECT_TRUE(menus::PopupController::isOpen());
+    EXPECT_EQ(menus::PopupController::instance()->activeButtons.size(), 1u);
+    EXPECT_EQ(DataController::coins(), coins + 673);
+}
+
+TEST_F(EndOfRun, ARaceShowsNextOnceWonAndRestartWithTheUpgradeHintOnceLost) {
+    for (bool won : {false, true}) {
+        rideThrough(GameType::Racing, WeatherType::Night);
+        racing().currentRacingType = app::RacingType::NormalRacing;
+        racing().lastPlayedRaceID = racing().currentRace()->id;
+        screen().raceWon = won;
+        const int coins = DataController::coins();
+        const int best = DataController::highscore();
+        game().displayGameOver();
+        EXPECT_EQ(shown(screen().nextButton), won);
+        EXPECT_EQ(shown(screen().restartButton), !won);
+        EXPECT_EQ(shown(screen().upgradeCarGO), !won);
+        EXPECT_EQ(screen().scoreCoins, won ? 1000 : 0);
+        EXPECT_EQ(DataController::coins(), coins + screen().totalCoins);
+        EXPECT_EQ(screen().totalCoins, (won ? 1000 : 0) + 450);  // no gain at night in races
+        EXPECT_EQ(DataController::highscore(), best);
+        game().restartButtonClicked();
+    }
+}
+
+TEST_F(EndOfRun, ARaceWonAgainPaysOnlyItsRowsAndABonusOnlyOnce) {
+    rideThrough(GameType::Racing);
+    racing().currentRacingType = app::RacingType::NormalRacing;
+    modes::RaceData& race = *racing().currentRace();
+    race.bonusType = app::RaceBonusType::WhenDoNotCrash;
+    race.bonusCoin = 250;
+    racing().lastPlayedRaceID = race.id + 1;
+    screen().raceWon = screen().raceBonusWon = true;
+    game().displayGameOver();
+    EXPECT_EQ(screen().scoreCoins, 0);
+    EXPECT_EQ(screen().raceBonusCoins, 250);
+    EXPECT_EQ(text(screen().raceBonusCoinsLabel), "+250C");
+    game().restartButtonClicked();
+
+    game().displayGameOver();
+    EXPECT_EQ(screen().raceBonusCoins, 0);
+    EXPECT_EQ(text(screen().raceBonusCoinsLabel), "0C");
+}
+
+TEST_F(EndOfRun, AWonCustomRacePaysThePrizeItWasSetUpFor) {
+    rideThrough(GameType::Racing);
+    racing().currentRacingType = app::RacingType::Customized;
+    racing().customizedRace.prizeCoin = 640;
+    racing().lastPlayedRaceID = racing().customizedRace.id + 3;
+    screen().raceWon = true;
+    game().displayGameOver();
+    EXPECT_EQ(screen().scoreCoins, 640);
+}
+
+TEST_F(EndOfRun, ALockedCustomGameOffersNoRestart) {
+    rideThrough(GameType::FreeRide);
+    GameController::customizedGame = true;
+    DataController::customizableModeLocked(true);
+    game().displayGameOver();
+    EXPECT_FALSE(shown(screen().restartButton));
+    keepPicture("end_of_run");
+}
+
+}  // namespace
