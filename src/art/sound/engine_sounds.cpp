@@ -59,18 +59,7 @@ const Voiced bikeVoices[] = {
       .tone = 2200,
       .drive = 2}},
     // An inline four: four even firings a cycle, smooth and high.
-    {"four",
-     {.cycleHertz = 70,
-      .firings = {0, 0.25f, 0.5f, 0.75f},
-      .ringHertz = 850,
-      .ringDecay = 0.003f,
-      .edgeHertz = 2100,
-      .edgeDecay = 0.0012f,
-      .edge = 0.45f,
-      .breath = 0.15f,
-      .unevenness = 0.05f,
-      .tone = 5000,
-      .drive = 2.2f}},
+    {"four", inlineFour()},
 };
 
 // The traffic's engines, heard from the vehicles as they pass.

@@ -4,17 +4,35 @@
 
 namespace art::synth {
 
-const EngineVoice revvingFour{.cycleHertz = 60,
-                              .firings = {0, 0.25f, 0.5f, 0.75f},
-                              .ringHertz = 800,
-                              .ringDecay = 0.003f,
-                              .edgeHertz = 2000,
-                              .edgeDecay = 0.0012f,
-                              .edge = 0.45f,
-                              .breath = 0.15f,
-                              .unevenness = 0.05f,
-                              .tone = 5000,
-                              .drive = 2.2f};
+const EngineVoice& inlineFour() {
+    static const EngineVoice voice{.cycleHertz = 70,
+                                   .firings = {0, 0.25f, 0.5f, 0.75f},
+                                   .ringHertz = 850,
+                                   .ringDecay = 0.003f,
+                                   .edgeHertz = 2100,
+                                   .edgeDecay = 0.0012f,
+                                   .edge = 0.45f,
+                                   .breath = 0.15f,
+                                   .unevenness = 0.05f,
+                                   .tone = 5000,
+                                   .drive = 2.2f};
+    return voice;
+}
+
+const EngineVoice& revvingFour() {
+    static const EngineVoice voice{.cycleHertz = 60,
+                                   .firings = {0, 0.25f, 0.5f, 0.75f},
+                                   .ringHertz = 800,
+                                   .ringDecay = 0.003f,
+                                   .edgeHertz = 2000,
+                                   .edgeDecay = 0.0012f,
+                                   .edge = 0.45f,
+                                   .breath = 0.15f,
+                                   .unevenness = 0.05f,
+                                   .tone = 5000,
+                                   .drive = 2.2f};
+    return voice;
+}
 namespace {
 
 struct Firing {

@@ -21,8 +21,10 @@ struct EngineVoice {
     float drive = 2;             // overdrive of the exhaust note
 };
 
+/// An inline four: four even firings a cycle, smooth and high. The sport bikes' voice.
+const EngineVoice& inlineFour();
 /// An inline four pulling hard through its gears: the intro's bike, and a bike won in a case.
-extern const EngineVoice revvingFour;
+const EngineVoice& revvingFour();
 
 /// A loop of whole cycles that wraps without a click. Under load it is louder and harsher;
 /// coasting, it is darker, softer and burbles.

@@ -166,7 +166,7 @@ Wave win(std::initializer_list<int> notes, float gap, float ringing) {
 Wave bikeWin() {
     Wave wave = fanfare(1.6f);
     Wave engine = engineRun(
-        revvingFour, [](float t) { return 0.5f + 0.9f * std::sin(pi * std::min(1.f, t / 1.2f)); },
+        revvingFour(), [](float t) { return 0.5f + 0.9f * std::sin(pi * std::min(1.f, t / 1.2f)); },
         [](float t) { return t < 0.6f ? 1.f : 0.f; }, 1.4f, 13);
     normalize(engine, 0.5f);
     fadeEdges(engine, 0.05f, 0.4f);
@@ -243,20 +243,10 @@ Wave crowd(float seconds, float fromPitch, float toPitch, float vowel, bool clap
 
 Wave passBy() {
     Wave wave = silence(1.2f);
-    const EngineVoice bike{.cycleHertz = 70,
-                           .firings = {0, 0.25f, 0.5f, 0.75f},
-                           .ringHertz = 850,
-                           .ringDecay = 0.003f,
-                           .edgeHertz = 2100,
-                           .edgeDecay = 0.0012f,
-                           .edge = 0.45f,
-                           .breath = 0.15f,
-                           .unevenness = 0.05f,
-                           .tone = 5000,
-                           .drive = 2.2f};
     const auto past = [](float t) { return 1 / (1 + std::exp(-(t - 0.45f) * 14)); };
     Wave engine = engineRun(
-        bike, [&](float t) { return 1.25f - 0.4f * past(t); }, [](float) { return 1.f; }, 1.2f, 15);
+        inlineFour(), [&](float t) { return 1.25f - 0.4f * past(t); }, [](float) { return 1.f; },
+        1.2f, 15);
     for (std::size_t i = 0; i < wave.size(); ++i) {
         const float t = secondsAt(int(i));
         wave[i] = engine[i] * std::exp(-std::pow((t - 0.45f) / 0.25f, 2));

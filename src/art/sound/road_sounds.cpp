@@ -302,7 +302,7 @@ Wave introRide() {
         if (!inGear(t, share)) return 1.f;
         return share * 4 > 4 - shiftGap ? 0.f : 1.f;
     };
-    Wave wave = engineRun(revvingFour, speed, throttle, length, 71);
+    Wave wave = engineRun(revvingFour(), speed, throttle, length, 71);
     normalize(wave, 0.6f);
     Wave chase = siren();
     while (chase.size() < wave.size()) mix(chase, siren(), int(chase.size()));
