@@ -1,9 +1,5 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <climits>
 #include <csignal>
-#include <thread>
 
 #include "engine/core/json.h"
 #include "player_data_fixture.h"
@@ -132,27 +128,13 @@ TEST_F(PlayerDataMoney, BalancesStopAtTheEndsOfTheirRange) {
 TEST_F(PlayerDataMoney, APaymentKilledAtAnyMomentKeepsBalanceAndLogTogether) {
     long long payments = 0;  // each pays one more coin than the one before
     for (int round = 0; round < 10; ++round) {
-        engine.reset();
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        const pid_t child = fork();
-        if (child == 0) {
-            restart();
+        killWhileWriting(std::chrono::microseconds(530 * round), [&](const auto& ready) {
             for (int n = int(payments) + 1;; ++n) {
                 DataController::addCoins(n, CoinTransactionType::SINGLEPLAYER);
                 frames();
-                if (n == payments + 1) close(ready[1]);
+                if (n == payments + 1) ready();
             }
-        }
-        close(ready[1]);
-        char nothing;
-        ASSERT_EQ(read(ready[0], &nothing, 1), 0);
-        close(ready[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(530 * round));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-
-        restart();
+        });
         const auto log = engine::parseJson(DataController::latestCointransactions()).value();
         const long long last = log.back()["coins"];
         ASSERT_GT(last, payments);

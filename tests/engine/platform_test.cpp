@@ -1,9 +1,6 @@
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
-#include <thread>
 
 #include "engine/input/input.h"
 #include "engine/platform/crypto.h"
@@ -90,29 +87,15 @@ TEST_F(PrefsTest, AKillInTheMiddleOfACommitLeavesAWholeFrame) {
     const auto bulk = [](int n) { return std::string(200'000, char('a' + n % 26)); };
     for (int round = 0; round < 12; ++round) {
         const int before = Prefs::getInt("first");
-        engine.reset();
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        const pid_t child = fork();
-        if (child == 0) {
-            restart();
+        killWhileWriting(std::chrono::microseconds(370 * round), [&](const auto& ready) {
             for (int n = before + 1;; ++n) {  // next to all of this loop's time goes to commits
                 Prefs::setInt("first", n);
                 Prefs::setString("middle", bulk(n));
                 Prefs::setInt("zlast", n);
                 frames();
-                if (n == before + 1) close(ready[1]);
+                if (n == before + 1) ready();
             }
-        }
-        close(ready[1]);
-        char nothing;
-        ASSERT_EQ(read(ready[0], &nothing, 1), 0);
-        close(ready[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(370 * round));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-
-        restart();
+        });
         const int stored = Prefs::getInt("first");
         ASSERT_GT(stored, before);
         ASSERT_EQ(Prefs::getInt("zlast"), stored);

@@ -16,6 +16,11 @@ protected:
     void restart();
     void frames(int count = 1);
     void run(float seconds) { frames(roundToInt(seconds * float(Time::targetFrameRate()))); }
+    /// Runs `writeForever` in a copy of this process on the same data folder, and kills that copy
+    /// `after` the first call of the `ready` that it is handed; the engine is then started again.
+    void killWhileWriting(
+        std::chrono::microseconds after,
+        const std::function<void(const std::function<void()>& ready)>& writeForever);
     /// Takes the lines of that level out of the log.
     std::vector<std::string> takeLog(engine::LogLevel level);
 
