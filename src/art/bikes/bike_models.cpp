@@ -76,16 +76,36 @@ Shape bodywork(const BikeProportions& p) {
                         {tankFront, p.headHeight - 0.2f, tankTop - 0.04f, 0.12f, 2.5f, 0.3f}},
                        12, 3));
     }
-    // The tail under the seat, up to the rear light.
-    shell.add(hull({{p.seatZ - 0.15f, p.seatHeight - 0.22f, p.seatHeight - 0.02f, 0.13f},
-                    {0.05f, p.seatHeight - 0.08f, p.seatHeight + 0.06f, 0.08f},
-                    {-0.12f, p.seatHeight - 0.02f, p.seatHeight + 0.06f, 0.04f}},
-                   10, 2));
+    if (!p.soloSeat) {
+        // The tail under the seat, up to the rear light; a sports bike's climbs to a point.
+        const float rise = p.tailRise;
+        shell.add(hull({{p.seatZ - 0.15f, p.seatHeight - 0.22f, p.seatHeight - 0.02f, 0.13f},
+                        {0.05f, p.seatHeight - 0.08f + rise * 0.6f, p.seatHeight + 0.06f + rise,
+                         0.08f + rise * 0.1f},
+                        {-0.12f - rise * 0.4f, p.seatHeight - 0.02f + rise,
+                         p.seatHeight + 0.06f + rise * 1.1f, 0.04f}},
+                       10, 2));
+    }
+    if (p.fairing <= 0.5f) {
+        // A mudguard over the rear tyre: long and deep on the heavy bikes, a stub on the rest.
+        const float reach = p.wheelRadius + 0.05f;
+        const float from = p.soloSeat ? 10.f : 60.f, to = p.soloSeat ? 150.f : 125.f;
+        Path guard;
+        for (int i = 0; i <= 8; ++i) {
+            const float a = glm::radians(from + (to - from) * float(i) / 8);
+            guard.push_back({0, p.wheelRadius + reach * std::sin(a), -reach * std::cos(a)});
+        }
+        shell.add(tube(guard, 0.04f, 8).scale({p.tireWidth * 14, 1, 1}));
+    }
+    if (p.panniers) {
+        shell.addPair(box({0.16f, 0.34f, 0.5f}, 0.05f).move({0.3f, p.wheelRadius + 0.2f, 0.02f}));
+    }
     if (p.fairing > 0) {
         const float nose = p.headZ + 0.28f;
-        shell.add(hull({{p.headZ - 0.35f, 0.32f, p.headHeight - 0.05f, 0.2f},
-                        {p.headZ, 0.38f, p.headHeight + 0.05f, 0.21f, 2.5f, 0.2f},
-                        {nose, p.headHeight - 0.18f, p.headHeight + 0.08f * p.fairing, 0.1f}},
+        const float low = p.fairing > 0.5f ? 0.22f : p.headHeight - 0.25f;
+        shell.add(hull({{p.headZ - 0.4f, low + 0.04f, p.headHeight - 0.05f, 0.21f},
+                        {p.headZ, low + 0.1f, p.headHeight + 0.05f, 0.22f, 2.5f, 0.2f},
+                        {nose, p.headHeight - 0.18f, p.headHeight + 0.08f * p.fairing, 0.09f}},
                        12, 3));
     }
     if (p.legShield > 0) {
@@ -127,12 +147,23 @@ Shape chassis(const BikeProportions& p, Path& outlets) {
     } else {
         frame.add(box({0.22f, 0.22f, 0.5f}, 0.04f).move({0.05f, r, 0.2f}).paint(darkMetal));
     }
-    frame.add(hull({{p.seatZ - 0.35f, p.seatHeight - 0.02f, p.seatHeight + 0.06f, 0.12f, 4},
-                    {p.seatZ + 0.05f, p.seatHeight - 0.04f, p.seatHeight + 0.04f, 0.16f, 4},
+    const float seatBack = p.soloSeat ? p.seatZ - 0.14f : p.seatZ - 0.35f - p.tailRise * 0.3f;
+    frame.add(hull({{seatBack, p.seatHeight - 0.02f, p.seatHeight + 0.06f, 0.12f, 4},
+                    {p.seatZ + 0.02f, p.seatHeight - 0.04f, p.seatHeight + 0.05f, 0.16f, 4},
                     {p.seatZ + 0.22f, p.seatHeight - 0.02f, p.seatHeight + 0.06f, 0.12f, 4}},
                    10, 2)
                   .paint(leather)
                   .smooth());
+    if (p.soloSeat) {
+        frame.addPair(cone({0.08f, p.seatHeight - 0.02f, p.seatZ - 0.1f},
+                           {0.08f, r + 0.15f, p.seatZ - 0.12f}, 0.025f, 0.02f, 6)
+                          .paint(chrome));
+    } else {
+        // The rear shocks, from the swing arm up to the seat's frame.
+        frame.addPair(cylinder({0.1f, r + 0.05f, 0.12f},
+                               {0.1f, p.seatHeight - 0.1f, p.seatZ - 0.1f}, 0.025f, 6)
+                          .paint(p.fairing > 0.5f ? darkMetal : chrome));
+    }
     // Pegs and their brackets.
     frame.addPair(cylinder({0.08f, p.pegHeight, p.pegZ}, {0.2f, p.pegHeight, p.pegZ}, 0.018f, 6)
                       .paint(steel));
@@ -143,13 +174,27 @@ Shape chassis(const BikeProportions& p, Path& outlets) {
     for (int i = 0; i < pipes; ++i) {
         const float side = i == 0 ? 1.f : -1.f;
         const Vec3 start{side * 0.12f, r + 0.05f, p.seatZ + 0.45f};
-        const Vec3 outlet{side * 0.18f, r + 0.18f, -0.15f};
-        frame.add(tube({start,
-                        {side * 0.16f, r - 0.05f, p.seatZ + 0.1f},
-                        {side * 0.18f, r + 0.08f, 0.15f}},
-                       0.035f, 6)
-                      .paint(chrome));
-        frame.add(cone({outlet.x, outlet.y - 0.06f, 0.2f}, outlet, 0.06f, 0.07f, 10).paint(chrome));
+        if (p.upPipe) {
+            // Up past the rider's leg to a short can under the tail.
+            const Vec3 outlet{side * 0.17f, p.seatHeight - 0.06f + p.tailRise * 0.5f, -0.05f};
+            frame.add(tube({start,
+                            {side * 0.17f, r - 0.02f, p.seatZ + 0.15f},
+                            {side * 0.18f, r + 0.25f, p.seatZ - 0.2f}},
+                           0.035f, 6)
+                          .paint(chrome));
+            frame.add(cone({side * 0.18f, r + 0.25f, p.seatZ - 0.22f}, outlet, 0.055f, 0.065f, 10)
+                          .paint(steel));
+            outlets.push_back(outlet);
+            continue;
+        }
+        const Vec3 outlet{side * 0.18f, r + 0.12f, -0.25f};
+        frame.add(
+            tube(
+                {start, {side * 0.16f, r - 0.1f, p.seatZ + 0.1f}, {side * 0.18f, r + 0.06f, 0.25f}},
+                0.035f, 6)
+                .paint(chrome));
+        frame.add(
+            cone({outlet.x, outlet.y - 0.06f, 0.25f}, outlet, 0.055f, 0.07f, 10).paint(chrome));
         outlets.push_back(outlet);
     }
     return frame;
@@ -161,8 +206,10 @@ Shape mudguard(const BikeProportions& p) {
     // The mudguard follows the tyre over its top.
     Path guard;
     for (int i = 0; i <= 8; ++i) {
-        const float a = glm::radians(25.f + 120.f * float(i) / 8);
-        const float reach = p.wheelRadius + (p.knobbly ? 0.09f : 0.04f);
+        // A dirt bike's guard stands high under the bars, clear of the mud: a short beak.
+        const float a = p.highFender ? glm::radians(45.f + 75.f * float(i) / 8)
+                                     : glm::radians(25.f + 120.f * float(i) / 8);
+        const float reach = p.wheelRadius + (p.highFender ? 0.13f : 0.04f);
         guard.push_back({0, axle.y + reach * std::sin(a), axle.z + reach * std::cos(a)});
     }
     return tube(guard, 0.035f, 8).scale({p.tireWidth * 16, 1, 1}).paint(paint).smooth();
@@ -191,6 +238,104 @@ Shape forkShape(const BikeProportions& p) {
     return fork;
 }
 
+/// The lamp faces the road; from the saddle only its dark shell shows.
+void headlamp(Node& steering, const BikeProportions& p, BikeNodes& made,
+              const render::MaterialPtr& metal) {
+    const float ahead = 0.16f + 0.12f * p.fairing;
+    Node& lamp = steering.addChild("headlight", {0, p.fairing > 0.5f ? -0.1f : -0.1f, ahead});
+    Shape shell;
+    const Finish lens{rgb(0xfff6d8), 0.5f, 1};
+    if (p.fairing > 0.5f) {
+        // Two slanted eyes in the nose.
+        shell.addPair(box({0.09f, 0.04f, 0.02f}, 0.008f)
+                          .turn({0, 18, 8})
+                          .move({0.06f, 0, 0.05f})
+                          .paint(lens));
+    } else {
+        const float radius = p.roundLamp ? 0.09f : 0.07f;
+        shell.add(cone({0, 0, -0.1f}, {0, 0, 0.02f}, radius * 0.6f, radius, 12)
+                      .paint(p.roundLamp ? chrome : darkMetal));
+        shell.add(disc(radius * 0.9f, 12).turn({90, 0, 0}).move({0, 0, 0.021f}).paint(lens));
+        shell.add(disc(radius * 0.9f, 12).turn({-90, 0, 0}).move({0, 0, 0.021f}).paint(lens));
+    }
+    meshNode(lamp, "lamp", shell, metal);
+    lamp.add<render::SpotLight>();
+    made.headlight = &lamp;
+}
+
+/// Two round dials in a nacelle behind the steering head, low enough to leave the road clear:
+/// speed on the left, revolutions on the right, the gear between them.
+void cockpit(Node& steering, const BikeProportions& p, Vec3 grip, BikeNodes& made,
+             const render::MaterialPtr& metal) {
+    const float dashY = p.fairing > 0.5f ? 0.1f : clamp(grip.y + 0.04f, 0.1f, 0.15f);
+    Node& dash = steering.addChild("dashboard", {0, dashY, std::max(grip.z - 0.06f, -0.06f)});
+    dash.localEulerAngles({50, 0, 0});
+    const float radius = 0.036f, apart = 0.046f;
+    Shape shell;
+    shell.add(box({0.2f, 0.09f, 0.04f}, 0.015f).move({0, 0, 0.012f}).paint(darkMetal));
+    const Finish face{rgb(0x101216), 0.3f}, mark{rgb(0xdfe6ee), 0, 0.9f}, red{rgb(0xff3a22), 0, 1};
+    for (const float side : {-1.f, 1.f}) {
+        const Vec3 centre{side * apart, 0.004f, -0.01f};
+        shell.add(
+            cylinder(centre + Vec3{0, 0, 0.004f}, centre + Vec3{0, 0, -0.006f}, radius + 0.006f, 14)
+                .paint(chrome));
+        shell.add(
+            disc(radius, 14).turn({-90, 0, 0}).move(centre + Vec3{0, 0, -0.0065f}).paint(face));
+        // Marks round the dial from 135 to -135 degrees, the last ones red.
+        for (int k = 0; k <= 8; ++k) {
+            const float a = glm::radians(225.f - 270.f * float(k) / 8);
+            const Vec3 at =
+                centre + Vec3{std::cos(a) * radius * 0.8f, std::sin(a) * radius * 0.8f, -0.007f};
+            shell.add(
+                box({0.004f, 0.004f, 0.001f}).move(at).paint(side > 0 && k >= 7 ? red : mark));
+        }
+    }
+    // The gear's little window.
+    shell.add(
+        box({0.026f, 0.02f, 0.002f}).move({0, -0.022f, -0.008f}).paint({rgb(0x0c2630), 0, 0.6f}));
+    meshNode(dash, "dash_case", shell, metal);
+    const auto needle = [&](const char* name, float side) {
+        Node& n = dash.addChild(name, {side * apart, 0.004f, -0.009f});
+        meshNode(n, "needle",
+                 box({0.003f, radius * 0.85f, 0.0015f})
+                     .move({0, radius * 0.36f, 0})
+                     .paint({rgb(0xff5a1c), 0, 1}),
+                 metal);
+        return &n;
+    };
+    made.speedNeedle = needle("speed_needle", -1);
+    made.rpmNeedle = needle("rpm_needle", 1);
+    made.gearDigits = &dash.addChild("gear_digits", {0, -0.022f, -0.01f});
+    made.dashboard = &dash;
+    dash.setActive(false);
+}
+
+/// A glass on a stalk at each end of the bars, angled so that the rider sees the road behind.
+void rearViewMirrors(Node& steering, Vec3 grip, BikeNodes& made, const render::MaterialPtr& metal) {
+    Node& mirrors = steering.addChild("mirrors");
+    Shape shells;
+    const auto glassMaterial =
+        render::makeMaterial({.name = "mirror", .shader = Shader::Mirror, .color = colors::white});
+    for (const float side : {-1.f, 1.f}) {
+        const Vec3 root{side * (grip.x - 0.08f), grip.y, grip.z};
+        const Vec3 head{side * (grip.x + 0.06f), grip.y + 0.2f, grip.z - 0.02f};
+        shells.add(beam(root, head - Vec3{0, 0.03f, 0}, {0.012f, 0.012f}).paint(darkMetal));
+        shells.add(ellipsoid({0.075f, 0.045f, 0.02f}, 10)
+                       .move(head + Vec3{0, 0, 0.012f})
+                       .paint(darkMetal));
+        // Its normal halves the angle between the rider's eye and the road behind.
+        const Vec3 toEye = glm::normalize(Vec3{-head.x, 0.55f, -0.55f});
+        const Vec3 normal = glm::normalize(toEye + Vec3{0, -0.05f, -1});
+        Node& glass = mirrors.addChild(side > 0 ? "right_mirror" : "left_mirror", head);
+        glass.localRotation(Quat(Vec3{0, 1, 0}, normal));
+        glass.add<MeshRenderer>(disc(0.062f, 12).scale({1, 1, 0.58f}).paint(rgb(0xc8d0d8)).mesh(),
+                                glassMaterial);
+        made.mirrorGlasses.push_back(&glass);
+    }
+    meshNode(mirrors, "mirror_shells", shells, metal);
+    made.mirrors = &mirrors;
+}
+
 }  // namespace
 
 BikeProportions proportionsFor(std::string_view style) {
@@ -201,31 +346,41 @@ BikeProportions proportionsFor(std::string_view style) {
         p.barZ = 0.98f, p.pegHeight = 0.36f, p.pegZ = 0.65f, p.legShield = 1, p.topBox = true;
     } else if (style == "commuter") {
         p.wheelRadius = 0.29f, p.wheelbase = 1.3f, p.seatHeight = 0.78f, p.tankLength = 0.45f;
+        p.barHeight = 1.06f, p.barHalfWidth = 0.36f, p.roundLamp = true, p.tankHeight = 0.2f;
     } else if (style == "dirt") {
-        p.wheelRadius = 0.34f, p.tireWidth = 0.11f, p.wheelbase = 1.45f, p.seatHeight = 0.92f;
-        p.headHeight = 1.02f, p.barHeight = 1.12f, p.barHalfWidth = 0.4f, p.pegHeight = 0.42f;
-        p.knobbly = true, p.tankHeight = 0.16f;
+        p.wheelRadius = 0.36f, p.tireWidth = 0.1f, p.wheelbase = 1.48f, p.seatHeight = 0.98f;
+        p.headHeight = 1.08f, p.barHeight = 1.2f, p.barHalfWidth = 0.42f, p.pegHeight = 0.44f;
+        p.knobbly = true, p.tankHeight = 0.14f, p.tankLength = 0.4f, p.highFender = true;
+        p.upPipe = true, p.tailRise = 0.08f;
     } else if (style == "cafe") {
-        p.seatHeight = 0.8f, p.barHeight = 0.9f, p.barZ = 1.0f, p.barHalfWidth = 0.3f;
-        p.pegZ = 0.45f, p.tankLength = 0.6f, p.fairing = 0.3f;
+        p.seatHeight = 0.8f, p.barHeight = 0.86f, p.barZ = 1.02f, p.barHalfWidth = 0.3f;
+        p.pegZ = 0.42f, p.tankLength = 0.66f, p.tankHeight = 0.25f, p.fairing = 0.3f;
+        p.roundLamp = true, p.tailRise = 0.1f;
     } else if (style == "bobber") {
-        p.wheelRadius = 0.33f, p.tireWidth = 0.16f, p.wheelbase = 1.5f, p.seatHeight = 0.7f;
-        p.headHeight = 0.92f, p.headZ = 1.2f, p.barHeight = 1.08f, p.barZ = 1.0f;
-        p.barHalfWidth = 0.38f, p.pegZ = 0.75f, p.tankHeight = 0.18f, p.twinExhaust = true;
+        p.wheelRadius = 0.34f, p.tireWidth = 0.2f, p.wheelbase = 1.5f, p.seatHeight = 0.68f;
+        p.headHeight = 0.9f, p.headZ = 1.2f, p.barHeight = 1.14f, p.barZ = 0.98f;
+        p.barHalfWidth = 0.4f, p.pegZ = 0.75f, p.tankHeight = 0.2f, p.tankLength = 0.45f;
+        p.twinExhaust = true, p.soloSeat = true, p.roundLamp = true;
     } else if (style == "cruiser") {
-        p.wheelRadius = 0.33f, p.tireWidth = 0.15f, p.wheelbase = 1.65f, p.seatHeight = 0.7f;
-        p.seatZ = 0.5f, p.headHeight = 0.95f, p.headZ = 1.35f, p.barHeight = 1.1f, p.barZ = 1.05f;
-        p.barHalfWidth = 0.4f, p.pegZ = 0.95f, p.tankLength = 0.6f, p.twinExhaust = true;
+        p.wheelRadius = 0.33f, p.tireWidth = 0.16f, p.wheelbase = 1.75f, p.seatHeight = 0.66f;
+        p.seatZ = 0.5f, p.headHeight = 0.95f, p.headZ = 1.42f, p.barHeight = 1.12f, p.barZ = 1.02f;
+        p.barHalfWidth = 0.44f, p.pegZ = 1.0f, p.tankLength = 0.7f, p.twinExhaust = true;
+        p.roundLamp = true, p.soloSeat = true;
     } else if (style == "naked") {
-        p.barHeight = 1.0f, p.barHalfWidth = 0.36f, p.tankLength = 0.55f, p.tankHeight = 0.26f;
+        p.barHeight = 1.0f, p.barHalfWidth = 0.38f, p.tankLength = 0.55f, p.tankHeight = 0.28f;
+        p.roundLamp = true, p.tailRise = 0.14f, p.upPipe = true;
     } else if (style == "tourer") {
-        p.wheelRadius = 0.31f, p.wheelbase = 1.55f, p.seatHeight = 0.84f, p.headZ = 1.2f;
-        p.barZ = 1.02f, p.fairing = 1, p.topBox = true, p.tankLength = 0.55f, p.twinExhaust = true;
+        p.wheelRadius = 0.31f, p.wheelbase = 1.6f, p.seatHeight = 0.86f, p.headZ = 1.22f;
+        p.headHeight = 1.0f, p.barZ = 1.02f, p.fairing = 1, p.topBox = true, p.tankLength = 0.55f;
+        p.twinExhaust = true, p.panniers = true, p.screenHeight = 0.38f;
     } else if (style == "sport" || style == "superbike") {
         p.seatHeight = 0.85f, p.seatZ = 0.4f, p.headHeight = 0.92f, p.barHeight = 0.88f;
         p.barZ = 1.02f, p.barHalfWidth = 0.3f, p.pegHeight = 0.42f, p.pegZ = 0.4f;
-        p.fairing = 1, p.tankHeight = 0.24f;
-        if (style == "superbike") p.wheelbase = 1.42f, p.tireWidth = 0.15f;
+        p.fairing = 1, p.tankHeight = 0.24f, p.tailRise = 0.16f, p.screenHeight = 0.22f;
+        if (style == "superbike") {
+            p.wheelbase = 1.44f, p.tireWidth = 0.16f, p.tailRise = 0.26f, p.screenHeight = 0.16f;
+            p.seatHeight = 0.88f, p.barHeight = 0.86f;
+        }
     }
     return p;
 }
@@ -255,7 +410,7 @@ BikeNodes buildBike(Node& root, const BikeProportions& p) {
                                                   .color = colors::white,
                                                   .blend = render::Blend::Alpha,
                                                   .twoSided = true});
-        Shape screen = hull({{0, 0, 0.01f, 0.15f, 4}, {0.2f, 0, 0.012f, 0.1f, 3}}, 8, 2);
+        Shape screen = hull({{0, 0, 0.01f, 0.15f, 4}, {p.screenHeight, 0, 0.012f, 0.1f, 3}}, 8, 2);
         meshNode(body, "screen",
                  screen.turn({-50, 0, 0})
                      .move({0, p.headHeight + 0.06f, p.headZ + 0.16f})
@@ -281,47 +436,9 @@ BikeNodes buildBike(Node& root, const BikeProportions& p) {
     right.localEulerAngles({10, 0, -15});
     left.localEulerAngles({10, 0, 15});
 
-    // The headlight, and the instruments seen from the saddle.
-    Node& lamp = steering.addChild("headlight", {0, 0.02f, 0.16f + 0.1f * p.fairing});
-    meshNode(lamp, "lamp",
-             cylinder({0, 0, -0.04f}, {0, 0, 0.02f}, 0.08f, 12).paint({rgb(0xfff6d8), 0.5f, 1}),
-             metal);
-    lamp.add<render::SpotLight>();
-    made.headlight = &lamp;
-    // Above the bars and clear of the fairing, tilted up to the rider's eye.
-    const float dashY = std::max(grip.y, 0.08f * p.fairing + 0.02f) + 0.07f;
-    Node& dash = steering.addChild("dashboard", {0, dashY, grip.z - 0.05f});
-    dash.localEulerAngles({40, 0, 0});
-    meshNode(dash, "dash_case", box({0.2f, 0.1f, 0.03f}, 0.01f).paint(darkMetal), metal);
-    meshNode(dash, "dash_face",
-             disc(0.042f, 16)
-                 .turn({-90, 0, 0})
-                 .move({-0.045f, 0, -0.017f})
-                 .paint({rgb(0xf2f0e6), 0, 0.6f}),
-             metal);
-    Node& needle = dash.addChild("speed_needle", {-0.045f, 0, -0.02f});
-    meshNode(needle, "needle",
-             box({0.004f, 0.036f, 0.002f}).move({0, 0.016f, 0}).paint({rgb(0xe8401c), 0, 1}),
-             metal);
-    made.speedNeedle = &needle;
-    Node& rpm = dash.addChild("rpm_bar", {0.01f, -0.03f, -0.018f});
-    meshNode(rpm, "bar",
-             box({0.08f, 0.012f, 0.002f}).move({0.04f, 0, 0}).paint({rgb(0xf7b21b), 0, 1}), metal);
-    made.rpmNeedle = &rpm;
-    made.gearDigits = &dash.addChild("gear_digits", {0.05f, 0.015f, -0.018f});
-    made.dashboard = &dash;
-    dash.setActive(false);
-
-    Node& mirrors = steering.addChild("mirrors");
-    Shape glass;
-    glass.addPair(beam({grip.x - 0.08f, grip.y, grip.z},
-                       {grip.x + 0.02f, grip.y + 0.18f, grip.z - 0.03f}, {0.012f, 0.012f})
-                      .paint(darkMetal));
-    glass.addPair(ellipsoid({0.06f, 0.04f, 0.015f}, 8)
-                      .move({grip.x + 0.04f, grip.y + 0.21f, grip.z - 0.03f})
-                      .paint(darkMetal));
-    meshNode(mirrors, "mirror_shells", glass, metal);
-    made.mirrors = &mirrors;
+    headlamp(steering, p, made, metal);
+    cockpit(steering, p, grip, made, metal);
+    rearViewMirrors(steering, grip, made, metal);
 
     Node& stop = body.addChild("stoplight", {0, p.seatHeight + 0.02f, -0.14f});
     meshNode(stop, "stop_middle", box({0.14f, 0.05f, 0.03f}).paint({rgb(0xff2a1a), 0, 1}), metal);
@@ -374,7 +491,7 @@ RiderNodes buildRider(Node& root, const RiderLook& look) {
     helmet->set("_Gloss", 0.8f);
     helmet->set("_Reflection", 0.5f);
     const Finish suit{look.suit, 0.1f}, trim{look.trim, 0.15f};
-    const Finish glove{rgb(0x1a1a1a), 0.1f}, boot{rgb(0x161616), 0.2f};
+    const Finish glove{rgb(0x34343a), 0.2f}, boot{rgb(0x161616), 0.2f};
     const auto part = [&](Node& bone, std::string name, Shape shape, render::MaterialPtr m) {
         Node& n = meshNode(bone, std::move(name), shape.smooth(), std::move(m));
         made.parts.push_back(&n);
@@ -423,23 +540,25 @@ RiderNodes buildRider(Node& root, const RiderLook& look) {
         // Seated: arms reach forward with the elbows out, knees bend up toward the tank.
         upper.localEulerAngles({-70, 0, side * 12});
         part(upper, right ? "right_sleeve" : "left_sleeve",
-             tube({{0, 0, 0}, {0, -0.31f, 0.02f}}, {0.055f, 0.045f}, 8).paint(suit), cloth);
+             tube({{0, 0, 0}, {0, -0.31f, 0.02f}}, {0.068f, 0.056f}, 8).paint(suit), cloth);
         Node& fore = upper.addChild(right ? "right_forearm" : "left_forearm", {0, -0.32f, 0.02f});
         fore.localEulerAngles({-25, 0, 0});
         part(fore, right ? "right_cuff" : "left_cuff",
-             tube({{0, 0, 0}, {0, -0.29f, 0}}, {0.045f, 0.038f}, 8).paint(trim), cloth);
+             tube({{0, 0, 0}, {0, -0.29f, 0}}, {0.056f, 0.046f}, 8).paint(trim), cloth);
         Node& hand = fore.addChild(right ? "right_hand" : "left_hand", {0, -0.3f, 0});
-        part(hand, right ? "right_glove" : "left_glove",
-             box({0.05f, 0.09f, 0.08f}, 0.015f).move({0, -0.03f, 0}).paint(glove), cloth);
+        // A glove with a hard knuckle guard in the suit's trim, the part seen from the saddle.
+        Shape gloveShape = box({0.07f, 0.1f, 0.09f}, 0.02f).move({0, -0.03f, 0}).paint(glove);
+        gloveShape.add(box({0.06f, 0.05f, 0.02f}, 0.008f).move({0, -0.04f, 0.045f}).paint(trim));
+        part(hand, right ? "right_glove" : "left_glove", gloveShape, cloth);
         Node& thigh =
             pelvis.addChild(right ? "right_thigh" : "left_thigh", {side * 0.1f, -0.02f, 0});
         part(thigh, right ? "right_leg" : "left_leg",
-             tube({{0, 0, 0}, {0, -0.44f, 0}}, {0.08f, 0.06f}, 8).paint(suit), cloth);
+             tube({{0, 0, 0}, {0, -0.44f, 0}}, {0.095f, 0.07f}, 8).paint(suit), cloth);
         thigh.localEulerAngles({-80, 0, side * -6});
         Node& shin = thigh.addChild(right ? "right_shin" : "left_shin", {0, -0.45f, 0});
         shin.localEulerAngles({110, 0, 0});
         part(shin, right ? "right_boot_leg" : "left_boot_leg",
-             tube({{0, 0, 0}, {0, -0.42f, 0}}, {0.055f, 0.05f}, 8).paint(boot), cloth);
+             tube({{0, 0, 0}, {0, -0.42f, 0}}, {0.065f, 0.058f}, 8).paint(boot), cloth);
         Node& foot = shin.addChild(right ? "right_foot" : "left_foot", {0, -0.43f, 0});
         part(foot, right ? "right_boot" : "left_boot",
              box({0.09f, 0.08f, 0.24f}, 0.02f).move({0, -0.02f, 0.06f}).paint(boot), cloth);

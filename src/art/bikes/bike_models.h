@@ -20,9 +20,17 @@ struct BikeProportions {
     float barHeight = 1.02f, barZ = 0.98f, barHalfWidth = 0.34f;
     float pegHeight = 0.34f, pegZ = 0.55f;
     float tankLength = 0.5f, tankHeight = 0.22f;
-    float fairing = 0;    // 0 none, 1 a full race fairing
-    float legShield = 0;  // a scooter's apron and floor
+    float fairing = 0;          // 0 none, 1 a full race fairing
+    float legShield = 0;        // a scooter's apron and floor
+    float screenHeight = 0.2f;  // of the screen over a full fairing
+    float tailRise = 0;         // how far the tail climbs behind the seat, as on a sports bike
+    float forkLength = 0;       // extra travel, as on a dirt bike: a longer, thinner outline
     bool knobbly = false, twinExhaust = false, topBox = false;
+    bool roundLamp = false;   // a bare round headlight on its own shell
+    bool panniers = false;    // a hard case on each side of the rear wheel
+    bool highFender = false;  // a front mudguard under the bars, clear of the tyre
+    bool soloSeat = false;    // a sprung saddle and no tail behind it
+    bool upPipe = false;      // the exhaust climbs under the tail
 };
 
 /// The proportions of a body style from the catalogue ("scooter", "cafe"...).
@@ -35,6 +43,8 @@ struct BikeNodes {
     Node *headlight = nullptr, *stoplight = nullptr, *mirrors = nullptr;
     Node *speedNeedle = nullptr, *rpmNeedle = nullptr, *gearDigits = nullptr;
     std::vector<Node*> wheels, outlets;
+    /// The rear-view glasses, each facing the rider, with the plane of its mirror as its up.
+    std::vector<Node*> mirrorGlasses;
     render::MaterialPtr paint, rims;
 };
 

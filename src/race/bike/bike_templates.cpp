@@ -9,6 +9,7 @@
 #include "race/bike/dashboard.h"
 #include "race/bike/exhaust_controller.h"
 #include "race/bike/rider_controller.h"
+#include "race/road/mirrors.h"
 
 namespace race {
 
@@ -33,19 +34,20 @@ void buildCar(Node& root, const app::CarData& data) {
     bike.steeringTransform = nodes.steering;
     bike.dashboardTransform = nodes.dashboard;
     bike.shadowGameTransform = nodes.shadow;
+    // Each glass shows the rider's own view turned about its plane: the road behind.
+    for (Node* glass : nodes.mirrorGlasses) glass->add<MirrorReflection>().m_TextureSize = 128;
     bike.originalTireHeight = art::proportionsFor(data.style).wheelRadius;
 
     auto& speed = nodes.speedNeedle->add<Dashboard>();
     speed.analog = nodes.speedNeedle;
     speed.reading = {DashboardType::Speed, 135, -135, 240};
     auto& rpm = nodes.rpmNeedle->add<Dashboard>();
-    rpm.indicatorType = IndicatorType::Bar;
-    rpm.bar = nodes.rpmNeedle;
-    rpm.reading = {DashboardType::Rpm, 0.05f, 1, 3500};
+    rpm.analog = nodes.rpmNeedle;
+    rpm.reading = {DashboardType::Rpm, 135, -135, 3500};
     auto& gear = nodes.gearDigits->add<Dashboard>();
     gear.indicatorType = IndicatorType::Digital;
     auto& digits = nodes.gearDigits->add<render::TextMesh>("1");
-    digits.size = 0.03f;
+    digits.size = 0.018f;
     digits.color = rgb(0x7fe0ff);
     gear.digital = digits;
     gear.reading.dashboardType = DashboardType::Gear;
