@@ -1,9 +1,12 @@
 #include <fstream>
 
 #include "app/application_controller.h"
+#include "art/kit/solids.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "race/road/level_controller.h"
+#include "race/road/mirrors.h"
 #include "race/road/road_templates.h"
 #include "race/traffic/ai_controller.h"
 #include "race/traffic/traffic_controller.h"
@@ -87,6 +90,40 @@ TEST_F(RoadLook, NightIsDarkerThanDay) {
     EXPECT_LT(night, day - 0.3f);
     look("City", LevelType::City, WeatherType::Night);
     look("Desert", LevelType::Desert, WeatherType::Evening);
+}
+
+/// A glass ahead of the eye, turned to face it, shows what stands behind the eye.
+TEST_F(RoadLook, AMirrorShowsWhatIsBehindTheEye) {
+    options.width = 160, options.height = 90;
+    restart();
+    Node& glass = Scene::create("mirror");
+    const Vec3 far{30, 5, 200};  // away from the world's origin, as on a road
+    glass.position(far + Vec3{0, 0, 4});
+    glass.eulerAngles({-90, 0, 0});  // its up faces the eye
+    glass.add<render::MeshRenderer>(art::plane({3, 3}).mesh(),
+                                    render::makeMaterial({.shader = render::Shader::Mirror}));
+    glass.add<race::MirrorReflection>();
+    // Red stands behind the eye on its right, green on its left: a mirror keeps them on their
+    // sides.
+    for (const auto& [name, colour, x] :
+         {std::tuple{"red behind", rgb(0xff0000), 5.f}, {"green behind", rgb(0x00ff00), -5.f}}) {
+        Scene::create(name)
+            .add<render::MeshRenderer>(art::box({10, 20, 0.5f}).paint({colour, 0, 1}).mesh(),
+                                       render::makeMaterial({.shader = render::Shader::Unlit}))
+            .node()
+            .position(far + Vec3{x, 0, -6});
+    }
+    Node& eye = Scene::create("eye");
+    eye.position(far);
+    eye.add<render::Camera>().backgroundColor = rgb(0x0000ff);
+    frames(1);
+    engine->draw();
+    const render::Bitmap seen = render::readScreen();
+    const Color right = seen.at(92, 45), left = seen.at(68, 45);
+    EXPECT_GT(right.r, 0.6f);
+    EXPECT_LT(right.g, 0.3f);
+    EXPECT_GT(left.g, 0.6f);
+    EXPECT_LT(left.r, 0.3f);
 }
 
 }  // namespace

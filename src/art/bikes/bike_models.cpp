@@ -295,7 +295,7 @@ void cockpit(Node& steering, const BikeProportions& p, Vec3 grip, BikeNodes& mad
         box({0.026f, 0.02f, 0.002f}).move({0, -0.022f, -0.008f}).paint({rgb(0x0c2630), 0, 0.6f}));
     meshNode(dash, "dash_case", shell, metal);
     const auto needle = [&](const char* name, float side) {
-        Node& n = dash.addChild(name, {side * apart, 0.004f, -0.009f});
+        Node& n = dash.addChild(name, {side * apart, 0.004f, -0.019f});
         meshNode(n, "needle",
                  box({0.003f, radius * 0.85f, 0.0015f})
                      .move({0, radius * 0.36f, 0})
@@ -311,28 +311,32 @@ void cockpit(Node& steering, const BikeProportions& p, Vec3 grip, BikeNodes& mad
 }
 
 /// A glass on a stalk at each end of the bars, angled so that the rider sees the road behind.
-void rearViewMirrors(Node& steering, Vec3 grip, BikeNodes& made, const render::MaterialPtr& metal) {
+void rearViewMirrors(Node& steering, Vec3 grip, Vec3 eye, BikeNodes& made,
+                     const render::MaterialPtr& metal) {
     Node& mirrors = steering.addChild("mirrors");
-    Shape shells;
+    Shape stalks;
     const auto glassMaterial =
         render::makeMaterial({.name = "mirror", .shader = Shader::Mirror, .color = colors::white});
     for (const float side : {-1.f, 1.f}) {
         const Vec3 root{side * (grip.x - 0.08f), grip.y, grip.z};
-        const Vec3 head{side * (grip.x + 0.06f), grip.y + 0.2f, grip.z - 0.02f};
-        shells.add(beam(root, head - Vec3{0, 0.03f, 0}, {0.012f, 0.012f}).paint(darkMetal));
-        shells.add(ellipsoid({0.075f, 0.045f, 0.02f}, 10)
-                       .move(head + Vec3{0, 0, 0.012f})
-                       .paint(darkMetal));
-        // Its normal halves the angle between the rider's eye and the road behind.
-        const Vec3 toEye = glm::normalize(Vec3{-head.x, 0.55f, -0.55f});
-        const Vec3 normal = glm::normalize(toEye + Vec3{0, -0.05f, -1});
+        const Vec3 head{side * (grip.x + 0.16f), grip.y + 0.27f, grip.z + 0.12f};
+        // Its normal halves the angle between the ray from the rider's eye and the road behind,
+        // a little outward, past the rider's own shoulder.
+        const Vec3 look = glm::normalize(head - eye);
+        const Vec3 behind = glm::normalize(Vec3{side * 0.18f, -0.04f, -1});
+        const Vec3 normal = glm::normalize(behind - look);
+        stalks.add(beam(root, head - normal * 0.025f, {0.012f, 0.012f}).paint(darkMetal));
         Node& glass = mirrors.addChild(side > 0 ? "right_mirror" : "left_mirror", head);
         glass.localRotation(Quat(Vec3{0, 1, 0}, normal));
-        glass.add<MeshRenderer>(disc(0.062f, 12).scale({1, 1, 0.58f}).paint(rgb(0xc8d0d8)).mesh(),
+        // The shell and the glass are drawn in the glass's own space, where y is its normal.
+        meshNode(glass, "shell",
+                 ellipsoid({0.065f, 0.018f, 0.04f}, 10).move({0, -0.012f, 0}).paint(darkMetal),
+                 metal);
+        glass.add<MeshRenderer>(disc(0.056f, 12).scale({1, 1, 0.6f}).paint(rgb(0xd8e0e8)).mesh(),
                                 glassMaterial);
         made.mirrorGlasses.push_back(&glass);
     }
-    meshNode(mirrors, "mirror_shells", shells, metal);
+    meshNode(mirrors, "mirror_stalks", stalks, metal);
     made.mirrors = &mirrors;
 }
 
@@ -438,7 +442,9 @@ BikeNodes buildBike(Node& root, const BikeProportions& p) {
 
     headlamp(steering, p, made, metal);
     cockpit(steering, p, grip, made, metal);
-    rearViewMirrors(steering, grip, made, metal);
+    const Vec3 eyeFromHead =
+        Vec3{0, p.seatHeight + 0.66f, p.seatZ + 0.3f} - Vec3{0, p.headHeight, p.headZ};
+    rearViewMirrors(steering, grip, eyeFromHead, made, metal);
 
     Node& stop = body.addChild("stoplight", {0, p.seatHeight + 0.02f, -0.14f});
     meshNode(stop, "stop_middle", box({0.14f, 0.05f, 0.03f}).paint({rgb(0xff2a1a), 0, 1}), metal);

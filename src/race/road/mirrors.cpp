@@ -125,10 +125,11 @@ void MirrorReflection::renderReflection(Camera& reflection) {
 }
 
 void MirrorReflection::showReflection(const MeshRenderer& mirror) {
-    const Vec3 size = node().lossyScale();
-    const Mat4 placement = glm::scale(node().localToWorld(), 1.f / size);
+    // The reflection was drawn with the view's own lens, and a point on the mirror's plane is its
+    // own reflection, so the view's projection finds where each point of the glass is in it. The
+    // shader takes the glass's points in world space.
     mirror.material->set("_MirrorReflection", render::TexturePtr{m_ReflectionTexture});
-    mirror.material->set("_ProjMatrix", cam->projectionMatrix() * placement);
+    mirror.material->set("_ProjMatrix", cam->projectionMatrix() * cam->worldToCameraMatrix());
 }
 
 void MirrorView::start() {
