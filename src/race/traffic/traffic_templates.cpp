@@ -1,6 +1,8 @@
 #include "race/traffic/traffic_templates.h"
 
+#include "app/car_data.h"
 #include "app/data_controller.h"
+#include "art/bikes/bike_models.h"
 #include "art/sound/sounds.h"
 #include "art/traffic/vehicles.h"
 #include "engine/audio/clip.h"
@@ -8,6 +10,7 @@
 #include "engine/core/json.h"
 #include "engine/platform/files.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/limb_solver.h"
 #include "race/traffic/ai_controller.h"
 #include "race/traffic/traffic_controller.h"
 
@@ -152,12 +155,78 @@ void buildVehicle(Node& root, const VehicleEntry& entry, int copy) {
     }
 }
 
+/// The rivals' own colours, one each, bold enough to be told apart in a pack.
+constexpr std::uint32_t rivalPaints[] = {0xd7261e, 0x1f5fd1, 0xf2b705, 0x1d9a5b, 0xe8e8e8,
+                                         0x7b2fbf, 0xf26a1b, 0x17a2b8, 0x222428, 0xc2185b,
+                                         0x8bc34a, 0x3949ab, 0xffd54f, 0x6d4c41, 0x00897b,
+                                         0xb71c1c, 0x90a4ae, 0x5e35b1, 0xff7043, 0x0d47a1};
+constexpr int rivalCount = 20;
+
+/// Seats a rider on a rival's bike, hands and feet held where the player's are.
+void seatRider(Node& bikeRoot, const art::BikeNodes& bike, int riderType) {
+    Node& rider = bike.body->addChild("rider");
+    const art::RiderNodes bones = art::buildRider(rider, art::riderLook(riderType));
+    if (Node* pelvis = bike.body->find("pelvisPos"))
+        bones.pelvis->localPosition(pelvis->localPosition());
+    auto& solver = rider.add<engine::LimbSolver>();
+    solver.leftHand.bones = {bones.leftUpperArm, bones.leftForearm, bones.leftHand};
+    solver.rightHand.bones = {bones.rightUpperArm, bones.rightForearm, bones.rightHand};
+    solver.leftFoot.bones = {bones.leftThigh, bones.leftShin, bones.leftFoot};
+    solver.rightFoot.bones = {bones.rightThigh, bones.rightShin, bones.rightFoot};
+    solver.spine.bones = {bones.pelvis, bones.spineLow, bones.chest};
+    solver.look.head = bones.head;
+    solver.look.eyes = {bones.leftEye, bones.rightEye};
+    solver.spine.target = bikeRoot.findDescendant("spineIK");
+    solver.spine.tolerance = 0.5f;
+    solver.leftHand.target = bike.steering->findDescendant("leftHandIK");
+    solver.rightHand.target = bike.steering->findDescendant("rightHandIK");
+    solver.leftFoot.target = bike.body->findDescendant("leftFootIK");
+    solver.rightFoot.target = bike.body->findDescendant("rightFootIK");
+    solver.look.target = bikeRoot.findDescendant("lookIK");
+}
+
+/// A rival: a bike of the catalogue in the rival's own paint, with a rider, driven as a racer.
+/// The stronger rivals, further down the list, ride the bigger bikes.
+void buildRival(Node& root, int index) {
+    static const std::vector<app::CarData> bikes = app::loadBikeCatalogue();
+    const app::CarData& model = bikes[std::size_t(std::min(index / 2, int(bikes.size()) - 1))];
+    const art::BikeNodes bike = art::buildBike(root, art::proportionsFor(model.style));
+    bike.paint->color = rgb(rivalPaints[index % rivalCount]);
+    bike.rims->color = rgb(0x2a2c30);
+    if (bike.mirrors) bike.mirrors->setActive(false);
+    seatRider(root, bike, (index + int(model.rider)) % 7);
+    auto& ai = root.add<AIController>();
+    ai.level = 3;
+    ai.minSpeed = 120, ai.maxSpeed = 260;
+    ai.hornType = app::AudioType::SMALL_HORN;
+    ai.accelerationRate = 1, ai.brakeRate = 1.2f;
+    ai.skidAngle = 12;
+    const auto size = art::proportionsFor(model.style);
+    ai.halfLength = (size.wheelbase + 2 * size.wheelRadius) / 2, ai.halfWidth = 0.45f;
+    for (auto* each : root.getAllInChildren<render::MeshRenderer>()) ai.renderers.push_back(each);
+    ai.shadowTransform = bike.shadow;
+    ai.bodyObjs = {bike.body};
+    ai.stopLights = {bike.stoplight};
+    ai.farLights = {bike.headlight};
+    for (Node* wheel : bike.wheels) ai.tireTransforms.push_back(wheel);
+    const std::string voice = fmt::format("Sounds/Car/{}_on", model.engineSoundID);
+    if (audio::Clips::isDefined(voice)) {
+        auto& engine = root.add<audio::Source>(voice);
+        engine.loop = engine.playOnEnable = true;
+        engine.minDistance = 5, engine.maxDistance = 90;
+    }
+}
+
 }  // namespace
 
 void defineTrafficTemplates() {
     for (const VehicleEntry& entry : vehicles()) {
         Templates::define(std::string{"Traffic/"} + entry.name,
                           [&entry](Node& root) { buildVehicle(root, entry, (*copiesMade)++); });
+    }
+    for (int i = 0; i < rivalCount; ++i) {
+        Templates::define(fmt::format("Traffic/rival_{:02}", i + 1),
+                          [i](Node& root) { buildRival(root, i); });
     }
     Templates::define("General/TrafficController", [](Node& root) {
         auto& traffic = root.add<TrafficController>();
