@@ -1,5 +1,6 @@
 // A gradient that meets the fog at the horizon, a sun (or a crescent moon) with its halo, and
-// clouds, or stars at night. OVERCAST draws thick cloud in the fog's colour.
+// clouds, or stars at night. OVERCAST draws thick cloud in the fog's colour. PER_VERTEX, the
+// cheaper look, keeps the gradient, the sun and one layer of cloud, and leaves out the rest.
 uniform vec4 uZenith;
 uniform vec4 uLow;  // some 12 degrees up
 uniform vec4 uSkySun;
@@ -34,8 +35,12 @@ vec3 gradient(float up) {
 // The clouds' thickness along a direction above the horizon, 0..1.
 float cloudDensity(vec2 at) {
     vec2 drift = uClock.x * vec2(0.004, 0.0015);
+#ifdef PER_VERTEX
+    float n = texture(uClouds, at * 0.35 + drift).r;
+#else
     float n = texture(uClouds, at * 0.35 + drift).r * 0.7 +
               texture(uClouds, at * 1.3 - drift * 1.7).r * 0.3;
+#endif
     float edge = 1.0 - uCloudCover;
     return smoothstep(edge - 0.08, edge + 0.22, n);
 }
@@ -61,7 +66,7 @@ vec3 sunAndHalo(vec3 direction, float angle, vec3 color) {
     color += uHalo.rgb * uHalo.a * glow;
     float softness = 0.08 + uSunSize * 0.04;
     float share = disc(angle, uSunSize, softness) * step(0.001, uSunSize);
-#ifdef NIGHT
+#if defined(NIGHT) && !defined(PER_VERTEX)
     // The moon's dark part: the same disc, moved a little across the sky.
     share *= 1.0 - disc(degreesApart(direction, uMoonShadow), uSunSize, softness);
 #endif
@@ -89,7 +94,7 @@ void main() {
     color = mix(color, uFogColor.rgb * 1.06, density * aboveHorizon * 0.5);
 #else
     vec3 color = gradient(max(up, 0.0));
-#ifdef NIGHT
+#if defined(NIGHT) && !defined(PER_VERTEX)
     color += stars(direction, up);
 #endif
     float fromSun = degreesApart(direction, uSkyToSun);
@@ -101,8 +106,10 @@ void main() {
     vec3 cloud = mix(mix(uCloudShade.rgb, uCloudLit.rgb, lit), uFogColor.rgb, 1.0 - aboveHorizon);
     color = mix(color, cloud, density * 0.92);
 #endif
+#ifndef PER_VERTEX
     // Less than a step of 8-bit colour, so that slow gradients show no bands.
     float noise = fract(52.9829 * fract(dot(gl_FragCoord.xy, vec2(0.06711, 0.00584))));
     color += (noise - 0.5) / 255.0;
+#endif
     fragColor = vec4(color, 1.0);
 }

@@ -143,6 +143,35 @@ TEST_F(Render, TheSkyFillsWhatNothingCoversAndMeetsTheFogAtTheHorizon) {
     EXPECT_THAT(middle(drawn()), IsColor(Color{0.1f, 0.2f, 0.6f}, 0.03f));
 }
 
+TEST_F(Render, AtQualityZeroTheSkyIsStillItsGradientAndThePaintStillLit) {
+    restart();
+    Quality::level(0);
+    Environment& air = Environment::current();
+    air.fogColor = {0.8f, 0.6f, 0.4f};
+    air.toSun = {0, 0, -1};
+    air.sunColor = {0.5f, 0.5f, 0.5f};
+    air.ambientSky = air.ambientGround = {0.2f, 0.2f, 0.2f};
+    Scene::create("sky").add<MeshRenderer>(nullptr,
+                                           makeMaterial({.shader = Shader::Sky,
+                                                         .sky = {.zenith = {0.1f, 0.2f, 0.6f},
+                                                                 .halo = colors::clear,
+                                                                 .sunSize = 0,
+                                                                 .cloudCover = 0}}));
+    Camera& camera = addCamera();
+    auto paint = makeMaterial({.shader = Shader::Paint, .color = {1, 0.5f, 0.25f}});
+    paint->set("_SpecColor", colors::black);
+    paint->set("_Reflection", 0.f);
+    addNode("box", {0, -3, 10}).add<MeshRenderer>(makeMesh(MeshData::box({2, 2, 2})), paint);
+
+    const Bitmap level = drawn();
+    EXPECT_THAT(level.at(5, height / 2), IsColor(Color{0.8f, 0.6f, 0.4f}, 0.03f));
+    const Vec3 onBox = camera.worldToScreenPoint({0, -3, 9});
+    EXPECT_THAT(level.at(int(onBox.x), height - 1 - int(onBox.y)),
+                IsColor(Color{1, 0.5f, 0.25f}.shaded(0.7f), 0.02f));
+    camera.node().eulerAngles({-90, 0, 0});
+    EXPECT_THAT(middle(drawn()), IsColor(Color{0.1f, 0.2f, 0.6f}, 0.03f));
+}
+
 TEST_F(Render, TransparentThingsBlendBackToFront) {
     addCamera();
     // Listed near first: the far one must still be drawn first.

@@ -364,8 +364,6 @@ TilePieces roadTile(Landscape landscape, int kind) {
     const Palette palette = paletteOf(landscape);
     Scatter scatter(int(landscape) * 10 + kind);
     tile.road = road(palette);
-    tile.scenery = ground(palette, landscape);
-    tile.far = ground(palette, landscape);
     tile.scenery.add(edges(landscape));
     switch (landscape) {
         case Landscape::Village: villageTile(tile, kind, scatter); break;
@@ -373,6 +371,9 @@ TilePieces roadTile(Landscape landscape, int kind) {
         case Landscape::Winter: winterTile(tile, kind, scatter); break;
         case Landscape::City: cityTile(tile, kind, scatter); break;
     }
+    // The ground goes last, so that what stands on it hides it before it is drawn.
+    tile.scenery.add(ground(palette, landscape));
+    tile.far.add(ground(palette, landscape));
     bakeOcclusion(tile.scenery, {.reach = 1.5f, .strength = 0.45f});
     return tile;
 }

@@ -31,8 +31,8 @@ Recipe recipeFor(Shader shader) {
         case Shader::WetRoad: return {"road", "#define WET\n"};
         case Shader::Unlit: return {"unlit", ""};
         case Shader::Mirror: return {"unlit", "#define MIRROR\n"};
-        case Shader::Sky: return {"sky", ""};
-        case Shader::OvercastSky: return {"sky", "#define OVERCAST\n"};
+        case Shader::Sky: return {"sky", "", true};
+        case Shader::OvercastSky: return {"sky", "#define OVERCAST\n", true};
         case Shader::Backdrop: return {"backdrop", ""};
     }
     throw std::logic_error("a shader with no recipe");

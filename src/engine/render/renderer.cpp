@@ -176,7 +176,7 @@ void bindScreen() {
 }
 
 bool shadesPerVertex() {
-    return shaderLevelCeiling < perPixelShaderLevel;
+    return shaderLevelCeiling < perPixelShaderLevel || qualityLevel == 0;
 }
 
 const TexturePtr& plainTexture() {

@@ -14,7 +14,8 @@ struct Quality {
     /// 0 to 3; edges are multisampled from 2.
     static int level();
     static void level(int level);
-    /// Below 250, paint and dry roads are shaded at their vertices only.
+    /// Below 250, or at quality 0, paint and dry roads are shaded at their vertices only, and the
+    /// sky is a plain gradient with its sun and one layer of cloud.
     static int shaderCeiling();
     static void shaderCeiling(int ceiling);
 };
