@@ -18,7 +18,7 @@ const Finish steel{rgb(0x9aa0a6), 0.7f};
 const Finish darkMetal{rgb(0x3a3d42), 0.4f};
 const Finish leather{rgb(0x201c1a), 0.15f};
 const Finish paint{colors::white, 0.8f, 0, 1};
-const Finish chrome{rgb(0xd8dde2), 0.9f};
+const Finish chrome{rgb(0xb4bac2), 0.9f};
 
 render::MaterialPtr chassisMaterial() {
     return render::makeMaterial({.name = "chassis", .shader = Shader::Lit, .color = colors::white});
@@ -319,11 +319,11 @@ void rearViewMirrors(Node& steering, Vec3 grip, Vec3 eye, BikeNodes& made,
         render::makeMaterial({.name = "mirror", .shader = Shader::Mirror, .color = colors::white});
     for (const float side : {-1.f, 1.f}) {
         const Vec3 root{side * (grip.x - 0.08f), grip.y, grip.z};
-        const Vec3 head{side * (grip.x + 0.16f), grip.y + 0.27f, grip.z + 0.12f};
+        const Vec3 head{side * (grip.x + 0.15f), grip.y + 0.25f, grip.z + 0.1f};
         // Its normal halves the angle between the ray from the rider's eye and the road behind,
-        // a little outward, past the rider's own shoulder.
+        // outward past the rider's own shoulder, as a rider sets a mirror.
         const Vec3 look = glm::normalize(head - eye);
-        const Vec3 behind = glm::normalize(Vec3{side * 0.18f, -0.04f, -1});
+        const Vec3 behind = glm::normalize(Vec3{side * 0.55f, 0.02f, -1});
         const Vec3 normal = glm::normalize(behind - look);
         stalks.add(beam(root, head - normal * 0.025f, {0.012f, 0.012f}).paint(darkMetal));
         Node& glass = mirrors.addChild(side > 0 ? "right_mirror" : "left_mirror", head);

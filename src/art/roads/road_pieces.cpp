@@ -109,15 +109,23 @@ Shape edges(Landscape landscape) {
     return made;
 }
 
-Shape tree(Scatter& scatter, Color leaves) {
-    const float h = scatter.between(4, 7);
+/// A broadleaf tree `h` tall; the far one is a few faces of crown on no trunk.
+Shape tree(float h, Color leaves, bool far = false) {
+    if (far)
+        return ellipsoid({h * 0.28f, h * 0.36f, h * 0.28f}, 4)
+            .paint(leaves)
+            .move({0, h * 0.62f, 0});
     Shape made = cylinder({0, 0, 0}, {0, h * 0.5f, 0}, 0.18f, 5).paint(rgb(0x5a3d26));
     made.add(ellipsoid({h * 0.28f, h * 0.33f, h * 0.28f}, 7).paint(leaves).move({0, h * 0.65f, 0}));
+    // A second, darker crown low on one side, so that the outline is not a ball on a stick.
+    made.add(ellipsoid({h * 0.2f, h * 0.22f, h * 0.2f}, 6)
+                 .paint(leaves * Color{0.8f, 0.85f, 0.8f})
+                 .move({h * 0.14f, h * 0.5f, h * 0.08f}));
     return made;
 }
 
-Shape pine(Scatter& scatter, bool snowy) {
-    const float h = scatter.between(6, 11);
+Shape pine(float h, bool snowy, bool far = false) {
+    if (far) return cone({0, 0, 0}, {0, h, 0}, h * 0.3f, 0, 4).paint(rgb(0x23503a));
     Shape made = cylinder({0, 0, 0}, {0, h * 0.3f, 0}, 0.2f, 5).paint(rgb(0x4a3222));
     for (int i = 0; i < 3; ++i) {
         const float base = h * (0.2f + 0.25f * float(i)), r = h * (0.3f - 0.07f * float(i));
@@ -127,6 +135,34 @@ Shape pine(Scatter& scatter, bool snowy) {
                          .paint(rgb(0xf3f7fb)));
     }
     return made;
+}
+
+/// Wooden poles on one side of the road with two wires between them. The poles stand every
+/// 30 m from the tile's start, so the wires run on across the seams of tiles.
+void telegraphLine(TilePieces& tile, float x, Color wood) {
+    for (float z = 0; z < L; z += 30) {
+        tile.scenery.add(cylinder({x, 0, z}, {x, 8, z}, 0.14f, 5).paint(wood));
+        tile.scenery.add(box({1.6f, 0.14f, 0.14f}).paint(wood).move({x, 7.5f, z}));
+        tile.far.add(box({0.25f, 8, 0.25f}).paint(wood).move({x, 4, z}));
+        for (float dx : {-0.7f, 0.7f}) {
+            // A wire sags a little between its poles.
+            tile.scenery.add(
+                tube({{x + dx, 7.6f, z}, {x + dx, 7.1f, z + 15}, {x + dx, 7.6f, z + 30}}, 0.025f, 3,
+                     Ends::Open)
+                    .paint(rgb(0x26282c)));
+        }
+    }
+}
+
+/// Low bushes and tufts near the road's edge, which stream past at speed.
+void verge(TilePieces& tile, Scatter& scatter, Color leaves, int count, float height) {
+    for (int i = 0; i < count; ++i) {
+        const float side = scatter.side(), z = scatter.between(0, L);
+        const float r = scatter.between(0.5f, 1.1f) * height;
+        tile.scenery.add(ellipsoid({r * 1.3f, r, r * 1.2f}, 5)
+                             .paint(leaves * Color{scatter.between(0.85f, 1.1f)})
+                             .move({side * scatter.between(9.4f, 13), r * 0.4f, z}));
+    }
 }
 
 Shape house(Vec3 size, Color wall, Color roof) {
@@ -153,17 +189,23 @@ Shape streetLamp(float side, Shape& lamplight) {
     return made;
 }
 
+/// A flat panel on a wall that faces `outward`: two triangles where a box would take twelve.
+Shape panel(Vec3 size, Vec3 outward) {
+    return box(size).removeFaces(
+        [outward](Vec3, Vec3 normal) { return glm::dot(normal, outward) < 0.5f; });
+}
+
 Shape tower(Scatter& scatter, Vec3 size) {
     const Color wall = lerp(rgb(0x5d6470), rgb(0xa3a8ae), scatter.between(0, 1));
     Shape made = box(size, 0.1f).paint(wall).move({0, size.y / 2, 0});
     for (float y = 4; y < size.y - 2; y += 3.5f) {
         const bool lit = scatter.between(0, 1) > 0.35f;
         for (float side : {-1.f, 1.f}) {
-            made.add(box({0.05f, 1.6f, size.z * 0.84f})
+            made.add(panel({0.05f, 1.6f, size.z * 0.84f}, {side, 0, 0})
                          .paint(lit ? windowLit : darkGlass)
                          .move({side * (size.x / 2 + 0.01f), y, 0}));
         }
-        made.add(box({size.x * 0.84f, 1.6f, 0.05f})
+        made.add(panel({size.x * 0.84f, 1.6f, 0.05f}, {0, 0, -1})
                      .paint(lit ? windowLit : darkGlass)
                      .move({0, y, -size.z / 2 - 0.01f}));
     }
@@ -188,9 +230,34 @@ void villageTile(TilePieces& tile, int kind, Scatter& scatter) {
             }
         }
     }
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 7; ++i) {
         const float side = scatter.side(), z = scatter.between(2, L - 2);
-        tile.scenery.add(tree(scatter, greens[i % 3]).move({side * scatter.between(11, 14), 0, z}));
+        const float h = scatter.between(4, 7.5f);
+        const Vec3 at{side * scatter.between(11, 16), 0, z};
+        tile.scenery.add(tree(h, greens[i % 3]).move(at));
+        tile.far.add(tree(h, greens[i % 3], true).move(at));
+    }
+    // Hedges between the road and the fields, with gaps for the gates.
+    for (float side : {-1.f, 1.f}) {
+        for (float z = 4; z < L; z += 20) {
+            const float length = scatter.between(11, 15);
+            tile.scenery.add(box({1.1f, 1.2f, length}, 0.3f)
+                                 .paint(rgb(0x2f5a26))
+                                 .move({side * 10.2f, 0.6f, z + length / 2}));
+        }
+    }
+    telegraphLine(tile, -9.6f, rgb(0x5b4633));
+    verge(tile, scatter, rgb(0x4c7f33), 6, 0.7f);
+    if (kind == 0) {
+        // Round bales drying on the stubble.
+        for (int i = 0; i < 5; ++i) {
+            const Vec3 at{scatter.side() * scatter.between(20, 50), 0.8f,
+                          scatter.between(4, L - 4)};
+            tile.scenery.add(cylinder({-0.8f, 0, 0}, {0.8f, 0, 0}, 0.8f, 8)
+                                 .paint(rgb(0xd8b65a))
+                                 .turn({0, scatter.between(0, 180), 0})
+                                 .move(at));
+        }
     }
     if (kind == 1) {
         tile.scenery.add(house({10, 7, 14}, rgb(0xa8322a), rgb(0x4a3a33)).move({-32, 0, 30}));
@@ -204,6 +271,19 @@ void villageTile(TilePieces& tile, int kind, Scatter& scatter) {
         for (float z = 0.5f; z < L; z += 1.5f)
             tile.scenery.add(box({2.6f, 0.15f, 0.3f}).paint(rgb(0x5a4532)).move({26, 0.1f, z}));
         tile.scenery.add(box({5, 0.3f, L}).paint(rgb(0x8a8272)).move({26, 0, L / 2}));
+        // A power line crosses high over the road on two lattice masts.
+        const Finish steelGrey{rgb(0x8d949c), 0.3f};
+        for (float side : {-1.f, 1.f}) {
+            const float x = side * 18;
+            tile.scenery.add(cone({x, 0, 40}, {x, 22, 40}, 1.6f, 0.3f, 4).paint(steelGrey));
+            tile.scenery.add(box({7, 0.3f, 0.3f}).paint(steelGrey).move({x, 19, 40}));
+            tile.far.add(cone({x, 0, 40}, {x, 22, 40}, 1.6f, 0.3f, 4).paint(steelGrey));
+        }
+        for (float dz : {-2.8f, 2.8f}) {
+            tile.scenery.add(tube({{-18 + dz, 18.6f, 40}, {0, 15.5f, 40}, {18 + dz, 18.6f, 40}},
+                                  0.04f, 3, Ends::Open)
+                                 .paint(rgb(0x30343a)));
+        }
     } else if (kind == 3) {
         for (int i = 0; i < 3; ++i) {
             const float side = i % 2 ? 1.f : -1.f;
@@ -216,6 +296,8 @@ void villageTile(TilePieces& tile, int kind, Scatter& scatter) {
 }
 
 void desertTile(TilePieces& tile, int kind, Scatter& scatter, const Palette& palette) {
+    telegraphLine(tile, 9.8f, rgb(0x6a5138));
+    verge(tile, scatter, rgb(0x8f8a52), 7, 0.45f);
     for (int i = 0; i < 4; ++i) {
         const float side = scatter.side();
         tile.scenery.add(
@@ -238,9 +320,9 @@ void desertTile(TilePieces& tile, int kind, Scatter& scatter, const Palette& pal
             Shape cactus = cylinder({0, 0, 0}, {0, h, 0}, 0.28f, 6).paint(rgb(0x4f7a3a));
             cactus.add(tube({{0, h * 0.45f, 0}, {0.8f, h * 0.5f, 0}, {0.8f, h * 0.8f, 0}}, 0.18f, 5)
                            .paint(rgb(0x4f7a3a)));
-            tile.scenery.add(cactus.turn({0, scatter.between(0, 360), 0})
-                                 .move({scatter.side() * scatter.between(10, 22), 0,
-                                        scatter.between(2, L - 2)}));
+            const Vec3 at{scatter.side() * scatter.between(10, 22), 0, scatter.between(2, L - 2)};
+            tile.scenery.add(cactus.turn({0, scatter.between(0, 360), 0}).move(at));
+            tile.far.add(cylinder({0, 0, 0}, {0, h, 0}, 0.3f, 4).paint(rgb(0x4f7a3a)).move(at));
         }
         for (int i = 0; i < 4; ++i) {
             tile.scenery.add(
@@ -293,11 +375,21 @@ void winterTile(TilePieces& tile, int kind, Scatter& scatter) {
         tile.far.add(box({2 * roadHalfWidth + 60, 22, L}).paint(rock).move({0, 11, L / 2}));
         return;
     }
+    verge(tile, scatter, rgb(0xe4ebf2), 6, 0.8f);
+    if (kind == 0) {
+        // A slatted fence that holds the drifts off the road.
+        for (float z = 1; z < L; z += 1.2f)
+            tile.scenery.add(box({0.08f, 1.4f, 0.5f}).paint(rgb(0x6e4e34)).move({14, 0.7f, z}));
+        tile.scenery.add(beam({14, 1.1f, 0}, {14, 1.1f, L}, {0.1f, 0.12f}).paint(rgb(0x5a3e2a)));
+        tile.far.add(box({0.1f, 1.4f, L}).paint(rgb(0x6e4e34)).move({14, 0.7f, L / 2}));
+    }
     const int pines = kind == 3 ? 6 : 10;
     for (int i = 0; i < pines; ++i) {
         const float side = kind == 3 ? 1.f : scatter.side();
-        tile.scenery.add(
-            pine(scatter, true).move({side * scatter.between(11, 30), 0, scatter.between(0, L)}));
+        const float h = scatter.between(6, 11);
+        const Vec3 at{side * scatter.between(11, 30), 0, scatter.between(0, L)};
+        tile.scenery.add(pine(h, true).move(at));
+        tile.far.add(pine(h, true, true).move(at));
     }
     if (kind == 1) {
         tile.scenery.add(house({7, 4, 9}, rgb(0x6b4630), rgb(0xf4f8fc)).move({-20, 0, 20}));
@@ -351,7 +443,7 @@ void cityTile(TilePieces& tile, int kind, Scatter& scatter) {
     } else if (kind == 3) {
         for (int i = 0; i < 4; ++i) {
             tile.scenery.add(
-                tree(scatter, rgb(0x3f7a2c))
+                tree(scatter.between(4, 7), rgb(0x3f7a2c))
                     .move({scatter.side() * (roadHalfWidth + 4.2f), 0.25f, 5 + 15 * float(i)}));
         }
     }
