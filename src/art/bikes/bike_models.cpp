@@ -452,7 +452,7 @@ BikeNodes buildBike(Node& root, const BikeProportions& p) {
     meshNode(body, "tail_lamp",
              box({0.12f, 0.04f, 0.02f})
                  .move({0, p.seatHeight + 0.02f, -0.13f})
-                 .paint({rgb(0x7a1410), 0.4f}),
+                 .paint({rgb(0xc0201a), 0.4f, 0.8f}),
              metal);
 
     // Targets for the rider, and the eyes of the two views from the saddle.

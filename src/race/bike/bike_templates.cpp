@@ -83,14 +83,29 @@ render::ParticleStyle flash() {
             .startColor = rgb(0xffc24a)};
 }
 
+/// The nitro's flame: a long blue tongue out of the pipe...
 render::ParticleStyle flame() {
-    return {.emissionRate = 60,
-            .lifetime = 0.18f,
-            .startSpeed = -4,
-            .scatter = {0.2f, 0.2f, 0.2f},
-            .startSize = 0.1f,
-            .endSize = 0.03f,
-            .startColor = rgb(0x4ab8ff)};
+    return {.emissionRate = 150,
+            .lifetime = 0.16f,
+            .startSpeed = -9,
+            .scatter = {0.25f, 0.25f, 0.6f},
+            .startSize = 0.22f,
+            .endSize = 0.07f,
+            .stretch = 0.02f,
+            .startColor = rgb(0x5ac8ff),
+            .endColor = rgb(0x2040ff, 0)};
+}
+
+/// ...round a short white-hot core.
+render::ParticleStyle flameCore() {
+    return {.emissionRate = 110,
+            .lifetime = 0.07f,
+            .startSpeed = -7,
+            .scatter = {0.1f, 0.1f, 0.3f},
+            .startSize = 0.14f,
+            .endSize = 0.08f,
+            .startColor = rgb(0xf4fbff),
+            .endColor = rgb(0x9fe0ff, 0)};
 }
 
 }  // namespace
@@ -105,8 +120,9 @@ void defineBikeTemplates() {
                           [type = int(i)](Node& root) { buildRider(root, type); });
     }
     const auto glow = [] {
-        return render::makeMaterial(
-            {.shader = render::Shader::Unlit, .blend = render::Blend::Additive});
+        return render::makeMaterial({.shader = render::Shader::Unlit,
+                                     .texture = render::softDot(),
+                                     .blend = render::Blend::Additive});
     };
     Templates::define("Effects/muzzle", [glow](Node& root) {
         root.add<render::ParticleSystem>(flash(), glow()).playOnAwake = false;
@@ -114,6 +130,7 @@ void defineBikeTemplates() {
     Templates::define("Effects/exhaust", [glow](Node& root) {
         auto& fire = root.add<render::ParticleSystem>(flame(), glow());
         fire.playOnAwake = false;
+        root.addChild("core").add<render::ParticleSystem>(flameCore(), glow()).playOnAwake = false;
         root.add<ExhaustController>().fire = fire;
     });
 }
