@@ -97,11 +97,16 @@ Shape bodywork(const BikeProportions& p) {
         }
         shell.add(tube(guard, 0.04f, 8).scale({p.tireWidth * 14, 1, 1}));
     }
+    if (p.winglets) {
+        shell.addPair(extrude({{0, 0}, {0.16f, 0.02f}, {0.02f, 0.07f}}, 0.02f)
+                          .turn({0, 0, 12})
+                          .move({0.2f, p.headHeight - 0.12f, p.headZ + 0.12f}));
+    }
     if (p.panniers) {
         shell.addPair(box({0.16f, 0.34f, 0.5f}, 0.05f).move({0.3f, p.wheelRadius + 0.2f, 0.02f}));
     }
     if (p.fairing > 0) {
-        const float nose = p.headZ + 0.28f;
+        const float nose = p.headZ + p.noseLength;
         const float low = p.fairing > 0.5f ? 0.22f : p.headHeight - 0.25f;
         shell.add(hull({{p.headZ - 0.4f, low + 0.04f, p.headHeight - 0.05f, 0.21f},
                         {p.headZ, low + 0.1f, p.headHeight + 0.05f, 0.22f, 2.5f, 0.2f},
@@ -123,6 +128,12 @@ Shape bodywork(const BikeProportions& p) {
     if (p.topBox) {
         shell.add(box({0.42f, 0.3f, 0.38f}, 0.05f).move({0, p.seatHeight + 0.25f, -0.15f}));
     }
+    // A decal is laid on from the side: across runs from the tail to the nose, up from the
+    // shell's bottom to its top, the same on both sides.
+    const Vec3 low = shell.low(), high = shell.high();
+    shell.mapTexture([low, high](Vec3 at) {
+        return Vec2{(at.z - low.z) / (high.z - low.z), (at.y - low.y) / (high.y - low.y)};
+    });
     return shell.paint(paint).smooth(55);
 }
 
@@ -163,6 +174,36 @@ Shape chassis(const BikeProportions& p, Path& outlets) {
         frame.addPair(cylinder({0.1f, r + 0.05f, 0.12f},
                                {0.1f, p.seatHeight - 0.1f, p.seatZ - 0.1f}, 0.025f, 6)
                           .paint(p.fairing > 0.5f ? darkMetal : chrome));
+    }
+    if (p.rack) {
+        // A carrier of tubes over the tail, with its struts down to the frame.
+        const float y = p.seatHeight + 0.04f;
+        frame.add(tube({{-0.1f, y, p.seatZ - 0.3f},
+                        {-0.1f, y, -0.2f},
+                        {0.1f, y, -0.2f},
+                        {0.1f, y, p.seatZ - 0.3f}},
+                       0.012f, 5, Ends::Open)
+                      .paint(darkMetal));
+        frame.add(beam({0, y, -0.2f}, {0, y, p.seatZ - 0.3f}, {0.012f, 0.012f}).paint(darkMetal));
+        frame.addPair(
+            beam({0.1f, y, -0.1f}, {0.12f, r + 0.12f, 0.05f}, {0.012f, 0.012f}).paint(darkMetal));
+    }
+    if (p.backrest) {
+        // A pillion pad behind the rider, and a tall bar with a backrest behind that.
+        const float pillion = p.seatZ - 0.42f;
+        frame.add(hull({{pillion - 0.14f, p.seatHeight + 0.02f, p.seatHeight + 0.09f, 0.11f, 4},
+                        {pillion + 0.14f, p.seatHeight + 0.0f, p.seatHeight + 0.07f, 0.13f, 4}},
+                       10, 1)
+                      .paint(leather)
+                      .smooth());
+        frame.addPair(tube({{0.12f, r + 0.2f, -0.1f},
+                            {0.12f, p.seatHeight + 0.1f, pillion - 0.2f},
+                            {0.09f, p.seatHeight + 0.45f, pillion - 0.24f}},
+                           0.014f, 5, Ends::Open)
+                          .paint(chrome));
+        frame.add(box({0.22f, 0.14f, 0.05f}, 0.02f)
+                      .paint(leather)
+                      .move({0, p.seatHeight + 0.38f, pillion - 0.2f}));
     }
     // Pegs and their brackets.
     frame.addPair(cylinder({0.08f, p.pegHeight, p.pegZ}, {0.2f, p.pegHeight, p.pegZ}, 0.018f, 6)
@@ -212,7 +253,14 @@ Shape mudguard(const BikeProportions& p) {
         const float reach = p.wheelRadius + (p.highFender ? 0.13f : 0.04f);
         guard.push_back({0, axle.y + reach * std::sin(a), axle.z + reach * std::cos(a)});
     }
-    return tube(guard, 0.035f, 8).scale({p.tireWidth * 16, 1, 1}).paint(paint).smooth();
+    // Its texture coordinates lie in a decal's clear corner.
+    return tube(guard, 0.035f, 8)
+        .scale({p.tireWidth * 16, 1, 1})
+        .paint(paint)
+        .smooth()
+        .mapTexture([](Vec3) {
+            return Vec2{0.005f, 0.005f};
+        });
 }
 
 Shape forkShape(const BikeProportions& p) {
@@ -236,6 +284,11 @@ Shape forkShape(const BikeProportions& p) {
                       {grip.x - 0.01f, grip.y - 0.01f, grip.z + 0.07f}, {0.012f, 0.008f})
                      .paint(steel));
     return fork;
+}
+
+/// Where the rider's eyes are: over the seat, and well over high bars, which a rider sits up to.
+float eyeHeight(const BikeProportions& p) {
+    return std::max(p.seatHeight + 0.66f, p.barHeight + 0.42f);
 }
 
 /// The lamp faces the road; from the saddle only its dark shell shows.
@@ -351,14 +404,15 @@ BikeProportions proportionsFor(std::string_view style) {
     } else if (style == "commuter") {
         p.wheelRadius = 0.29f, p.wheelbase = 1.3f, p.seatHeight = 0.78f, p.tankLength = 0.45f;
         p.barHeight = 1.06f, p.barHalfWidth = 0.36f, p.roundLamp = true, p.tankHeight = 0.2f;
+        p.rack = true;
     } else if (style == "dirt") {
         p.wheelRadius = 0.36f, p.tireWidth = 0.1f, p.wheelbase = 1.48f, p.seatHeight = 0.98f;
         p.headHeight = 1.08f, p.barHeight = 1.2f, p.barHalfWidth = 0.42f, p.pegHeight = 0.44f;
         p.knobbly = true, p.tankHeight = 0.14f, p.tankLength = 0.4f, p.highFender = true;
         p.upPipe = true, p.tailRise = 0.08f;
     } else if (style == "cafe") {
-        p.seatHeight = 0.8f, p.barHeight = 0.86f, p.barZ = 1.02f, p.barHalfWidth = 0.3f;
-        p.pegZ = 0.42f, p.tankLength = 0.66f, p.tankHeight = 0.25f, p.fairing = 0.3f;
+        p.seatHeight = 0.8f, p.barHeight = 0.82f, p.barZ = 1.04f, p.barHalfWidth = 0.3f;
+        p.pegZ = 0.42f, p.tankLength = 0.7f, p.tankHeight = 0.24f, p.fairing = 0.3f;
         p.roundLamp = true, p.tailRise = 0.1f;
     } else if (style == "bobber") {
         p.wheelRadius = 0.34f, p.tireWidth = 0.2f, p.wheelbase = 1.5f, p.seatHeight = 0.68f;
@@ -368,8 +422,8 @@ BikeProportions proportionsFor(std::string_view style) {
     } else if (style == "cruiser") {
         p.wheelRadius = 0.33f, p.tireWidth = 0.16f, p.wheelbase = 1.75f, p.seatHeight = 0.66f;
         p.seatZ = 0.5f, p.headHeight = 0.95f, p.headZ = 1.42f, p.barHeight = 1.12f, p.barZ = 1.02f;
-        p.barHalfWidth = 0.44f, p.pegZ = 1.0f, p.tankLength = 0.7f, p.twinExhaust = true;
-        p.roundLamp = true, p.soloSeat = true;
+        p.barHalfWidth = 0.4f, p.pegZ = 1.0f, p.tankLength = 0.7f, p.twinExhaust = true;
+        p.roundLamp = true, p.soloSeat = true, p.backrest = true;
     } else if (style == "naked") {
         p.barHeight = 1.0f, p.barHalfWidth = 0.38f, p.tankLength = 0.55f, p.tankHeight = 0.28f;
         p.roundLamp = true, p.tailRise = 0.14f, p.upPipe = true;
@@ -380,10 +434,12 @@ BikeProportions proportionsFor(std::string_view style) {
     } else if (style == "sport" || style == "superbike") {
         p.seatHeight = 0.85f, p.seatZ = 0.4f, p.headHeight = 0.92f, p.barHeight = 0.88f;
         p.barZ = 1.02f, p.barHalfWidth = 0.3f, p.pegHeight = 0.42f, p.pegZ = 0.4f;
-        p.fairing = 1, p.tankHeight = 0.24f, p.tailRise = 0.16f, p.screenHeight = 0.22f;
+        p.fairing = 1, p.tankHeight = 0.24f, p.tailRise = 0.12f, p.screenHeight = 0.28f;
+        p.barHeight = 0.94f;
         if (style == "superbike") {
-            p.wheelbase = 1.44f, p.tireWidth = 0.16f, p.tailRise = 0.26f, p.screenHeight = 0.16f;
-            p.seatHeight = 0.88f, p.barHeight = 0.86f;
+            // Lower and longer, with a pointed nose, fins, a short screen and a tail held high.
+            p.wheelbase = 1.46f, p.tireWidth = 0.17f, p.tailRise = 0.3f, p.screenHeight = 0.14f;
+            p.seatHeight = 0.9f, p.barHeight = 0.84f, p.noseLength = 0.4f, p.winglets = true;
         }
     }
     return p;
@@ -442,8 +498,7 @@ BikeNodes buildBike(Node& root, const BikeProportions& p) {
 
     headlamp(steering, p, made, metal);
     cockpit(steering, p, grip, made, metal);
-    const Vec3 eyeFromHead =
-        Vec3{0, p.seatHeight + 0.66f, p.seatZ + 0.3f} - Vec3{0, p.headHeight, p.headZ};
+    const Vec3 eyeFromHead = Vec3{0, eyeHeight(p), p.seatZ + 0.3f} - Vec3{0, p.headHeight, p.headZ};
     rearViewMirrors(steering, grip, eyeFromHead, made, metal);
 
     Node& stop = body.addChild("stoplight", {0, p.seatHeight + 0.02f, -0.14f});
@@ -463,7 +518,7 @@ BikeNodes buildBike(Node& root, const BikeProportions& p) {
     made.pivotOrbit = &orbit;
     // The eye from the saddle sits where the rider's head is, and looks down past the
     // instruments to the road, with the grips in the lower corners.
-    const float eye = p.seatHeight + 0.66f;
+    const float eye = eyeHeight(p);
     const Vec3 eyeAt{0, eye, p.seatZ + 0.3f};
     const float toBars = glm::degrees(std::atan2(eye - p.barHeight, p.barZ - eyeAt.z));
     made.camPivot = &orbit.addChild("camPivot", eyeAt);
@@ -510,12 +565,18 @@ RiderNodes buildRider(Node& root, const RiderLook& look) {
     Node& spine = pelvis.addChild("spine", {0, 0.08f, 0});
     spine.localEulerAngles({40, 0, 0});  // a rider leans toward the bars
     made.spineLow = &spine;
-    made.bodyPart = part(spine, "torso",
-                         tube({{0, -0.04f, 0}, {0, 0.14f, 0.01f}, {0, 0.3f, 0}, {0, 0.4f, -0.01f}},
-                              {0.13f, 0.14f, 0.17f, 0.12f}, 10)
-                             .scale({1.15f, 1, 0.75f})
-                             .paint(suit),
-                         cloth);
+    // Round the torso from its front to its back and up it, the same on both sides.
+    const auto roundTheBody = [](Vec3 at) {
+        return Vec2{std::abs(std::atan2(at.x, at.z)) / 3.1415927f, clamp01(at.y / 0.4f)};
+    };
+    made.bodyPart = part(
+        spine, "torso",
+        tube({{0, -0.04f, 0}, {0, 0.14f, 0.01f}, {0, 0.3f, 0}, {0, 0.4f, -0.01f}},
+             {0.13f, 0.14f, 0.17f, 0.12f}, 10)
+            .scale({1.15f, 1, 0.75f})
+            .paint(suit)
+            .mapTexture(roundTheBody),
+        render::makeMaterial({.name = "suit_body", .shader = Shader::Lit, .color = colors::white}));
     Node& chest = spine.addChild("chest", {0, 0.3f, 0});
     made.chest = &chest;
     part(chest, "back_hump",
@@ -525,10 +586,14 @@ RiderNodes buildRider(Node& root, const RiderLook& look) {
     made.head = &head;
     part(chest, "neck_helm", cylinder({0, 0.12f, 0}, {0, 0.22f, 0.01f}, 0.05f, 8).paint(suit),
          cloth);
-    made.helmetPart = part(
-        head, "rider_helm",
-        ellipsoid({0.13f, 0.14f, 0.15f}, 12).move({0, 0.07f, 0}).paint({look.helmet, 0.8f, 0, 1}),
-        helmet);
+    made.helmetPart = part(head, "rider_helm",
+                           ellipsoid({0.13f, 0.14f, 0.15f}, 12)
+                               .move({0, 0.07f, 0})
+                               .paint({look.helmet, 0.8f, 0, 1})
+                               .mapTexture([](Vec3 at) {
+                                   return Vec2{at.x / 0.26f + 0.5f, at.z / 0.3f + 0.5f};
+                               }),
+                           helmet);
     part(head, "visor_helm",
          ellipsoid({0.11f, 0.06f, 0.08f}, 10).move({0, 0.07f, 0.08f}).paint({look.visor, 0.9f}),
          cloth);
@@ -576,6 +641,117 @@ RiderNodes buildRider(Node& root, const RiderLook& look) {
         (right ? made.rightFoot : made.leftFoot) = &foot;
     }
     return made;
+}
+
+namespace {
+
+/// A 64 × 64 pattern: white where the colour stays, darker where `shade(u, v)` says.
+render::Bitmap pattern(const std::function<float(float, float)>& shade) {
+    constexpr int size = 64;
+    render::Bitmap made{size, size};
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float u = (float(x) + 0.5f) / size, v = 1 - (float(y) + 0.5f) / size;
+            made.set(x, y, colors::white.shaded(shade(u, v)));
+        }
+    }
+    return made;
+}
+
+bool within(float value, float low, float high) {
+    return value >= low && value <= high;
+}
+
+}  // namespace
+
+render::Bitmap suitPattern(int index) {
+    switch (index % suitCount) {
+        case 1:  // a dark stripe down the spine and the chest
+            return pattern([](float u, float) {
+                return within(u, 0, 0.1f) || within(u, 0.88f, 1) ? 0.35f : 1.f;
+            });
+        case 2:  // dark flanks, light back and front
+            return pattern([](float u, float) { return within(u, 0.3f, 0.7f) ? 0.4f : 1.f; });
+        case 3:  // chevrons across the back, pointing up
+            return pattern([](float u, float v) {
+                const float band = std::fmod(v * 3 + std::abs(u - 1) * 2, 1.f);
+                return u > 0.55f && band < 0.35f ? 0.4f : 1.f;
+            });
+        default: return pattern([](float, float) { return 1.f; });
+    }
+}
+
+render::Bitmap decalPicture(std::string_view folder) {
+    constexpr int width = 128, height = 64;
+    render::Bitmap made{width, height, colors::clear};
+    const auto fill = [&](const std::function<float(float, float)>& cover) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                // u from the tail to the nose, v from the bottom up; a clear border all round.
+                const float u = (float(x) + 0.5f) / width, v = 1 - (float(y) + 0.5f) / height;
+                if (u < 0.03f || u > 0.97f || v < 0.04f || v > 0.96f) continue;
+                const float a = clamp01(cover(u, v));
+                if (a > 0) made.set(x, y, colors::white.withAlpha(a));
+            }
+        }
+    };
+    // Edges a pixel soft, so that the decal does not shimmer.
+    const auto band = [](float value, float low, float high) {
+        return clamp01((value - low) * 40) * clamp01((high - value) * 40);
+    };
+    if (folder == "stripes") {
+        fill([&](float, float v) { return band(v, 0.52f, 0.6f) + band(v, 0.64f, 0.68f); });
+    } else if (folder == "chevrons") {
+        fill([&](float u, float v) {
+            const float at = std::fmod(u * 5 + std::abs(v - 0.55f) * 2.5f, 1.f);
+            return band(at, 0.1f, 0.35f) * band(v, 0.3f, 0.8f);
+        });
+    } else if (folder == "flames") {
+        // Tongues that lick back from the nose, each wavering as it goes.
+        fill([&](float u, float v) {
+            const float tongue = 0.5f + 0.16f * std::sin(v * 26) * (1 - u);
+            return band(u, tongue, 1) * band(v, 0.25f, 0.85f);
+        });
+    } else if (folder == "number") {
+        // A round plate with a bold 1 on it, by the middle of the body.
+        fill([&](float u, float v) {
+            const float dx = (u - 0.55f) * 2, dy = v - 0.58f;
+            const float plate = clamp01((0.2f - std::sqrt(dx * dx + dy * dy)) * 60);
+            const bool digit = std::abs(dx) < 0.035f && std::abs(dy) < 0.13f;
+            return digit ? 0.f : plate;
+        });
+    } else if (folder == "splash") {
+        // Drops of a fixed scatter, bigger towards the nose.
+        engine::RandomGenerator scatter(90210);
+        std::vector<Vec3> drops;
+        for (int i = 0; i < 26; ++i) {
+            const float u = scatter.range(0.1f, 0.95f);
+            drops.push_back({u, scatter.range(0.25f, 0.85f), 0.02f + 0.07f * u});
+        }
+        fill([&](float u, float v) {
+            float cover = 0;
+            for (const Vec3& d : drops) {
+                const float dx = (u - d.x) * 2, dy = v - d.y;
+                cover = std::max(cover, clamp01((d.z - std::sqrt(dx * dx + dy * dy)) * 80));
+            }
+            return cover;
+        });
+    }
+    return made;
+}
+
+render::Bitmap helmetPattern(int index) {
+    switch (index % suitCount) {
+        case 1:  // a stripe over the crown, front to back
+            return pattern([](float u, float) { return within(u, 0.42f, 0.58f) ? 0.3f : 1.f; });
+        case 2:  // twin stripes
+            return pattern([](float u, float) {
+                return within(u, 0.32f, 0.4f) || within(u, 0.6f, 0.68f) ? 0.3f : 1.f;
+            });
+        case 3:  // a dark back half
+            return pattern([](float, float v) { return v < 0.45f ? 0.45f : 1.f; });
+        default: return pattern([](float, float) { return 1.f; });
+    }
 }
 
 }  // namespace art

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/prelude.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/material.h"
 
 // The motorbikes and their riders, built from tables of proportions. Lengths are metres, in the
@@ -26,11 +27,15 @@ struct BikeProportions {
     float tailRise = 0;         // how far the tail climbs behind the seat, as on a sports bike
     float forkLength = 0;       // extra travel, as on a dirt bike: a longer, thinner outline
     bool knobbly = false, twinExhaust = false, topBox = false;
-    bool roundLamp = false;   // a bare round headlight on its own shell
-    bool panniers = false;    // a hard case on each side of the rear wheel
-    bool highFender = false;  // a front mudguard under the bars, clear of the tyre
-    bool soloSeat = false;    // a sprung saddle and no tail behind it
-    bool upPipe = false;      // the exhaust climbs under the tail
+    bool roundLamp = false;    // a bare round headlight on its own shell
+    bool panniers = false;     // a hard case on each side of the rear wheel
+    bool highFender = false;   // a front mudguard under the bars, clear of the tyre
+    bool soloSeat = false;     // a sprung saddle and no tail behind it
+    bool upPipe = false;       // the exhaust climbs under the tail
+    bool rack = false;         // a carrier behind the seat
+    bool backrest = false;     // a pillion seat with a tall bar behind it
+    bool winglets = false;     // fins on the sides of the fairing's nose
+    float noseLength = 0.28f;  // of a full fairing, ahead of the steering head
 };
 
 /// The proportions of a body style from the catalogue ("scooter", "cafe"...).
@@ -71,7 +76,22 @@ struct RiderLook {
 };
 RiderLook riderLook(int riderType);
 
-/// A seated, jointed rider under `root`, about 1.78 m tall standing.
+/// A seated, jointed rider under `root`, about 1.78 m tall standing. The torso and the helmet have
+/// materials of their own, for the suit's and the helmet's textures.
 RiderNodes buildRider(Node& root, const RiderLook& look);
+
+/// How many suits and helmets there are to choose from by a bike's suit index.
+inline constexpr int suitCount = 4;
+/// The suit's pattern, to be multiplied into its colours: across runs round the torso from its
+/// front (0) to its back (1), up runs up it. 0 is plain.
+render::Bitmap suitPattern(int index);
+/// The helmet's pattern: across runs from its left to its right, up from its back to its front.
+render::Bitmap helmetPattern(int index);
+
+/// The decals of the garage, by folder: "stripes", "chevrons", "flames", "number", "splash".
+inline constexpr const char* decalFolders[] = {"stripes", "chevrons", "flames", "number", "splash"};
+/// A decal as its alpha, white, laid on the bodywork from the side: across runs from the tail to
+/// the nose, up from the bottom of the shell to its top. Its border is clear.
+render::Bitmap decalPicture(std::string_view folder);
 
 }  // namespace art

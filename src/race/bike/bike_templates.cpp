@@ -2,6 +2,7 @@
 
 #include "app/car_data.h"
 #include "art/bikes/bike_models.h"
+#include "engine/render/named_textures.h"
 #include "engine/render/particles.h"
 #include "engine/render/text_mesh.h"
 #include "engine/scene/limb_solver.h"
@@ -118,6 +119,16 @@ void defineBikeTemplates() {
     for (std::size_t i = 0; i < riders.size(); ++i) {
         Templates::define("Driver/" + riders[i],
                           [type = int(i)](Node& root) { buildRider(root, type); });
+    }
+    for (int n = 0; n < art::suitCount; ++n) {
+        render::NamedTextures::define(fmt::format("Driver/Textures/body_v{}", n), 64, 64,
+                                      [n] { return art::suitPattern(n); });
+        render::NamedTextures::define(fmt::format("Driver/Textures/helmet_v{}", n), 64, 64,
+                                      [n] { return art::helmetPattern(n); });
+    }
+    for (const char* folder : art::decalFolders) {
+        render::NamedTextures::define(fmt::format("Decals/{}/decal", folder), 128, 64,
+                                      [folder] { return art::decalPicture(folder); });
     }
     const auto glow = [] {
         return render::makeMaterial({.shader = render::Shader::Unlit,

@@ -1,5 +1,6 @@
 #include "app/car_data.h"
 #include "engine/render/environment.h"
+#include "engine/render/named_textures.h"
 #include "engine/scene/limb_solver.h"
 #include "race/bike/car_controller.h"
 #include "race/bike/rider_controller.h"
@@ -31,6 +32,8 @@ void CarController::setDecal(const app::CarDecal& decal) {
         return;
     }
     bodyColorMat->shader = render::Shader::PaintWithDecal;
+    bodyColorMat->set("_DecalTex",
+                      render::NamedTextures::find("Decals/" + decal.folder + "/decal"));
     bodyColorMat->set("_DecalColor", decal.color);
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/car_data.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/named_textures.h"
 #include "engine/render/texture.h"
 #include "race/bike/car_controller.h"
 
@@ -39,8 +40,21 @@ void RiderController::start() {
         riderPelvis->position(pelvisPivot->position());
         riderPelvis->rotation(pelvisPivot->rotation());
     }
-    // The suit and the helmet are painted on the bike's own materials by the template's builder;
-    // the textures "Driver/Textures/body_v" + suitIndex come with the next set of art.
+    if (carController) {
+        const std::string suit = std::to_string(carController->carData().suitIndex);
+        dress(bodyMaterial, "Driver/Textures/body_v" + suit);
+        dress(helmetMaterial, "Driver/Textures/helmet_v" + suit);
+    }
+}
+
+/// Gives the part's material, a copy of its own, the texture registered at `path`.
+void RiderController::dress(const Ref<Node>& part, const std::string& path) {
+    auto* shown = part ? part->get<render::MeshRenderer>() : nullptr;
+    const render::TexturePtr texture = render::NamedTextures::find(path);
+    if (!shown || !shown->material || !texture) return;
+    auto dressed = std::make_shared<render::Material>(*shown->material);
+    dressed->texture = texture;
+    shown->material = dressed;
 }
 
 void RiderController::update() {

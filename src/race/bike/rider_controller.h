@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/prelude.h"
@@ -33,6 +34,7 @@ public:
 
 private:
     void start() override;
+    static void dress(const Ref<Node>& part, const std::string& path);
     void update() override;
     /// After the bike has leant.
     int priority() const override { return 0; }
