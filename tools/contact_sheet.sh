@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 out="${VELOCREST_PICTURES:?name a folder for the pictures}"
 mkdir -p "$out"
 VELOCREST_PICTURES="$out" build/bin/velocrest-tests \
-    --gtest_filter='BikeRide.Pictures:TrafficLook.*:RoadLook.*' >/dev/null
+    --gtest_filter='ContactSheet.*:TrafficTemplates.Pictures:RoadLook.*' >/dev/null
 
 # camera modes: 3 from the saddle, 1 from behind
 for theme in Village Desert Winter City; do

@@ -5,10 +5,11 @@
 namespace art::synth {
 
 const EngineVoice& inlineFour() {
+    // The pipe rings low enough to give the note body under its rasp.
     static const EngineVoice voice{.cycleHertz = 70,
                                    .firings = {0, 0.25f, 0.5f, 0.75f},
-                                   .ringHertz = 850,
-                                   .ringDecay = 0.003f,
+                                   .ringHertz = 580,
+                                   .ringDecay = 0.004f,
                                    .edgeHertz = 2100,
                                    .edgeDecay = 0.0012f,
                                    .edge = 0.45f,
