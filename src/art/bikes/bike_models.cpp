@@ -288,7 +288,8 @@ Shape forkShape(const BikeProportions& p) {
 
 /// Where the rider's eyes are: over the seat, and well over high bars, which a rider sits up to.
 float eyeHeight(const BikeProportions& p) {
-    return std::max(p.seatHeight + 0.66f, p.barHeight + 0.42f);
+    const bool tucked = p.barHeight < 0.95f;  // low bars: the rider lies on the tank
+    return std::max(p.seatHeight + (tucked ? 0.58f : 0.66f), p.barHeight + 0.42f);
 }
 
 /// The lamp faces the road; from the saddle only its dark shell shows.
@@ -430,7 +431,7 @@ BikeProportions proportionsFor(std::string_view style) {
     } else if (style == "tourer") {
         p.wheelRadius = 0.31f, p.wheelbase = 1.6f, p.seatHeight = 0.86f, p.headZ = 1.22f;
         p.headHeight = 1.0f, p.barZ = 1.02f, p.fairing = 1, p.topBox = true, p.tankLength = 0.55f;
-        p.twinExhaust = true, p.panniers = true, p.screenHeight = 0.38f;
+        p.twinExhaust = true, p.panniers = true, p.screenHeight = 0.32f;
     } else if (style == "sport" || style == "superbike") {
         p.seatHeight = 0.85f, p.seatZ = 0.4f, p.headHeight = 0.92f, p.barHeight = 0.88f;
         p.barZ = 1.02f, p.barHalfWidth = 0.3f, p.pegHeight = 0.42f, p.pegZ = 0.4f;
@@ -470,11 +471,14 @@ BikeNodes buildBike(Node& root, const BikeProportions& p) {
                                                   .color = colors::white,
                                                   .blend = render::Blend::Alpha,
                                                   .twoSided = true});
+        // Clear enough to ride behind: a faint tint and a dim reflection of the sky.
+        tinted->set("_Reflection", 0.12f);
+        tinted->set("_SpecColor", rgb(0x8090a0));
         Shape screen = hull({{0, 0, 0.01f, 0.15f, 4}, {p.screenHeight, 0, 0.012f, 0.1f, 3}}, 8, 2);
         meshNode(body, "screen",
                  screen.turn({-50, 0, 0})
                      .move({0, p.headHeight + 0.06f, p.headZ + 0.16f})
-                     .paint({rgb(0x9fb6c8, 0.35f), 0.9f}),
+                     .paint({rgb(0x7f96a8, 0.16f), 0.9f}),
                  tinted);
     }
     made.wheels.push_back(&wheel(body, "rear_wheel", {0, p.wheelRadius, 0}, p, made.rims, metal));
@@ -498,7 +502,8 @@ BikeNodes buildBike(Node& root, const BikeProportions& p) {
 
     headlamp(steering, p, made, metal);
     cockpit(steering, p, grip, made, metal);
-    const Vec3 eyeFromHead = Vec3{0, eyeHeight(p), p.seatZ + 0.3f} - Vec3{0, p.headHeight, p.headZ};
+    const Vec3 eyeFromHead =
+        Vec3{0, eyeHeight(p), p.seatZ + 0.18f} - Vec3{0, p.headHeight, p.headZ};
     rearViewMirrors(steering, grip, eyeFromHead, made, metal);
 
     Node& stop = body.addChild("stoplight", {0, p.seatHeight + 0.02f, -0.14f});
@@ -519,10 +524,10 @@ BikeNodes buildBike(Node& root, const BikeProportions& p) {
     // The eye from the saddle sits where the rider's head is, and looks down past the
     // instruments to the road, with the grips in the lower corners.
     const float eye = eyeHeight(p);
-    const Vec3 eyeAt{0, eye, p.seatZ + 0.3f};
+    const Vec3 eyeAt{0, eye, p.seatZ + 0.18f};
     const float toBars = glm::degrees(std::atan2(eye - p.barHeight, p.barZ - eyeAt.z));
     made.camPivot = &orbit.addChild("camPivot", eyeAt);
-    made.camPivot->localEulerAngles({clamp(toBars - 24, 10, 32), 0, 0});
+    made.camPivot->localEulerAngles({clamp(toBars - 28, 12, 24), 0, 0});
     made.headPivot = &orbit.addChild("headPivot", {0, eye + 0.18f, p.seatZ + 0.32f});
     const float lean = p.barHeight < 0.95f ? 0.18f : 0.05f;
     root.addChild("spineIK",
