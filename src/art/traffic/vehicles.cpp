@@ -249,6 +249,17 @@ VehicleParts buildVehicle(Node& root, const VehiclePlan& plan, int paintIndex,
     for (Vec3 at : build.wheelPlaces)
         wheels.add(wheel(build.wheelRadius, build.wheelWidth).move(at));
     if (!separateWheels) whole.add(wheels);
+    // A dark arch over each wheel, on the body's side, so that the wheel sits in the body.
+    for (Vec3 at : build.wheelPlaces) {
+        const float side = at.x < 0 ? -1.f : 1.f, reach = build.wheelRadius + 0.07f;
+        Path arch;
+        for (int i = 0; i <= 6; ++i) {
+            const float a = glm::radians(180.f * float(i) / 6);
+            arch.push_back({side * (plan.width / 2 + 0.01f), at.y + reach * std::sin(a),
+                            at.z + reach * std::cos(a)});
+        }
+        whole.add(tube(arch, 0.045f, 3, Ends::Open).paint(rgb(0x1c1e22)));
+    }
     bakeOcclusion(whole, {.reach = plan.width * 0.2f, .strength = 0.5f});
     auto material = render::makeMaterial({.color = paint, .glowGlobal = "_TrafficLights"});
     auto& renderer = addMesh(body, whole, material);
