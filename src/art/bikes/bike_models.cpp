@@ -615,8 +615,10 @@ RiderNodes buildRider(Node& root, const RiderLook& look) {
             chest.addChild(right ? "right_upper_arm" : "left_upper_arm", {side * 0.2f, 0.14f, 0});
         // Seated: arms reach forward with the elbows out, knees bend up toward the tank.
         upper.localEulerAngles({-70, 0, side * 12});
-        part(upper, right ? "right_sleeve" : "left_sleeve",
-             tube({{0, 0, 0}, {0, -0.31f, 0.02f}}, {0.068f, 0.056f}, 8).paint(suit), cloth);
+        // A sleeve with a hard shoulder in the trim's colour.
+        Shape sleeve = tube({{0, 0, 0}, {0, -0.31f, 0.02f}}, {0.068f, 0.056f}, 8).paint(suit);
+        sleeve.add(ellipsoid({0.08f, 0.075f, 0.08f}, 8).move({0, -0.02f, 0}).paint(trim));
+        part(upper, right ? "right_sleeve" : "left_sleeve", sleeve, cloth);
         Node& fore = upper.addChild(right ? "right_forearm" : "left_forearm", {0, -0.32f, 0.02f});
         fore.localEulerAngles({-25, 0, 0});
         part(fore, right ? "right_cuff" : "left_cuff",
