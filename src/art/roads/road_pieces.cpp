@@ -298,6 +298,27 @@ void villageTile(TilePieces& tile, int kind, Scatter& scatter) {
 void desertTile(TilePieces& tile, int kind, Scatter& scatter, const Palette& palette) {
     telegraphLine(tile, 9.8f, rgb(0x6a5138));
     verge(tile, scatter, rgb(0x8f8a52), 7, 0.45f);
+    // Red boulders, split and weathered, close to the road.
+    for (int i = 0; i < 3; ++i) {
+        const Vec3 at{scatter.side() * scatter.between(10.5f, 16), 0, scatter.between(2, L - 2)};
+        const float r = scatter.between(0.8f, 1.8f);
+        Shape rock = ellipsoid({r * 1.3f, r, r * 1.1f}, 5).paint(rgb(0xa45a36)).flat();
+        rock.add(ellipsoid({r * 0.7f, r * 0.6f, r * 0.8f}, 5)
+                     .paint(rgb(0x8e4c2e))
+                     .flat()
+                     .move({r * 0.9f, -r * 0.2f, r * 0.5f}));
+        tile.scenery.add(
+            rock.turn({0, scatter.between(0, 360), 0}).move(at + Vec3{0, r * 0.35f, 0}));
+        tile.far.add(box(Vec3{r * 2}).paint(rgb(0xa45a36)).move(at + Vec3{0, r * 0.5f, 0}));
+    }
+    if (kind == 0) {
+        // A sign by the road: the next fuel, some way off.
+        tile.scenery.add(box({0.12f, 2.6f, 0.12f}).paint(metal).move({9.2f, 1.3f, 40}));
+        tile.scenery.add(
+            box({1.8f, 1.1f, 0.08f}).paint(Finish{rgb(0x1f6a3a), 0.3f}).move({9.2f, 2.5f, 40}));
+        tile.scenery.add(box({1.4f, 0.12f, 0.02f}).paint(whiteMark).move({9.2f, 2.7f, 39.95f}));
+        tile.scenery.add(box({0.9f, 0.12f, 0.02f}).paint(whiteMark).move({9.0f, 2.35f, 39.95f}));
+    }
     for (int i = 0; i < 4; ++i) {
         const float side = scatter.side();
         tile.scenery.add(
