@@ -234,8 +234,9 @@ Shape chassis(const BikeProportions& p, Path& outlets) {
                 {start, {side * 0.16f, r - 0.1f, p.seatZ + 0.1f}, {side * 0.18f, r + 0.06f, 0.25f}},
                 0.035f, 6)
                 .paint(chrome));
-        frame.add(
-            cone({outlet.x, outlet.y - 0.06f, 0.25f}, outlet, 0.055f, 0.07f, 10).paint(chrome));
+        // A scooter's silencer is a black box; the others' cans are brushed steel.
+        const Finish can = p.legShield > 0 ? darkMetal : steel;
+        frame.add(cone({outlet.x, outlet.y - 0.06f, 0.25f}, outlet, 0.055f, 0.07f, 10).paint(can));
         outlets.push_back(outlet);
     }
     return frame;
