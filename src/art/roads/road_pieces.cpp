@@ -385,9 +385,22 @@ void winterTile(TilePieces& tile, int kind, Scatter& scatter) {
                 box({30, 22, L}).paint(rock).move({side * (roadHalfWidth + 19), 9, L / 2}));
         }
         tile.scenery.add(box({2 * roadHalfWidth + 8, 1, L}).paint(concrete).move({0, 7.5f, L / 2}));
-        tile.scenery.add(box({2 * roadHalfWidth + 60, 14, 3}).paint(rock).move({0, 15, 1.5f}));
+        // The mountain's face over the mouth: a ragged ridge with snow on its shoulders, and a
+        // concrete frame round the mouth itself.
+        const float half = roadHalfWidth + 30;
+        const Outline ridge{{-half, 7}, {half, 7}, {half, 13}, {24, 19},   {11, 27},
+                            {2, 24},    {-9, 31},  {-22, 21},  {-half, 14}};
+        tile.scenery.add(extrude(ridge, 4).turn({0, 90, 0}).paint(rock).flat().move({0, 0, 2}));
+        const Outline snow{{-13, 27.5f}, {-5, 27.5f}, {2, 24.6f}, {11, 27.6f}, {-9, 31.6f}};
         tile.scenery.add(
-            box({2 * roadHalfWidth + 62, 2, 4}).paint(rgb(0xf4f8fc)).move({0, 22.5f, 1.5f}));
+            extrude(snow, 4.4f).turn({0, 90, 0}).paint(rgb(0xf4f8fc)).flat().move({0, 0, 2}));
+        tile.scenery.add(
+            box({2 * roadHalfWidth + 6, 1.4f, 0.8f}).paint(concrete).move({0, 8.4f, -0.2f}));
+        for (float side : {-1.f, 1.f}) {
+            tile.scenery.add(box({1.2f, 8.4f, 0.8f})
+                                 .paint(concrete)
+                                 .move({side * (roadHalfWidth + 2.4f), 4.2f, -0.2f}));
+        }
         for (float z = 5; z < L; z += 10) {
             tile.scenery.add(
                 box({1.2f, 0.2f, 0.4f}).paint(lampHead).move({-(roadHalfWidth + 1.5f), 6.8f, z}));
