@@ -41,6 +41,7 @@ void installPublisherSdk() {
 
 void install(engine::Platform platform) {
     if (platform == engine::Platform::android) installPublisherSdk();
+    if (platform == engine::Platform::android) installShareSheet();
     if (platform == engine::Platform::minigame) installMiniGamePlatform();
 }
 

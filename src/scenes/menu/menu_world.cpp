@@ -1,0 +1,125 @@
+#include "art/kit/shading.h"
+#include "art/kit/solids.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/mesh_renderer.h"
+#include "menus/garage/garage_camera_controller.h"
+#include "menus/garage/garage_controller.h"
+#include "menus/navigation/menu_controller.h"
+#include "menus/navigation/road_camera_controller.h"
+#include "scenes/menu/menu_screens.h"
+
+namespace scenes {
+namespace {
+
+// The showroom stands well away from the road, closed in by its own walls.
+constexpr Vec3 showroomAt{600, 0, 0};
+constexpr float floorRadius = 9, wallRadius = 11, wallHeight = 7;
+
+const Color floorTone = rgb(0x1c2230), wallTone = rgb(0x141924), amberTone = rgb(0xffb21f),
+            lampTone = rgb(0xfff3dc);
+
+void buildRoad(Node& root) {
+    if (Templates::isDefined("Theme/Village")) Templates::instantiate("Theme/Village", &root);
+}
+
+void buildShowcase(Node& root, menus::MenuController& menu) {
+    Node& stage = root.addChild("showcase");
+    auto& showcase = stage.add<menus::RoadCameraController>();
+    Node& rig = stage.addChild("roadCam", menus::RoadCameraController::rigStart);
+    Node& orbit = rig.addChild("orbit");
+    Node& lens = orbit.addChild("camera", {2.2f, 0.55f, 2.6f});
+    // From beside the road a little ahead of the bike, looking back along it, with the bike in
+    // the left half of the picture where no button covers it.
+    lens.localEulerAngles({9, 238, 0});
+    auto& camera = lens.add<render::Camera>();
+    camera.fieldOfView = 44;
+    camera.depth = 0;
+    showcase.roadCameraContainer = rig;
+    showcase.roadCameraOrbit = orbit;
+    menu.roadCam = rig;
+    menu.roadCameraController = showcase;
+}
+
+/// A thin lit hoop lying on the floor.
+art::Shape ring(float radius, float thickness) {
+    art::Path round;
+    for (int i = 0; i <= 64; ++i) {
+        const float angle = float(i) / 64.f * 2 * engine::pi;
+        round.push_back({std::cos(angle) * radius, 0.02f, std::sin(angle) * radius});
+    }
+    return art::tube(round, thickness, 4, art::Ends::Open);
+}
+
+art::Shape showroomShell() {
+    art::Shape room;
+    room.add(art::disc(floorRadius, 48).paint(floorTone, 0.5f));
+    room.add(art::disc(2.4f, 40).paint(rgb(0x2a3245), 0.7f).move({0, 0.01f, 0}));
+    // An amber ring round the turntable, and a fainter one at the floor's rim.
+    room.add(ring(2.5f, 0.04f).paint(amberTone, 0, 1));
+    room.add(ring(floorRadius - 0.6f, 0.03f).paint(amberTone, 0, 0.5f));
+    auto wall = art::cylinder({0, 0, 0}, {0, wallHeight, 0}, wallRadius, 64, art::Ends::Open);
+    wall.twoSided().paint(wallTone);
+    wall.shadeUpward(rgb(0x5a6272), colors::white);
+    room.add(std::move(wall));
+    // Slanted light strips along the wall, as in the game's panels.
+    for (int i = 0; i < 12; ++i) {
+        const float angle = float(i) * 30.f;
+        room.add(art::box({0.18f, 4.4f, 0.05f})
+                     .paint(lampTone, 0, 1)
+                     .turn({0, 0, 12})
+                     .move({0, 2.8f, wallRadius - 0.2f})
+                     .turn({0, angle, 0}));
+    }
+    room.add(
+        art::disc(wallRadius, 48).turn({180, 0, 0}).paint(rgb(0x0d1118)).move({0, wallHeight, 0}));
+    room.add(art::disc(3.2f, 40)
+                 .turn({180, 0, 0})
+                 .paint(lampTone, 0, 1)
+                 .move({0, wallHeight - 0.02f, 0}));
+    room.add(art::blobShadow({1.6f, 3.2f}, 0.5f, 0.7f).move({0, 0.02f, 0}));
+    art::bakeOcclusion(room);
+    return room;
+}
+
+render::Environment showroomLight() {
+    render::Environment light;
+    // The paint mirrors the room: its lamps above a dark floor.
+    light.reflection = {rgb(0xfff3dc), rgb(0x3a4458), rgb(0x0b0e14)};
+    light.toSun = {0.3f, 1, -0.4f};
+    light.sunColor = {0.95f, 0.9f, 0.82f};
+    light.ambientSky = {0.5f, 0.52f, 0.6f};
+    light.ambientGround = {0.22f, 0.2f, 0.2f};
+    light.fog = false;
+    return light;
+}
+
+void buildShowroom(Node& root, menus::GarageController& garage) {
+    Node& room = root.addChild("showroom", showroomAt);
+    room.add<render::MeshRenderer>(showroomShell().mesh(), render::makeMaterial());
+    Node& turntable = room.addChild("turntable");
+    garage.carContainer = turntable;
+
+    Node& rig = root.addChild("showroomCamera");
+    rig.localEulerAngles({14, 215, 0});
+    auto& camera = rig.add<render::Camera>();
+    camera.fieldOfView = 40;
+    camera.depth = 1;
+    camera.backgroundColor = rgb(0x0b0e14);
+    camera.environment = showroomLight();
+    auto& orbit = rig.add<menus::GarageCameraController>();
+    orbit.target = turntable;
+    orbit.cameraRig = rig;
+    garage.showroomCamera = rig;
+    rig.setActive(false);
+}
+
+}  // namespace
+
+void buildMenuWorld(Node& root, menus::MenuController& menu, menus::GarageController& garage) {
+    buildRoad(root);
+    buildShowcase(root, menu);
+    buildShowroom(root, garage);
+}
+
+}  // namespace scenes
