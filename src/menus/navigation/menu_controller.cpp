@@ -136,11 +136,11 @@ void MenuController::displayActiveScreen() {
             [[fallthrough]];
         case MenuState::FREERIDE_MENU:
             if (const auto screen = modes::FreeRideController::instance()) screen->display();
-            show(containerGO, true);
+            showModeFrame();
             break;
         case MenuState::POLICE_MODE_MENU:
             if (const auto screen = modes::PoliceController::instance()) screen->display();
-            show(containerGO, true);
+            showModeFrame();
             break;
         case MenuState::GANGS_MENU:
         case MenuState::ONLINE_RACES_MENU:
@@ -151,6 +151,12 @@ void MenuController::displayActiveScreen() {
             break;
         default: break;
     }
+}
+
+/// A mode screen stands over the road, without the bike.
+void MenuController::showModeFrame() {
+    show(containerGO, true);
+    show(roadCam, true);
 }
 
 void MenuController::displayHome() {

@@ -80,6 +80,7 @@ private:
     void followForwardFlags();
     void displayHome();
     void hideHome();
+    void showModeFrame();
     /// Hides the screen on show and opens the one of `state`, remembering where it came from.
     void switchTo(app::MenuState state);
     bool closeOverlay();

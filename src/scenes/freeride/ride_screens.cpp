@@ -36,13 +36,14 @@ ui::Text& line(Node& parent, std::string name, float size, Color tone, Vec2 anch
     return text;
 }
 
-Node& mapCard(Node& row, const MapLook& look, modes::MapRideController& screen, bool police) {
+template <class Screen>
+Node& mapCard(Node& row, const MapLook& look, Screen& screen, bool police) {
     auto& card = ui::add<ui::Image>(row, look.name, ui::Sprite{"kit/panel"});
     card.skew = kit::panelLean;
     card.rect().size(cardSize);
     card.node().add<ui::Button>(BIND(screen, OnButtonStartRace, std::string{look.name}));
     auto& picture = ui::add<ui::Image>(card.node(), "picture", ui::Sprite{}, colors::white);
-    picture.gradient = ui::Image::Gradient{look.ground, look.sky};
+    picture.gradient = ui::Image::Gradient{look.sky, look.ground};
     picture.skew = kit::panelLean;
     picture.rect().stretch(ui::Edges{
         .left = grid::unit, .bottom = 12 * grid::unit, .right = grid::unit, .top = grid::unit});
@@ -66,8 +67,11 @@ Node& mapCard(Node& row, const MapLook& look, modes::MapRideController& screen, 
         ui::add<ui::Text>(lockHome, "lock", kit::icons::lock,
                           ui::TextStyle{.font = ui::Font::Icons, .size = 30}, palette::muted);
     padlock.rect().place(ui::anchor::left, {grid::unit, 0}, {4 * grid::unit, 4 * grid::unit});
-    line(lockHome, "lockTitle", 24, palette::muted, ui::anchor::right, {-grid::unit, 0},
-         {cardSize.x - 8 * grid::unit, 4 * grid::unit});
+    auto& lockTitle = line(lockHome, "lockTitle", 24, palette::muted, ui::anchor::right,
+                           {-grid::unit, 0}, {cardSize.x - 8 * grid::unit, 4 * grid::unit});
+    // Shown only on a map that is still locked.
+    padlock.node().setActive(false);
+    lockTitle.node().setActive(false);
     if (!police) {
         line(titleBack.node(), "title", 28, palette::amber, ui::anchor::center, {0, 0},
              {cardSize.x - 4 * grid::unit, 4 * grid::unit});

@@ -114,7 +114,9 @@ std::pair<ui::Toggle*, ui::Toggle*> pair(Node& line, const char* first, const ch
         toggle.group(&group);
         made[i] = &toggle;
     }
+    // The first one's change says it all; the second only has to be found and pressed.
     made[0]->onValueChanged.add(std::move(changed));
+    made[1]->onValueChanged.add({"Toggle.choose", [] {}});
     return {made[0], made[1]};
 }
 
