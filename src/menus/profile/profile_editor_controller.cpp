@@ -5,6 +5,7 @@
 #include "app/localization_terms.h"
 #include "app/sound/menu_sound_controller.h"
 #include "engine/ui/ui.h"
+#include "menus/widgets/option_widgets.h"
 #include "modes/racing/racing_controller.h"
 
 namespace menus {
@@ -54,6 +55,7 @@ void CountrySelectBox::Init() {
     listItem->setActive(false);
     for (const app::CountryData& country : ApplicationController::instance()->countries) {
         Node& row = engine::clone(*listItem, listContents.get());
+        row.name = country.code;
         row.at("label").require<ui::Text>().text(term(country.code));
         row.at("flag").require<ui::Image>().sprite(country.flag);
         auto& option = row.require<CountrySelectBoxOption>();
@@ -98,14 +100,15 @@ void CountrySelectBox::pointerClick(const ui::Pointer&) {
 }
 
 void CountrySelectBox::open() {
+    // Over everything else on the canvas, where it stood.
     if (Node* canvas = canvasAbove(node())) {
-        bg->setParent(canvas, true);
-        ui::rectOf(*bg).stretch({0, 0}, {1, 1});
-        list->setParent(canvas, true);
+        bg->setParent(canvas, false);
+        ui::rectOf(*bg).stretch();
+        liftOnto(*list, *canvas);
     }
     isOpen = true;
-    bg->setActive(true);
     list->setActive(true);
+    bg->setActive(true);
     bg->setAsLastSibling();
     list->setAsLastSibling();
 }

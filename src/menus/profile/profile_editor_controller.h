@@ -34,7 +34,7 @@ private:
 /// A drop-down of the countries, each with its flag and its name in the player's language.
 class CountrySelectBox final : public ui::Control {
 public:
-    float maxHeight = 360;
+    float maxHeight = 280;
     std::string value;
     Ref<CountrySelectBoxOption> currentOption;
     Ref<ui::Text> label;

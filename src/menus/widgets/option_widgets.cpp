@@ -5,6 +5,15 @@
 
 namespace menus {
 
+void liftOnto(Node& moved, Node& above) {
+    auto& rect = ui::rectOf(moved);
+    const Vec2 size = rect.size(), at = rect.screenPosition();
+    moved.setParent(&above, false);
+    rect.anchors(ui::anchor::center);
+    rect.size(size);
+    rect.screenPosition(at);
+}
+
 void SelectBoxOption::pointerClick(const ui::Pointer&) {
     if (parentSelectBox) parentSelectBox->optionSelected(*this);
 }
@@ -30,6 +39,7 @@ void SelectBox::Init() {
         } else {
             text.term(localizationPrefix + "_" + option);
         }
+        row.name = option;
         auto& made = row.require<SelectBoxOption>();
         made.parentSelectBox = *this;
         made.value = option;
@@ -88,10 +98,11 @@ Node* SelectBox::findCanvasParent() const {
 }
 
 void SelectBox::open() {
+    // Over everything else on the canvas, where it stood.
     if (Node* canvas = findCanvasParent()) {
-        bg->setParent(canvas, true);
-        ui::rectOf(*bg).stretch({0, 0}, {1, 1});
-        list->setParent(canvas, true);
+        bg->setParent(canvas, false);
+        ui::rectOf(*bg).stretch();
+        liftOnto(*list, *canvas);
     }
     isOpen = true;
     list->setActive(true);

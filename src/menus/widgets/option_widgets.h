@@ -19,6 +19,9 @@ namespace menus {
 
 class SelectBox;
 
+/// Moves a node under another, keeping its place and size on the screen.
+void liftOnto(Node& moved, Node& above);
+
 /// One row of an open select box.
 class SelectBoxOption final : public ui::Control {
 public:

@@ -23,7 +23,7 @@ constexpr const char* upgradeNames[] = {"maxSpeed", "acceleration", "handling", 
 
 void addStats(Node& garageUi, GarageController& garage) {
     auto& panel = kit::panel(garageUi, "carProperties");
-    panel.rect().place(ui::anchor::topLeft, {3 * grid::unit, -7 * grid::unit}, {statsWidth, 0});
+    panel.rect().place(ui::anchor::topLeft, {3 * grid::unit, -9 * grid::unit}, {statsWidth, 0});
     panel.rect().pivot(ui::anchor::topLeft);
     auto& body = panel.node().add<ui::ColumnLayout>(grid::unit);
     body.padding = ui::Edges::symmetric(3 * grid::unit, grid::gap);
@@ -109,7 +109,7 @@ Node& tileOf(Node& list, GarageTabType kind) {
 Node& drawer(Node& garageUi, std::string name) {
     auto& strip = ui::add<ui::Image>(garageUi, std::move(name), ui::Sprite{"kit/panel"});
     strip.skew = kit::panelLean;
-    strip.rect().stretch({0, 0}, {1, 0}, {.left = 3 * grid::unit, .right = 32 * grid::unit});
+    strip.rect().stretch({0, 0}, {1, 0}, {.left = 3 * grid::unit, .right = 36 * grid::unit});
     strip.rect().pivot(ui::anchor::bottom);
     strip.rect().anchoredPosition({0, tabBarHeight + 3 * grid::unit});
     strip.rect().height(drawerHeight);

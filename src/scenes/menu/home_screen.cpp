@@ -36,8 +36,13 @@ Node& lockedButton(Node& parent, std::string name, const char* icon, const char*
     lock.skew = kit::buttonLean;
     lock.rect().stretch();
     lock.node().add<ui::Button>(BIND(home, buttonLockClicked, lock.node()));
-    auto& line = ui::add<kit::IconLine>(lock.node(), "line");
-    line.rect().stretch({0.62f, 0}, {1, 1});
+    // The level stands in a tag at the button's outer end, clear of its name.
+    auto& tag =
+        ui::add<ui::Image>(lock.node(), "tag", ui::Sprite{"kit/button_steel"}, colors::white);
+    tag.skew = kit::buttonLean;
+    tag.rect().place(ui::anchor::left, {-9 * grid::unit, 0}, {10 * grid::unit, 6 * grid::unit});
+    auto& line = ui::add<kit::IconLine>(tag.node(), "line");
+    line.rect().stretch();
     auto& padlock =
         ui::add<ui::Text>(line.node(), "icon", kit::icons::lock,
                           ui::TextStyle{.font = ui::Font::Icons, .size = 30}, palette::muted);

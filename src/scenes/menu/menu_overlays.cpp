@@ -131,7 +131,7 @@ void buildProfileEditor(Node& canvas) {
 
 void buildPlayCenter(Node& canvas) {
     auto& panel = canvas.add<menus::PlayCenterController>();
-    auto box = modal(canvas, "playCenter", "gameservices", 80 * grid::unit);
+    auto box = modal(canvas, "playCenter", "gameservices", 96 * grid::unit);
     panel.container = *box.panel.node().parent();
     auto login = kit::mainButton(box.body, glyph::rider, "", BIND(panel, buttonLoginClicked));
     panel.loginButtonGO = login.face.node();

@@ -16,7 +16,7 @@ namespace {
 constexpr Vec3 showroomAt{600, 0, 0};
 constexpr float floorRadius = 9, wallRadius = 11, wallHeight = 7;
 
-const Color floorTone = rgb(0x1c2230), wallTone = rgb(0x141924), amberTone = rgb(0xffb21f),
+const Color floorTone = rgb(0x222a3a), wallTone = rgb(0x3a4458), amberTone = rgb(0xffb21f),
             lampTone = rgb(0xfff3dc);
 
 void buildRoad(Node& root) {
@@ -60,15 +60,15 @@ art::Shape showroomShell() {
     room.add(ring(floorRadius - 0.6f, 0.03f).paint(amberTone, 0, 0.5f));
     auto wall = art::cylinder({0, 0, 0}, {0, wallHeight, 0}, wallRadius, 64, art::Ends::Open);
     wall.twoSided().paint(wallTone);
-    wall.shadeUpward(rgb(0x5a6272), colors::white);
+    wall.shadeUpward(colors::white, rgb(0x30343c));
     room.add(std::move(wall));
     // Slanted light strips along the wall, as in the game's panels.
     for (int i = 0; i < 12; ++i) {
         const float angle = float(i) * 30.f;
-        room.add(art::box({0.18f, 4.4f, 0.05f})
-                     .paint(lampTone, 0, 1)
+        room.add(art::box({0.12f, 2.2f, 0.05f})
+                     .paint(amberTone, 0, 0.8f)
                      .turn({0, 0, 12})
-                     .move({0, 2.8f, wallRadius - 0.2f})
+                     .move({0, 1.5f, wallRadius - 0.2f})
                      .turn({0, angle, 0}));
     }
     room.add(
@@ -77,7 +77,6 @@ art::Shape showroomShell() {
                  .turn({180, 0, 0})
                  .paint(lampTone, 0, 1)
                  .move({0, wallHeight - 0.02f, 0}));
-    room.add(art::blobShadow({1.6f, 3.2f}, 0.5f, 0.7f).move({0, 0.02f, 0}));
     art::bakeOcclusion(room);
     return room;
 }

@@ -13,8 +13,8 @@ namespace palette = kit::palette;
 using menus::SettingsController;
 
 constexpr int settingsSortOrder = 400;
-constexpr float width = 118 * grid::unit, columnWidth = 52 * grid::unit;
-constexpr float lineHeight = 7 * grid::unit, boxWidth = 26 * grid::unit;
+constexpr float width = 112 * grid::unit, columnWidth = 48 * grid::unit;
+constexpr float lineHeight = 7 * grid::unit, boxWidth = 24 * grid::unit;
 
 /// A caption on the left of a line, and the room on its right for the control.
 Node& optionLine(Node& column, std::string name, const char* caption) {
