@@ -106,6 +106,7 @@ void GarageController::showCar() {
     updateCarStats();
     updateCarUpgrades();
     cleanDecalsTiresColors();
+    refillOpenList();
     if (currentCar) {
         currentCar->setDecal(lastSelectedUsableDecal);
         currentCar->setTires(lastSelectedUsableTires);
@@ -147,6 +148,13 @@ void GarageController::placeModel() {
         bike->turnStopsOn();
         currentCar = *bike;
     }
+}
+
+/// A list left open while the player browses shows the new bike's items, not an empty drawer.
+void GarageController::refillOpenList() {
+    if (colorsTab.container && colorsTab.container->activeSelf()) updateCarColors();
+    if (decalsTab.container && decalsTab.container->activeSelf()) updateCarDecals();
+    if (tiresTab.container && tiresTab.container->activeSelf()) updateCarTires();
 }
 
 // The purchase bar

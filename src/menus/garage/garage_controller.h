@@ -111,6 +111,7 @@ private:
     app::CarData& shownCar() const;
     void showCar();
     void placeModel();
+    void refillOpenList();
     void putBikeInPurchaseBar();
     void putItemInPurchaseBar(const app::GarageItem& item);
     void clearPurchaseBar();

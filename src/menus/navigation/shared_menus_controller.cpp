@@ -6,6 +6,7 @@
 #include "engine/render/particles.h"
 #include "engine/ui/ui.h"
 #include "menus/navigation/menu_controller.h"
+#include "menus/profile/profile_editor_controller.h"
 #include "modes/racing/racing_controller.h"
 
 namespace menus {
@@ -113,7 +114,7 @@ void SharedMenusController::updateVipLevel() {
 }
 
 void SharedMenusController::updateUserInfo() {
-    usernameLabel->text(DataController::playerName());
+    usernameLabel->text(plainName(DataController::playerName()));
     const auto racing = modes::RacingController::instance();
     const modes::RacerData* player = racing ? racing->getPlayerData() : nullptr;
     if (userPicture && player && !player->avatar.photo.empty()) {

@@ -85,6 +85,6 @@ private:
 /// A name that keeps to one line of the top bar: whitespace and controls become spaces, and it is
 /// cut at a whole character.
 std::string plainName(std::string_view typed);
-inline constexpr int longestName = 24;  // characters
+inline constexpr int longestName = 16;  // characters
 
 }  // namespace menus
