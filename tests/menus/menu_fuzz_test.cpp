@@ -18,7 +18,7 @@ constexpr int presses = 400;
 /// What leaves the menu for good, or for a race: the fuzz stays in the menus.
 const std::set<std::string> leaving{
     "FreeRideController.OnButtonStartRace", "PoliceController.OnButtonStartRace",
-    "DailyRacesController.gotoDailyRace",   "ExitController.buttonExitClicked",
+    "DailyRacesController.gotoDailyRace", "ExitController.buttonExitClicked",
     "SettingsController.buttonResetGameClicked"};
 
 class MenuFuzzTest : public MenuTest {};

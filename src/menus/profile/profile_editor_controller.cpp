@@ -149,7 +149,7 @@ void ProfileEditorController::applyChanges() {
     if (!card) return;
     card->avatar.name = DataController::playerName();
     const app::CountryData* country = countryOf(DataController::playerCountry());
-    card->avatar.flag = country ? country->flag.name() : std::string{};
+    card->avatar.flag = country ? country->code : std::string{};
 }
 
 bool ProfileEditorController::isOpen() {

@@ -20,13 +20,13 @@ ui::Text& count(Node& parent, std::string name, const char* sign, Color tone) {
     plate.rect().size({22 * grid::unit, 6 * grid::unit});
     auto& symbol = ui::add<ui::Text>(plate.node(), "sign", sign,
                                      ui::TextStyle{.font = ui::Font::Bold, .size = 30}, tone);
-    symbol.rect().place(ui::anchor::left, {grid::unit, 0}, {4 * grid::unit, 5 * grid::unit});
+    symbol.rect().place(ui::anchor::left, {grid::unit, 0}, {6 * grid::unit, 5 * grid::unit});
     auto& figure = ui::add<ui::Text>(
         plate.node(), "figure", "0",
         ui::TextStyle{
             .font = ui::Font::Bold, .size = 28, .minSize = 16, .alignment = ui::anchor::right},
         palette::paper);
-    figure.rect().stretch({.left = 6 * grid::unit, .right = 2 * grid::unit});
+    figure.rect().stretch({.left = 7 * grid::unit, .right = 2 * grid::unit});
     return figure;
 }
 
