@@ -7,6 +7,7 @@
 #include "menus/garage/garage_controller.h"
 #include "menus/navigation/menu_controller.h"
 #include "menus/navigation/road_camera_controller.h"
+#include "menus/showcase/multi_player_render_camera.h"
 #include "scenes/menu/menu_screens.h"
 
 namespace scenes {
@@ -113,12 +114,32 @@ void buildShowroom(Node& root, menus::GarageController& garage) {
     rig.setActive(false);
 }
 
+/// Where the stills of bikes are taken: far below everything, seen by its own camera alone.
+void buildSnapshotSpot(Node& root) {
+    Node& stage = root.addChild("bikeSnapshot", {0, -300, 0});
+    auto& snapshots = stage.add<menus::MultiPlayerRenderCamera>();
+    Node& spot = stage.addChild("spot");
+    Node& lens = stage.addChild("camera", {3.4f, 1.3f, 2.6f});
+    lens.lookAt(stage.position() + Vec3{0, 0.55f, 0});
+    auto& camera = lens.add<render::Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 0.95f;
+    camera.nearClipPlane = 0.1f;
+    camera.farClipPlane = 12;
+    camera.cullingMask = render::layerBit(menus::MultiPlayerRenderCamera::snapshotLayer);
+    camera.environment = showroomLight();
+    camera.enabled(false);  // it draws only when asked for a still
+    snapshots.carPosTransform = spot;
+    snapshots.camOrtho = camera;
+}
+
 }  // namespace
 
 void buildMenuWorld(Node& root, menus::MenuController& menu, menus::GarageController& garage) {
     buildRoad(root);
     buildShowcase(root, menu);
     buildShowroom(root, garage);
+    buildSnapshotSpot(root);
 }
 
 }  // namespace scenes
