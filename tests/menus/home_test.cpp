@@ -1,7 +1,9 @@
 #include "app/localization_terms.h"
 #include "engine/ui/ui.h"
 #include "menus/exit/exit_controller.h"
+#include "menus/exit/play_center_controller.h"
 #include "menus/menu_fixture.h"
+#include "menus/navigation/highlight_controller.h"
 #include "menus/navigation/popup_controller.h"
 #include "menus/navigation/shared_menus_controller.h"
 #include "menus/profile/profile_editor_controller.h"
@@ -94,6 +96,41 @@ TEST_F(HomeFromARaceTest, TheGarageFlagWinsAndTheOthersWaitTheirTurn) {
     EXPECT_EQ(menuState(), "CARSELECT");
     EXPECT_FALSE(*ApplicationController::shouldForwardToGarage);
     EXPECT_TRUE(*ApplicationController::shouldForwardToMap);
+}
+
+}  // namespace
+
+namespace {
+
+class HomeAfterManyLaunchesTest : public MenuTest {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(HomeAfterManyLaunchesTest, TheSixteenthLaunchPointsAtTheQuestsAndATapThereGoesThrough) {
+    Prefs::setInt("scenarioVideo", 0);
+    Prefs::setInt("launchCount", 15);
+    start();
+    awaitScene("mainmenu");
+    step(2.5);
+    buyFirstBike();
+    escape();  // home again: a plain start needs a bike, so launch once more
+    relaunch();
+    Prefs::setInt("scenarioVideo", 0);
+    start();
+    awaitScene("mainmenu");
+    step(2.5);
+    EXPECT_TRUE(menus::HighlightController::isOpen());
+    EXPECT_GT(DataController::featureUsageQuests(), 0);
+    const auto& services = menus::MenuController::instance()->questsIcon;
+    const Vec2 at = ui::rectOf(*services).screenPosition();
+    const Vec2 size = ui::Canvas::size() * ui::Canvas::pixelsPerUnit();
+    tap({at.x + 120, size.y - at.y});  // outside the circle: swallowed
+    EXPECT_TRUE(menus::HighlightController::isOpen());
+    tap({at.x, size.y - at.y});
+    EXPECT_FALSE(menus::HighlightController::isOpen());
+    frames(2);
+    EXPECT_TRUE(menus::PlayCenterController::isOpen()) << "the tap reached the quests' button";
 }
 
 }  // namespace

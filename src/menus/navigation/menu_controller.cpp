@@ -12,6 +12,7 @@
 #include "menus/exit/exit_controller.h"
 #include "menus/exit/play_center_controller.h"
 #include "menus/garage/garage_controller.h"
+#include "menus/navigation/highlight_controller.h"
 #include "menus/navigation/popup_controller.h"
 #include "menus/navigation/road_camera_controller.h"
 #include "menus/navigation/shared_menus_controller.h"
@@ -89,6 +90,7 @@ void MenuController::followForwardFlags() {
     } else if (!ApplicationController::shouldForwardToRooms) {
         menuState = MenuState::PLAYNOWSCREEN;
         displayActiveScreen();
+        if (DataController::launchCount() > 15) checkHighlights();
         executeNextStartupAction();
     }
 }
@@ -364,6 +366,17 @@ Routine MenuController::runNextStartupAction() {
     const StartupActions next = startupActions.front();
     next();
     startupActions.erase(startupActions.begin());
+}
+
+void MenuController::checkHighlights() {
+    const int now = app::Utilities::currentTimestamp();
+    if (DataController::featureUsageQuests() >= now - 864000 || !questsIcon) return;
+    startupActions.push_back([self = Ref<MenuController>(*this), now] {
+        if (!self || !self->questsIcon) return;
+        DataController::featureUsageQuests(now);
+        HighlightController::show(*self->questsIcon, 50, term("featureQuestsTitle"),
+                                  term("featureQuestsDescription"));
+    });
 }
 
 // Rewards and offers

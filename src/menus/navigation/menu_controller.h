@@ -34,6 +34,7 @@ public:
     Ref<GarageController> garageController;
     Ref<Node> dailyLoginRewardButton;  // none until the login calendar is bound
     Ref<Node> backButtonGO;            // shown whenever the top bar's home panel is not
+    Ref<Node> questsIcon;              // where the quests are found, for the spotlight
 
     static inline Static<app::MenuState> menuState{app::MenuState::PLAYNOWSCREEN};
     static inline Static<app::MenuState> prevMenuState{app::MenuState::PLAYNOWSCREEN};
@@ -45,6 +46,8 @@ public:
     void displayActiveScreen();
     /// Runs the next queued start-up item at the end of the second frame from now.
     static void executeNextStartupAction();
+    /// Queues the spotlight on the quests when it has not been shown for ten days.
+    void checkHighlights();
     /// Shows that bike in the garage, then goes on as Play now does.
     void displaySelectedCarModelInGarage(const std::string& model);
 

@@ -102,7 +102,9 @@ void addSmallButtons(Node& home, menus::MenuController& menu) {
     row.rect().place(ui::anchor::bottomLeft, {4 * grid::unit, 4 * grid::unit}, {0, 0});
     row.rect().pivot(ui::anchor::bottomLeft);
     row.fitWidth = true;
-    kit::iconButton(row.node(), "services", glyph::services, BIND(menu, buttonPlayCenterClicked));
+    auto& services = kit::iconButton(row.node(), "services", glyph::services,
+                                     BIND(menu, buttonPlayCenterClicked));
+    menu.questsIcon = services.node();
     kit::iconButton(row.node(), "privacy", glyph::privacy, BIND(menu, PrivacyAgreement));
     kit::iconButton(row.node(), "moreGames", glyph::games, BIND(menu, openGames));
     auto earn =

@@ -2,6 +2,7 @@
 #include "engine/ui/ui.h"
 #include "menus/exit/exit_controller.h"
 #include "menus/exit/play_center_controller.h"
+#include "menus/navigation/highlight_controller.h"
 #include "menus/profile/profile_editor_controller.h"
 #include "menus/share/share_controller.h"
 #include "scenes/kit/kit.h"
@@ -13,7 +14,7 @@ namespace {
 namespace grid = kit::grid;
 namespace palette = kit::palette;
 
-constexpr int overlaySortOrder = 420;
+constexpr int overlaySortOrder = 420, spotlightSortOrder = 440;
 constexpr int exitRows = 3;
 
 /// A modal panel over a backdrop; hidden until it is opened.
@@ -219,9 +220,56 @@ void buildPhotoScreen(Node& canvas) {
     screen.node().setActive(false);
 }
 
+void buildSpotlight(Node& root) {
+    auto& canvas = ui::Canvas::create(root, "spotlight", spotlightSortOrder);
+    auto& spot = canvas.node().add<menus::HighlightController>();
+    auto& container = ui::addRect(canvas.node(), "container");
+    container.stretch();
+    container.node().add<ui::PointerArea>().onClick.add(BIND(spot, click));
+    spot.container = container.node();
+    auto& hole = ui::add<ui::Image>(container.node(), "hole", ui::Sprite{"menu/spotlight"});
+    hole.type = ui::ImageType::Simple;
+    spot.hole = hole.rect();
+    for (int i = 0; i < 4; ++i) {
+        auto& shade = ui::add<ui::Image>(container.node(), fmt::format("shade{}", i), ui::Sprite{},
+                                         palette::ink.withAlpha(0.78f));
+        spot.shades[std::size_t(i)] = shade.rect();
+    }
+    auto& box = kit::panel(container.node(), "box");
+    box.rect().size({50 * grid::unit, 18 * grid::unit});
+    spot.box = box.rect();
+    spot.boxGO = box.node();
+    auto& title = kit::heading(box.node(), "title", "", 34);
+    title.rect().place(ui::anchor::top, {0, -grid::gap}, {44 * grid::unit, 5 * grid::unit});
+    spot.title = title;
+    auto& text =
+        ui::add<ui::Text>(box.node(), "description", "",
+                          ui::TextStyle{.size = 22, .minSize = 14, .wrap = true}, palette::paper);
+    text.rect().stretch({.left = 3 * grid::unit,
+                         .bottom = grid::gap,
+                         .right = 3 * grid::unit,
+                         .top = 8 * grid::unit});
+    spot.description = text;
+    const std::pair<Ref<Node>*, std::pair<Vec2, const char*>> arrows[] = {
+        {&spot.arrowTLGO, {ui::anchor::topLeft, "\ue5d8"}},
+        {&spot.arrowTRGO, {ui::anchor::topRight, "\ue5d8"}},
+        {&spot.arrowBLGO, {ui::anchor::bottomLeft, "\ue5db"}},
+        {&spot.arrowBRGO, {ui::anchor::bottomRight, "\ue5db"}}};
+    for (const auto& [field, look] : arrows) {
+        auto& arrow =
+            ui::add<ui::Text>(box.node(), "arrow", look.second,
+                              ui::TextStyle{.font = ui::Font::Icons, .size = 36}, palette::amber);
+        arrow.rect().place(look.first, {0, 0}, {5 * grid::unit, 5 * grid::unit});
+        *field = arrow.node();
+    }
+    box.node().setActive(false);
+    container.node().setActive(false);
+}
+
 }  // namespace
 
 void buildMenuOverlays(Node& root) {
+    buildSpotlight(root);
     auto& canvas = ui::Canvas::create(root, "overlays", overlaySortOrder);
     buildProfileEditor(canvas.node());
     buildPlayCenter(canvas.node());
