@@ -2,6 +2,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/localization.h"
 #include "engine/ui/ui.h"
+#include "menus/exit/billboard_controller.h"
 #include "menus/exit/exit_controller.h"
 #include "menus/menu_fixture.h"
 #include "menus/menu_terms.h"
@@ -97,6 +98,23 @@ TEST(MenuTerms, EachLanguageHasEveryTermOfTheMenus) {
         MENU_TERMS(EXPECT_TERM)
 #undef EXPECT_TERM
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BillboardName, ABoardShowsTheFirstTwentyFiveCharacters) {
+    EXPECT_EQ(menus::boardName(std::string(30, 'a')), std::string(25, 'a'));
+    EXPECT_EQ(menus::boardName("短名"), "短名");
+}
+
+class BillboardTest : public MenuTest {};
+
+TEST_F(BillboardTest, WithNoAppToShowTheBoardStaysAwayAndTakesNoTap) {
+    auto& board = *menus::BillboardController::instance();
+    EXPECT_FALSE(board.billboard->activeSelf());
+    EXPECT_FALSE(board.boxCollider);
 }
 
 }  // namespace

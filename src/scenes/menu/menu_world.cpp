@@ -3,6 +3,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "menus/exit/billboard_controller.h"
 #include "menus/garage/garage_camera_controller.h"
 #include "menus/garage/garage_controller.h"
 #include "menus/navigation/menu_controller.h"
@@ -94,11 +96,45 @@ render::Environment showroomLight() {
     return light;
 }
 
+/// A board on the wall behind the turntable that shows another app of ours, when there is one.
+menus::BillboardController& buildBillboard(Node& room) {
+    Node& holder = room.addChild("billboardHolder");
+    auto& controller = holder.add<menus::BillboardController>();
+    Node& board = holder.addChild("billboard", {0, 3.1f, -(wallRadius - 0.3f)});
+    const Vec2 face = controller.faceSize;
+    art::Shape frame = art::box({face.x + 0.24f, face.y + 0.24f, 0.08f}, 0.03f).paint(wallTone);
+    frame.add(art::box({face.x + 0.3f, 0.06f, 0.1f})
+                  .paint(amberTone, 0, 1)
+                  .move({0, -face.y / 2 - 0.15f, 0}));
+    board.addChild("frame", {0, 0, -0.05f})
+        .add<render::MeshRenderer>(frame.mesh(), render::makeMaterial());
+    auto picture = render::makeMaterial(
+        {.shader = render::Shader::Unlit, .color = colors::white, .twoSided = true});
+    board.addChild("face").add<render::MeshRenderer>(
+        art::plane(face)
+            .turn({-90, 0, 0})
+            .mapTexture([face](Vec3 p) {
+                return Vec2{p.x / face.x + 0.5f, p.y / face.y + 0.5f};
+            })
+            .mesh(),
+        picture);
+    auto& name = board.addChild("name", {0, -face.y / 2 - 0.45f, 0.02f}).add<render::TextMesh>();
+    name.size = 0.28f;
+    name.color = colors::white;
+    controller.billboard = board;
+    controller.picture = picture;
+    controller.textMesh = name;
+    board.setActive(false);
+    return controller;
+}
+
 void buildShowroom(Node& root, menus::GarageController& garage) {
     Node& room = root.addChild("showroom", showroomAt);
     room.add<render::MeshRenderer>(showroomShell().mesh(), render::makeMaterial());
     Node& turntable = room.addChild("turntable");
     garage.carContainer = turntable;
+
+    auto& board = buildBillboard(room);
 
     Node& rig = root.addChild("showroomCamera");
     rig.localEulerAngles({14, 215, 0});
@@ -111,6 +147,7 @@ void buildShowroom(Node& root, menus::GarageController& garage) {
     orbit.target = turntable;
     orbit.cameraRig = rig;
     garage.showroomCamera = rig;
+    board.viewer = camera;
     rig.setActive(false);
 }
 
