@@ -1,6 +1,8 @@
 #include "menus/garage/garage_camera_controller.h"
 
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "menus/garage/garage_controller.h"
 
 namespace menus {
@@ -37,6 +39,15 @@ void GarageCameraController::lateUpdate() {
     cameraRig->position(target->position() +
                         cameraRig->rotation() * Vec3{0, 0, (side - 1) * 0.2f - distance});
     cursorVelocity.z = 0;
+    shiftLens();
+}
+
+void GarageCameraController::shiftLens() {
+    if (!lens) return;
+    const float shift = leftCover / ui::Canvas::size().x;  // in the picture's halves
+    const Mat4 perspective = glm::perspectiveLH_NO(glm::radians(lens->fieldOfView), lens->aspect(),
+                                                   lens->nearClipPlane, lens->farClipPlane);
+    lens->projectionOverride = glm::translate(Mat4{1}, Vec3{shift, 0, 0}) * perspective;
 }
 
 }  // namespace menus

@@ -85,7 +85,7 @@ Node& mapCard(Node& row, const MapLook& look, Screen& screen, bool police) {
          {half, 5 * grid::unit});
     auto& policeCaption = line(bottomBar.node(), "labelPolice", 18, palette::muted,
                                ui::anchor::topRight, {-grid::unit, 0}, {half, 4 * grid::unit});
-    policeCaption.term("eliminated");
+    policeCaption.term("Police");
     line(bottomBar.node(), "police", 24, palette::amber, ui::anchor::bottomRight, {-grid::unit, 0},
          {half, 5 * grid::unit});
     return card.node();

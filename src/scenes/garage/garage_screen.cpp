@@ -106,10 +106,10 @@ Node& tileOf(Node& list, GarageTabType kind) {
 }
 
 /// A drawer above the tabs: an item tab's holds its list of tiles, which scrolls sideways.
-Node& drawer(Node& garageUi, std::string name) {
+Node& drawer(Node& garageUi, std::string name, float rightMargin = 36 * grid::unit) {
     auto& strip = ui::add<ui::Image>(garageUi, std::move(name), ui::Sprite{"kit/panel"});
     strip.skew = kit::panelLean;
-    strip.rect().stretch({0, 0}, {1, 0}, {.left = 3 * grid::unit, .right = 36 * grid::unit});
+    strip.rect().stretch({0, 0}, {1, 0}, {.left = 3 * grid::unit, .right = rightMargin});
     strip.rect().pivot(ui::anchor::bottom);
     strip.rect().anchoredPosition({0, tabBarHeight + 3 * grid::unit});
     strip.rect().height(drawerHeight);
@@ -136,7 +136,8 @@ void addItemDrawer(Node& garageUi, GarageTab& tab, std::string name, GarageContr
 }
 
 void addUpgradeDrawer(Node& garageUi, GarageController& garage) {
-    Node& strip = drawer(garageUi, "upgrades");
+    // No price shows beside it, so it may reach across.
+    Node& strip = drawer(garageUi, "upgrades", 3 * grid::unit);
     auto& row = kit::row(strip, "buttons", grid::gap);
     row.rect().stretch(ui::Edges::symmetric(3 * grid::unit, grid::gap));
     row.alignment = ui::anchor::center;
@@ -144,7 +145,7 @@ void addUpgradeDrawer(Node& garageUi, GarageController& garage) {
         auto& button =
             ui::add<ui::Image>(row.node(), upgradeNames[i], ui::Sprite{"kit/button_steel"});
         button.skew = kit::buttonLean;
-        button.rect().size({21 * grid::unit, drawerHeight - 4 * grid::unit});
+        button.rect().size({20 * grid::unit, drawerHeight - 4 * grid::unit});
         button.node().add<ui::Button>(
             BIND(garage, buttonUpgradeClicked, std::string{upgradeNames[i]}));
         auto& caption = kit::label(button.node(), "caption", "", 22, palette::muted);

@@ -146,6 +146,8 @@ void buildShowroom(Node& root, menus::GarageController& garage) {
     auto& orbit = rig.add<menus::GarageCameraController>();
     orbit.target = turntable;
     orbit.cameraRig = rig;
+    orbit.lens = camera;
+    orbit.leftCover = 50 * 8;  // the stats panel and its margin
     garage.showroomCamera = rig;
     board.viewer = camera;
     rig.setActive(false);
