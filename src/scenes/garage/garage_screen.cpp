@@ -89,7 +89,7 @@ Node& tileOf(Node& list, GarageTabType kind) {
         auto& reflection =
             ui::add<ui::Image>(image.node(), "reflection", ui::Sprite{}, colors::white);
         reflection.gradient =
-            ui::Image::Gradient{colors::white.withAlpha(0), colors::white.withAlpha(0.35f)};
+            ui::Image::Gradient{colors::white.withAlpha(0.35f), colors::white.withAlpha(0)};
         reflection.rect().stretch({0, 0.5f}, {1, 1});
     }
     auto& price = ui::add<ui::Text>(

@@ -59,7 +59,7 @@ Node& lockedButton(Node& parent, std::string name, const char* icon, const char*
 
 void addLogo(Node& home, menus::MenuController& menu) {
     auto& logo = ui::addRect(home, "logo");
-    logo.place(ui::anchor::topLeft, {-52, -14 * grid::unit}, {60 * grid::unit, 16 * grid::unit});
+    logo.place(ui::anchor::topLeft, {-52, -2 * grid::unit}, {60 * grid::unit, 16 * grid::unit});
     logo.pivot(ui::anchor::topLeft);
     auto& group = logo.node().add<ui::CanvasGroup>();
     group.blocksPointer = false;

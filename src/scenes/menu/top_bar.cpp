@@ -107,7 +107,7 @@ menus::SharedMenusController& buildTopBar(MenuParts parts) {
     auto& top = bar.node().add<menus::SharedMenusController>();
     top.containerGO = bar.node();
     auto& shade = ui::add<ui::Image>(bar.node(), "shade", ui::Sprite{}, colors::white);
-    shade.gradient = ui::Image::Gradient{palette::ink.withAlpha(0), palette::ink.withAlpha(0.75f)};
+    shade.gradient = ui::Image::Gradient{palette::ink.withAlpha(0.75f), palette::ink.withAlpha(0)};
     shade.rect().stretch({.bottom = -4 * grid::unit});
     addProfile(bar.node(), top, parts.menu);
     addCounts(bar.node(), top, parts.menu);
