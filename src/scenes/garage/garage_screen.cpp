@@ -152,10 +152,10 @@ void addUpgradeDrawer(Node& garageUi, GarageController& garage) {
         caption.term(valueTerms[i]);
         caption.editStyle().alignment = ui::anchor::center;
         caption.rect().place(ui::anchor::top, {0, -grid::unit}, {18 * grid::unit, 3 * grid::unit});
-        auto& level =
-            ui::add<ui::Text>(button.node(), "level", "",
-                              ui::TextStyle{.font = ui::Font::Heading, .size = 30}, palette::paper);
-        level.rect().place(ui::anchor::center, {0, 0}, {18 * grid::unit, 4 * grid::unit});
+        auto& level = ui::add<ui::Text>(
+            button.node(), "level", "",
+            ui::TextStyle{.font = ui::Font::Heading, .size = 30, .minSize = 18}, palette::paper);
+        level.rect().place(ui::anchor::center, {0, 0}, {18 * grid::unit, 5 * grid::unit});
         garage.upgradePercents[i] = level;
         auto& price = ui::add<ui::Text>(
             button.node(), "price", "",
