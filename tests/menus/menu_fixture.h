@@ -42,7 +42,15 @@ protected:
     /// The first bike of the catalogue bought in the garage, from the home screen.
     void buyFirstBike() {
         press("MenuController.buttonGarageClicked");
+        closeAnyAd();
         press("GarageController.buttonBuyClicked");
+    }
+
+    /// The editor draws its own interstitial on the way into the garage.
+    void closeAnyAd() {
+        if (canPress("NativeIntersititialAd.OnBtnClickListener", "BtnClose")) {
+            press("NativeIntersititialAd.OnBtnClickListener", "BtnClose");
+        }
     }
 
     static const app::CarData& firstBike() {

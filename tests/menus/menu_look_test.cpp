@@ -30,6 +30,7 @@ std::vector<std::string> unfitTexts(int width, int height, const std::string& la
     };
     look("home");
     menu.press("MenuController.buttonGarageClicked");
+    menu.press("NativeIntersititialAd.OnBtnClickListener", "BtnClose");  // the editor's own ad
     look("garage");
     menu.press("GarageController.buttonBuyClicked");
     for (const char* tab : {"paintTab", "decalsTab", "upgradesTab", "tiresTab"}) {

@@ -8,6 +8,7 @@
 #include "engine/ui/ui.h"
 #include "menus/navigation/popup_controller.h"
 #include "services/publisher/qv_game_sdk_manager.h"
+#include "services/publisher/qv_utils.h"
 
 namespace menus {
 
@@ -24,6 +25,7 @@ void MainMenuController::onEnable() {
     lockModes();
     listen(app::DataController::levelChanged, &MainMenuController::lockModes);
     services::QVGameSdkManager::Instance().HideBannerAd("");
+    services::QvUtils::showInterstitialIfEnabled(this, "isShowInterstitial_Mode", 7);
 }
 
 void MainMenuController::lockModes() {

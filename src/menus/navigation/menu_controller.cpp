@@ -230,6 +230,7 @@ void MenuController::buttonGarageClicked() {
     app::playMenuSound(AudioType::UI_CLICK);
     show(starterPackIconGO, false);
     switchTo(MenuState::CARSELECT);
+    services::QvUtils::showInterstitialIfEnabled(this, "isShowInterstitial_Showroom", 8);
 }
 
 void MenuController::buttonGarageBackClicked() {
