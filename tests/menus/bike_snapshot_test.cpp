@@ -24,7 +24,7 @@ TEST_F(BikeSnapshotTest, ABikeIsDrawnOnAClearGroundAndEachStillIsItsOwn) {
     EXPECT_EQ(card->width(), 600);
     EXPECT_EQ(camera.getCarTexture("no_such_bike"), nullptr);
 
-    // Over a magenta page, the still's corner shows the page and its middle the bike.
+    // Over a magenta page the still's corner shows the page, and the bike covers much of it.
     auto& canvas = ui::Canvas::create(Scene::create("check"), "check", 5000);
     auto& page = ui::add<ui::Image>(canvas.node(), "page", ui::Sprite{}, rgb(0xff00ff));
     page.rect().stretch();
