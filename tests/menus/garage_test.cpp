@@ -60,6 +60,20 @@ TEST_F(GarageTest, ABikeCostsItsPriceExactlyAndAShortageChangesNothing) {
     EXPECT_EQ(PopupController::instance()->messageLabel->text(), term("notenoughcoinsforitem"));
 }
 
+TEST_F(GarageTest, AVideoWatchedForAShortagePaysAndBuysNothing) {
+    DataController::removeCoins(DataController::coins(), app::CoinTransactionType::QUEST);
+    press("GarageController.buttonBuyClicked");
+    frames();
+    const auto& buttons = PopupController::instance()->activeButtons;
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(buttons[1].buttonLabel->text(), "");
+    press("PopupController.button", buttons[1].gameObject->name);
+    step(6);  // the whole video
+    EXPECT_EQ(DataController::coins(),
+              app::ApplicationController::instance()->syncedData.watchAndEarnReward);
+    EXPECT_FALSE(bikes()[0].isPurchased()) << "the player presses buy again";
+}
+
 TEST_F(GarageTest, BuyWithNothingOnOfferDoesNothing) {
     press("GarageController.buttonBuyClicked");
     const int coins = DataController::coins();

@@ -134,3 +134,35 @@ TEST_F(HomeAfterManyLaunchesTest, TheSixteenthLaunchPointsAtTheQuestsAndATapTher
 }
 
 }  // namespace
+
+namespace {
+
+class TopBarTest : public MenuTest {};
+
+TEST_F(TopBarTest, CoinsCountUpOverASecondAndTheLevelBarKeepsASliver) {
+    auto& bar = *menus::SharedMenusController::instance();
+    DataController::addCoins(30500 - DataController::coins(), app::CoinTransactionType::QUEST);
+    step(0.5);
+    EXPECT_NE(bar.coinsLabel->text(), "30,500") << "still counting";
+    step(0.6);
+    EXPECT_EQ(bar.coinsLabel->text(), "30,500");
+    EXPECT_FLOAT_EQ(menus::levelBarFill(0.2f), 0.248f);
+    EXPECT_FLOAT_EQ(menus::levelBarFill(0), 0.08f);
+}
+
+class ProfileTest : public MenuTest {};
+
+TEST_F(ProfileTest, CancelKeepsTheGeneratedNameOnlyWhenThereWasNone) {
+    press("MenuController.buttonProfileClicked");
+    frames(2);
+    press("ProfileEditorController.buttonCancelClicked");
+    const std::string generated = DataController::playerName();
+    EXPECT_THAT(generated, testing::MatchesRegex("Rider [0-9]+"));
+    press("MenuController.buttonProfileClicked");
+    frames(2);
+    menus::ProfileEditorController::instance()->nameChanged("Someone else");
+    press("ProfileEditorController.buttonCancelClicked");
+    EXPECT_EQ(DataController::playerName(), generated);
+}
+
+}  // namespace
