@@ -111,7 +111,9 @@ Node& drawer(Node& garageUi, std::string name, float rightMargin = 36 * grid::un
     strip.skew = kit::panelLean;
     strip.rect().stretch({0, 0}, {1, 0}, {.left = 3 * grid::unit, .right = rightMargin});
     strip.rect().pivot(ui::anchor::bottom);
-    strip.rect().anchoredPosition({0, tabBarHeight + 3 * grid::unit});
+    // Keeps the margins' difference: x is the middle's offset from the canvas's middle.
+    strip.rect().anchoredPosition(
+        {(3 * grid::unit - rightMargin) / 2, tabBarHeight + 3 * grid::unit});
     strip.rect().height(drawerHeight);
     strip.node().setActive(false);
     return strip.node();

@@ -19,7 +19,7 @@ namespace {
 constexpr Vec3 showroomAt{600, 0, 0};
 constexpr float floorRadius = 9, wallRadius = 11, wallHeight = 7;
 
-const Color floorTone = rgb(0x222a3a), wallTone = rgb(0x3a4458), amberTone = rgb(0xffb21f),
+const Color floorTone = rgb(0x222a3a), wallTone = rgb(0x56617a), amberTone = rgb(0xffb21f),
             lampTone = rgb(0xfff3dc);
 
 void buildRoad(Node& root) {
@@ -59,8 +59,8 @@ art::Shape showroomShell() {
     room.add(art::disc(floorRadius, 48).paint(floorTone, 0.5f));
     room.add(art::disc(2.4f, 40).paint(rgb(0x2a3245), 0.7f).move({0, 0.01f, 0}));
     // An amber ring round the turntable, and a fainter one at the floor's rim.
-    room.add(ring(2.5f, 0.04f).paint(amberTone, 0, 1));
-    room.add(ring(floorRadius - 0.6f, 0.03f).paint(amberTone, 0, 0.5f));
+    room.add(ring(2.5f, 0.03f).paint(amberTone, 0, 0.6f));
+    room.add(ring(floorRadius - 0.6f, 0.025f).paint(amberTone, 0, 0.35f));
     auto wall = art::cylinder({0, 0, 0}, {0, wallHeight, 0}, wallRadius, 64, art::Ends::Open);
     wall.twoSided().paint(wallTone);
     wall.shadeUpward(colors::white, rgb(0x30343c));
@@ -90,8 +90,8 @@ render::Environment showroomLight() {
     light.reflection = {rgb(0xfff3dc), rgb(0x3a4458), rgb(0x0b0e14)};
     light.toSun = {0.3f, 1, -0.4f};
     light.sunColor = {0.95f, 0.9f, 0.82f};
-    light.ambientSky = {0.5f, 0.52f, 0.6f};
-    light.ambientGround = {0.22f, 0.2f, 0.2f};
+    light.ambientSky = {0.72f, 0.74f, 0.82f};
+    light.ambientGround = {0.42f, 0.4f, 0.4f};
     light.fog = false;
     return light;
 }

@@ -15,8 +15,8 @@ constexpr float barHeight = 10 * grid::unit;
 
 /// A count with its sign in front, such as the coins.
 ui::Text& count(Node& parent, std::string name, const char* sign, Color tone) {
-    auto& plate = ui::add<ui::Image>(parent, name, ui::Sprite{}, palette::ink.withAlpha(0.7f));
-    plate.skew = kit::buttonLean;
+    auto& plate = ui::add<ui::Image>(parent, name, ui::Sprite{"kit/panel"});
+    plate.skew = kit::panelLean;
     plate.rect().size({22 * grid::unit, 6 * grid::unit});
     auto& symbol = ui::add<ui::Text>(plate.node(), "sign", sign,
                                      ui::TextStyle{.font = ui::Font::Bold, .size = 30}, tone);
