@@ -46,8 +46,9 @@ void benchMenu() {
         worstMs = std::max(worstMs, ms);
         totalMs += ms;
     }
-    std::cout << fmt::format("\nmenu: launch to home {:.0f} ms; next bike {:.1f} ms (worst {:.1f})\n",
-                             launchMs, totalMs / turns, worstMs);
+    std::cout << fmt::format(
+        "\nmenu: launch to home {:.0f} ms; next bike {:.1f} ms (worst {:.1f})\n", launchMs,
+        totalMs / turns, worstMs);
 }
 
 }  // namespace tools
