@@ -1,4 +1,5 @@
 #include "app/localization_terms.h"
+#include "engine/platform/localization.h"
 #include "engine/ui/ui.h"
 #include "menus/garage/garage_controller.h"
 #include "menus/menu_fixture.h"
@@ -115,6 +116,8 @@ TEST_F(GarageTest, AnUpgradeAtItsTopLevelCannotBeBought) {
     EXPECT_EQ(bike.nitroUpgradeLevel(), bike.nitroMaxUpgrades);
     EXPECT_FALSE(PopupController::isOpen());
     EXPECT_EQ(garage().upgradeCoinLabels[4]->text(), term("done"));
+    engine::Localization::currentLanguage("Chinese");
+    EXPECT_EQ(garage().upgradeCoinLabels[4]->text(), term("done")) << "in the new language at once";
 }
 
 TEST(GarageFigures, PercentagesRoundHalfToEven) {

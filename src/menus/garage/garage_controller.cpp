@@ -4,6 +4,7 @@
 #include "app/data_controller.h"
 #include "app/localization_terms.h"
 #include "app/sound/menu_sound_controller.h"
+#include "engine/platform/localization.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/material.h"
 #include "engine/ui/ui.h"
@@ -34,6 +35,12 @@ std::vector<app::CarData>& catalogue() {
 
 void GarageController::onEnable() {
     listen(DataController::carChanged, &GarageController::currentCarChanged);
+    // The words among the figures follow the language, as every other text does.
+    listen(engine::Localization::changed, [this] {
+        updateCarUpgrades();
+        const int hours = DataController::hoursLeftForFreeCar(shownCar().model);
+        if (hours > 0 && testDriveText) testDriveText->text(term("freecardescription", hours));
+    });
 }
 
 void GarageController::start() {
