@@ -6,6 +6,7 @@
 
 #include "engine/platform/prefs.h"
 #include "engine/prelude.h"
+#include "tools/bench_menu.h"
 #include "tools/driver.h"
 
 // Times the race on this machine: for each road theme and quality level, the test rider rides a
@@ -32,6 +33,7 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 }  // namespace
 
 int main() {
+    tools::benchMenu();
     std::cout << fmt::format("{:<8} {:>7} {:>7} {:>12} {:>8} {:>7} {:>10} {:>10} {:>9}\n", "theme",
                              "quality", "fps", "worst ms", "step ms", "calls", "triangles",
                              "memory MB", "load s");

@@ -1,5 +1,6 @@
 #include "app/application_controller.h"
 #include "engine/prelude.h"
+#include "menus/navigation/menu_controller.h"
 #include "race/bike/car_controller.h"
 #include "race/run/game_controller.h"
 #include "tools/driver.h"
@@ -29,6 +30,7 @@ engine::Json Driver::state() const {
     engine::Json state;
     state["scene"] = Scene::name();
     state["timeScale"] = Time::timeScale();
+    state["menuState"] = enumName(*menus::MenuController::menuState);
     if (Scene::name() == "game") addRun(state);
     return state;
 }

@@ -1,6 +1,7 @@
 #include "engine/core/json.h"
 #include "engine/platform/files.h"
 #include "engine/platform/native.h"
+#include "menus/exit/exit_controller.h"
 #include "standins/cards.h"
 #include "standins/standins.h"
 
@@ -30,6 +31,7 @@ Json answer(std::string_view method, const Json& /*args*/) {
     if (method == "showVideo") VideoCard::open(answerVideo);
     if (method == "showPrivacyAgreement") showPage("privacy");
     if (method == "showNativeMoreGame") showPage("moreGames");
+    if (method == "gameExit") menus::ExitController::display();
     return nullptr;
 }
 
@@ -41,6 +43,7 @@ void installPublisherSdk() {
 
 void install(engine::Platform platform) {
     if (platform == engine::Platform::android) installPublisherSdk();
+    if (platform == engine::Platform::android) installShareSheet();
     if (platform == engine::Platform::minigame) installMiniGamePlatform();
 }
 

@@ -11,5 +11,6 @@ void install(engine::Platform platform);
 
 void installPublisherSdk();
 void installMiniGamePlatform();
+void installShareSheet();
 
 }  // namespace standins

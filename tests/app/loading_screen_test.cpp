@@ -19,7 +19,10 @@ std::string textOf(const Ref<engine::ui::Text>& text) {
 /// The menu scene, with the custom race as the current one.
 class LoadingScreen : public GameTest {
 protected:
-    void SetUp() override { boot(); }
+    void SetUp() override {
+        Prefs::setString("playerCountry", "US");  // the profile puts its flag on the player's card
+        boot();
+    }
 
     static LoadingController& screen() { return *LoadingController::instance(); }
 
@@ -146,7 +149,7 @@ TEST_F(LoadingScreen, TheKeptOverlayIsMadeOnceHiddenAndOutlivesTheScene) {
     EXPECT_FALSE(manager.loadingUI->activeSelf());
     manager.show();
     EXPECT_TRUE(manager.loadingUI->activeSelf());
-    Scene::load("mainmenu");
+    Scene::load("scenario");  // the menu hides the overlay as it starts
     frames(3);
     EXPECT_EQ(&LoadinManager::Instance(), &manager);
     ASSERT_TRUE(manager.loadingUI);

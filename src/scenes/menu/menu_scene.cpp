@@ -1,12 +1,34 @@
 #include "app/data_controller.h"
+#include "engine/ui/ui.h"
+#include "menus/garage/garage_controller.h"
+#include "menus/navigation/menu_controller.h"
+#include "menus/navigation/shared_menus_controller.h"
+#include "scenes/menu/menu_screens.h"
 #include "scenes/shared/loading_screen.h"
 #include "scenes/shared/popup_screen.h"
 #include "scenes/stages.h"
 
 namespace scenes {
 
+constexpr int menuSortOrder = 100;
+
 void buildMenuScene(Node& root) {
     root.addChild("data").add<app::DataController>();
+    auto& menu = root.addChild("menu").add<menus::MenuController>();
+    auto& garage = root.addChild("garage").add<menus::GarageController>();
+    buildMenuWorld(root, menu, garage);
+
+    auto& canvas = ui::Canvas::create(root, "menuCanvas", menuSortOrder);
+    const MenuParts parts{canvas.node(), menu};
+    Node& home = buildHomeScreen(parts);
+    buildRideScreens(parts);
+    buildGarageScreen(parts, garage);
+    buildPhotoScreen(parts);
+    auto& bar = buildTopBar(parts);
+    bar.mainMenu = home;
+
+    buildSettingsScreen(root);
+    buildMenuOverlays(root);
     buildLoadingScreen(root);
     buildPopup(root);
 }

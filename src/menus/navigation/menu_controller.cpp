@@ -1,0 +1,452 @@
+#include "menus/navigation/menu_controller.h"
+
+#include "app/application_controller.h"
+#include "app/data_controller.h"
+#include "app/loading_controller.h"
+#include "app/localization_terms.h"
+#include "app/sound/menu_sound_controller.h"
+#include "app/utilities.h"
+#include "engine/audio/mixer.h"
+#include "engine/input/input.h"
+#include "engine/ui/ui.h"
+#include "menus/exit/exit_controller.h"
+#include "menus/exit/play_center_controller.h"
+#include "menus/garage/garage_controller.h"
+#include "menus/navigation/highlight_controller.h"
+#include "menus/navigation/popup_controller.h"
+#include "menus/navigation/road_camera_controller.h"
+#include "menus/navigation/shared_menus_controller.h"
+#include "menus/profile/profile_editor_controller.h"
+#include "menus/settings/settings_controller.h"
+#include "menus/share/share_controller.h"
+#include "modes/freeride/daily_races_controller.h"
+#include "modes/freeride/free_ride_controller.h"
+#include "services/ads/ad_manager.h"
+#include "services/analytics/analytics.h"
+#include "services/publisher/qv_game_sdk_manager.h"
+#include "services/publisher/qv_utils.h"
+
+namespace menus {
+namespace {
+
+using app::ApplicationController, app::DataController, app::MenuState, app::AudioType;
+
+void show(const Ref<Node>& node, bool on) {
+    if (node) node->setActive(on);
+}
+
+void withBar(void (SharedMenusController::*action)()) {
+    if (const auto bar = SharedMenusController::instance()) ((*bar).*action)();
+}
+
+}  // namespace
+
+void MenuController::awake() {
+    app::LoadinManager::Instance().hide();
+    menuState = MenuState::PLAYNOWSCREEN;
+    prevMenuState = MenuState::PLAYNOWSCREEN;
+    if (logoRect) logoRectPos = logoRect->anchoredPosition();
+    engine::audio::Mixer::current().listenerVolume = 1;
+    show(freeTicketGO, services::Analytics::GetGroupForABTest("mainMenuButtonColors") == 1);
+    if (watchAndEarnReward) {
+        const int reward = ApplicationController::instance()->syncedData.watchAndEarnReward;
+        watchAndEarnReward->text(std::to_string(reward));
+    }
+}
+
+void MenuController::onEnable() {
+    listen(DataController::ticketsChanged, &MenuController::displayFreeTicketBadge);
+}
+
+void MenuController::start() {
+    app::MenuSoundController::startMenuMusic();
+    if (const auto sound = app::MenuSoundController::instance()) {
+        sound->sfxVolumeChanged(DataController::sfxVolume());
+    }
+    if (!DataController::lastSelectedCarModel().empty()) followForwardFlags();
+    ApplicationController::shouldForwardToRooms = false;
+}
+
+void MenuController::followForwardFlags() {
+    if (ApplicationController::shouldForwardToGarage) {
+        hideActiveScreen();
+        menuState = MenuState::CARSELECT;
+        displayActiveScreen();
+        ApplicationController::shouldForwardToGarage = false;
+    } else if (ApplicationController::shouldForwardToMap ||
+               ApplicationController::shouldForwardToRaces) {
+        hideActiveScreen();
+        menuState = MenuState::MODESELECT;
+        displayActiveScreen();
+        ApplicationController::shouldForwardToMap = false;
+        ApplicationController::shouldForwardToRaces = false;
+    } else if (ApplicationController::shouldForwardToMultiplayer ||
+               ApplicationController::shouldForwardToStore) {
+        // The online rooms and the store come with later screens; until then, home.
+        ApplicationController::shouldForwardToMultiplayer = false;
+        ApplicationController::shouldForwardToStore = false;
+        menuState = MenuState::PLAYNOWSCREEN;
+        displayActiveScreen();
+    } else if (!ApplicationController::shouldForwardToRooms) {
+        menuState = MenuState::PLAYNOWSCREEN;
+        displayActiveScreen();
+        if (DataController::launchCount() > 15) checkHighlights();
+        executeNextStartupAction();
+    }
+}
+
+// Screens
+
+void MenuController::hideActiveScreen() {
+    switch (*menuState) {
+        case MenuState::PLAYNOWSCREEN: hideHome(); break;
+        case MenuState::CARSELECT:
+            if (garageController) garageController->hide();
+            break;
+        case MenuState::FREERIDE_MENU:
+            if (const auto screen = modes::FreeRideController::instance()) screen->hide();
+            break;
+        case MenuState::POLICE_MODE_MENU:
+            if (const auto screen = modes::PoliceController::instance()) screen->hide();
+            break;
+        default: break;
+    }
+}
+
+void MenuController::hideHome() {
+    show(containerGO, false);
+    show(logoGO, false);
+    show(watchAndEarnGO, false);
+    show(starterPackIconGO, false);
+    services::AdManager::RemoveRewardedVideoLoadedHandler();
+    show(dailyLoginRewardButton, false);
+    if (roadCameraController) roadCameraController->HideMoto();
+    show(roadCam, false);
+    withBar(&SharedMenusController::HideMainMenu);
+}
+
+void MenuController::displayActiveScreen() {
+    switch (*menuState) {
+        case MenuState::PLAYNOWSCREEN: displayHome(); break;
+        case MenuState::CARSELECT:
+            if (garageController) garageController->display();
+            show(containerGO, false);
+            break;
+        case MenuState::MODESELECT:
+            // The career map comes with a later screen; until then its place is the free ride's.
+            menuState = MenuState::FREERIDE_MENU;
+            [[fallthrough]];
+        case MenuState::FREERIDE_MENU:
+            if (const auto screen = modes::FreeRideController::instance()) screen->display();
+            showModeFrame();
+            break;
+        case MenuState::POLICE_MODE_MENU:
+            if (const auto screen = modes::PoliceController::instance()) screen->display();
+            showModeFrame();
+            break;
+        case MenuState::GANGS_MENU:
+        case MenuState::ONLINE_RACES_MENU:
+        case MenuState::MISSIONS_MENU:
+            // Screens still to come: home rather than nothing.
+            menuState = MenuState::PLAYNOWSCREEN;
+            displayHome();
+            break;
+        default: break;
+    }
+}
+
+/// A mode screen stands over the road, without the bike.
+void MenuController::showModeFrame() {
+    show(containerGO, true);
+    show(roadCam, true);
+}
+
+void MenuController::displayHome() {
+    show(containerGO, true);
+    const app::SyncedData& settings = ApplicationController::instance()->syncedData;
+    const bool earn = services::AdManager::isRewardBasedVideoLoaded() &&
+                      settings.isWatchAndEarnEnable && !DataController::adFree();
+    show(watchAndEarnGO, earn);
+    if (earn && watchAndEarnReward) {
+        watchAndEarnReward->text(std::to_string(settings.watchAndEarnReward));
+    }
+    if (!earn) ApplicationController::cacheInterstitial();
+    services::AdManager::SetRewardedVideoLoadedHandler(
+        {this, &MenuController::EnableWatchAndEarndButton});
+    displayStarterPackIcon();
+    show(dailyLoginRewardButton, true);
+    if (garageController) garageController->hide();
+    executeNextStartupAction();
+    displayFreeTicketBadge();
+    show(roadCam, true);
+    show(logoGO, true);
+    if (roadCameraController) roadCameraController->ShowMoto();
+    playNowAnimationEnumerator = startRoutine(homeLogoAnimation());
+    withBar(&SharedMenusController::DisplayMainMenu);
+}
+
+void MenuController::switchTo(MenuState state) {
+    hideActiveScreen();
+    prevMenuState = *menuState;
+    menuState = state;
+    displayActiveScreen();
+}
+
+// Buttons
+
+void MenuController::OnButtonFreeRideClicked() {
+    app::playMenuSound(AudioType::UI_CLICK);
+    switchTo(MenuState::FREERIDE_MENU);
+}
+
+void MenuController::OnButtonPoliceClicked() {
+    app::playMenuSound(AudioType::UI_CLICK);
+    switchTo(MenuState::POLICE_MODE_MENU);
+}
+
+void MenuController::OnButtonDailyRacesClicked() {
+    app::playMenuSound(AudioType::UI_CLICK);
+    if (const auto panel = modes::DailyRacesController::instance()) panel->display();
+}
+
+void MenuController::buttonSettingsClicked() {
+    app::playMenuSound(AudioType::UI_CLICK);
+    SettingsController::display();
+}
+
+void MenuController::buttonPlayCenterClicked() {
+    app::playMenuSound(AudioType::UI_CLICK);
+    PlayCenterController::display();
+}
+
+void MenuController::buttonProfileClicked() {
+    app::playMenuSound(AudioType::UI_CLICK);
+    ProfileEditorController::display();
+}
+
+void MenuController::buttonGarageClicked() {
+    services::QvUtils::hideMoreGamesWidget();
+    playNowAnimationEnumerator.stop();
+    app::playMenuSound(AudioType::UI_CLICK);
+    show(starterPackIconGO, false);
+    switchTo(MenuState::CARSELECT);
+    services::QvUtils::showInterstitialIfEnabled(this, "isShowInterstitial_Showroom", 8);
+}
+
+void MenuController::buttonGarageBackClicked() {
+    app::playMenuSound(AudioType::UI_BACK);
+    hideActiveScreen();
+    if (garageController) garageController->buttonCancelClicked();
+    menuState = *prevMenuState;
+    displayActiveScreen();
+}
+
+void MenuController::displaySelectedCarModelInGarage(const std::string& model) {
+    if (garageController) garageController->displayCarModel(model);
+    buttonPlaynowClicked();
+}
+
+void MenuController::buttonPlaynowClicked() {
+    if (DataController::lastSelectedCarModel().empty()) {
+        buttonGarageClicked();
+        return;
+    }
+    app::playMenuSound(AudioType::UI_PASSBY);
+    playNowAnimationEnumerator.stop();
+    show(starterPackIconGO, false);
+    show(watchAndEarnGO, false);
+    services::AdManager::RemoveRewardedVideoLoadedHandler();
+    show(dailyLoginRewardButton, false);
+    playNowAnimationEnumerator = startRoutine(playNowAnimation());
+}
+
+Routine MenuController::homeLogoAnimation() {
+    const float start = Time::time();
+    while (Time::time() - start < 0.4f) {
+        const float t = (Time::time() - start) / 0.4f;
+        if (logoRect)
+            logoRect->anchoredPosition({smoothStep(logoRectPos.x, -52, t), logoRectPos.y});
+        if (logoGroup) logoGroup->alpha(smoothStep(0, 1, t));
+        co_await endOfFrame();
+    }
+    playNowAnimationEnumerator = {};
+}
+
+Routine MenuController::playNowAnimation() {
+    if (roadCameraController) roadCameraController->GoMoto();
+    const float start = Time::time();
+    while (Time::time() - start < 0.2f) {
+        const float t = (Time::time() - start) / 0.2f;
+        if (logoRect) logoRect->anchoredPosition({smoothStep(logoRectPos.x, 20, t), logoRectPos.y});
+        if (logoGroup) logoGroup->alpha(smoothStep(1, 0, t));
+        co_await endOfFrame();
+    }
+    if (roadCameraController) roadCameraController->HideMoto();
+    show(logoGO, false);
+    show(roadCam, false);
+    show(containerGO, false);
+    // The career map's own display comes with it; its stand-in leaves home as any screen does.
+    hideHome();
+    menuState = MenuState::MODESELECT;
+    displayActiveScreen();
+    playNowAnimationEnumerator = {};
+}
+
+// The back key
+
+void MenuController::update() {
+    if (engine::Input::wasPressed(engine::Key::Escape)) buttonBackClicked();
+}
+
+bool MenuController::closeOverlay() {
+    if (ExitController::isOpen()) {
+        ExitController::instance()->hide();
+    } else if (SettingsController::isOpen()) {
+        SettingsController::instance()->hide();
+    } else if (modes::DailyRacesController::isOpen()) {
+        modes::DailyRacesController::instance()->hide();
+    } else {
+        return false;
+    }
+    app::playMenuSound(AudioType::UI_BACK);
+    return true;
+}
+
+void MenuController::buttonBackClicked() {
+    if (app::LoadingController::isOpen()) return;
+    if (closeOverlay()) return;
+    // The editor and the services panel have buttons of their own, but the back key must not
+    // fall through them to the screen below.
+    if (ProfileEditorController::isOpen()) {
+        ProfileEditorController::instance()->buttonCancelClicked();
+        return;
+    }
+    if (PlayCenterController::isOpen()) {
+        PlayCenterController::instance()->buttonCloseClicked();
+        return;
+    }
+    backByState();
+}
+
+void MenuController::backByState() {
+    switch (*menuState) {
+        case MenuState::PLAYNOWSCREEN: services::QVGameSdkManager::Instance().GameExit(); break;
+        case MenuState::CARSELECT:
+            if (ShareController::isOpen) {
+                if (const auto share = ShareController::instance())
+                    share->buttonPictureCloseClicked();
+            } else {
+                buttonGarageBackClicked();
+            }
+            break;
+        case MenuState::FREERIDE_MENU:
+            if (const auto screen = modes::FreeRideController::instance()) {
+                screen->OnButtonBackClicked();
+            }
+            break;
+        case MenuState::POLICE_MODE_MENU:
+            if (const auto screen = modes::PoliceController::instance()) {
+                screen->OnButtonBackClicked();
+            }
+            break;
+        default: break;
+    }
+}
+
+// The start-up queue
+
+void MenuController::executeNextStartupAction() {
+    if (const auto menu = instance()) menu->startRoutine(menu->runNextStartupAction());
+}
+
+Routine MenuController::runNextStartupAction() {
+    co_await endOfFrame();
+    co_await endOfFrame();
+    co_await endOfFrame();
+    if (startupActions.empty()) co_return;
+    const StartupActions next = startupActions.front();
+    next();
+    startupActions.erase(startupActions.begin());
+}
+
+void MenuController::checkHighlights() {
+    const int now = app::Utilities::currentTimestamp();
+    if (DataController::featureUsageQuests() >= now - 864000 || !questsIcon) return;
+    startupActions.push_back([self = Ref<MenuController>(*this), now] {
+        if (!self || !self->questsIcon) return;
+        DataController::featureUsageQuests(now);
+        HighlightController::show(*self->questsIcon, 50, term("featureQuestsTitle"),
+                                  term("featureQuestsDescription"));
+    });
+}
+
+// Rewards and offers
+
+void MenuController::buttonWatchAndEarnClicked() {
+    app::playMenuSound(AudioType::UI_CLICK);
+    services::QVGameSdkManager::Instance().ShowVideoAD(
+        {this,
+         [this] {
+             services::QvUtils::showMsg("激励视频播放成功！");
+             rewardedCompleted();
+         }},
+        {this, [](const std::string& failure) { services::QvUtils::showMsg(failure); }}, "");
+}
+
+void MenuController::rewardedCompleted() {
+    DataController::addCoins(ApplicationController::instance()->syncedData.watchAndEarnReward,
+                             app::CoinTransactionType::DAILYBONUS);
+    show(watchAndEarnGO, true);
+}
+
+void MenuController::rewardedCanceled(const std::string& msg) {
+    PopupController::display(term("sorry"), msg.empty() ? "暂未有可用广告，请稍后重试~！" : msg);
+    PopupController::addButton(term("ok"), {}, PopupButtonColor::GRAY);
+}
+
+void MenuController::OnAdFinished(bool isCompleted) {
+    Log::info("Ad Finished Resul: {}", isCompleted ? "True" : "False");
+    if (isCompleted) {
+        rewardedCompleted();
+    } else {
+        rewardedCanceled("");
+    }
+}
+
+void MenuController::EnableWatchAndEarndButton(bool) {
+    show(watchAndEarnGO, services::AdManager::isRewardBasedVideoLoaded());
+}
+
+void MenuController::displayStarterPackIcon() {
+    const app::SyncedData& settings = ApplicationController::instance()->syncedData;
+    if (!settings.starterPack) {
+        show(starterPackIconGO, false);
+        return;
+    }
+    const int now = app::Utilities::utcTimestamp();
+    const int stamp = DataController::installTimeStamp();
+    const int duration = settings.starterPack->duration;
+    if (stamp < now && stamp + duration > now) return;
+    show(starterPackIconGO, false);
+    if (stamp > 1) DataController::installTimeStamp(now + 5 * duration);
+}
+
+void MenuController::displayFreeTicketBadge() {
+    show(freeTicketGO, true);
+}
+
+void MenuController::PrivacyAgreement() {
+    services::QVGameSdkManager::Instance().GamePrivacyAgreement();
+}
+
+void MenuController::openGames() {
+    services::QVGameSdkManager::Instance().OpenMoreGame();
+}
+
+void MenuController::hideAllUI() {
+    withBar(&SharedMenusController::hide);
+    show(containerGO, false);
+    show(backButtonGO, !containerGO || !containerGO->activeSelf());
+}
+
+}  // namespace menus

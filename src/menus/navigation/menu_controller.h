@@ -1,0 +1,98 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "app/enums.h"
+#include "engine/prelude.h"
+
+namespace engine::ui {
+class CanvasGroup;
+class RectTransform;
+class Text;
+}  // namespace engine::ui
+
+namespace menus {
+
+class GarageController;
+class RoadCameraController;
+
+/// Decides which screen of the menu is on show: the home screen, the garage, the mode screens and
+/// their overlays, the back key, and what the race asked the menu to open next.
+class MenuController : public SceneSingleton<MenuController> {
+public:
+    using StartupActions = std::function<void()>;
+
+    Ref<Node> roadCam;  // the home screen's camera rig; active only while the home screen shows
+    Ref<RoadCameraController> roadCameraController;
+    Ref<Node> containerGO;  // the home screen's buttons and the mode screens' frame
+    Ref<Node> starterPackIconGO, watchAndEarnGO, freeTicketGO, settingsButtonGO, garageButtonGO;
+    Ref<ui::Text> watchAndEarnReward;
+    Ref<Node> logoGO;
+    Ref<ui::CanvasGroup> logoGroup;
+    Ref<ui::RectTransform> logoRect;
+    Ref<GarageController> garageController;
+    Ref<Node> dailyLoginRewardButton;  // none until the login calendar is bound
+    Ref<Node> backButtonGO;            // shown whenever the top bar's home panel is not
+    Ref<Node> questsIcon;              // where the quests are found, for the spotlight
+
+    static inline Static<app::MenuState> menuState{app::MenuState::PLAYNOWSCREEN};
+    static inline Static<app::MenuState> prevMenuState{app::MenuState::PLAYNOWSCREEN};
+
+    RoutineHandle playNowAnimationEnumerator;
+    std::vector<StartupActions> startupActions;  // first in, first out
+
+    void hideActiveScreen();
+    void displayActiveScreen();
+    /// Runs the next queued start-up item at the end of the second frame from now.
+    static void executeNextStartupAction();
+    /// Queues the spotlight on the quests when it has not been shown for ten days.
+    void checkHighlights();
+    /// Shows that bike in the garage, then goes on as Play now does.
+    void displaySelectedCarModelInGarage(const std::string& model);
+
+    void buttonPlaynowClicked();
+    void buttonGarageClicked();
+    void buttonGarageBackClicked();
+    void OnButtonFreeRideClicked();
+    void OnButtonPoliceClicked();
+    void OnButtonDailyRacesClicked();
+    void buttonSettingsClicked();
+    void buttonPlayCenterClicked();
+    void buttonProfileClicked();
+    /// The back key, and any on-screen back button bound to it.
+    void buttonBackClicked();
+
+    void buttonWatchAndEarnClicked();
+    void rewardedCompleted();
+    void rewardedCanceled(const std::string& msg);
+    void EnableWatchAndEarndButton(bool result);
+    void OnAdFinished(bool isCompleted);
+    void displayStarterPackIcon();
+    void displayFreeTicketBadge();
+    void PrivacyAgreement();
+    void openGames();
+    void hideAllUI();
+
+private:
+    void awake() override;
+    void onEnable() override;
+    void start() override;
+    void update() override;
+
+    void followForwardFlags();
+    void displayHome();
+    void hideHome();
+    void showModeFrame();
+    /// Hides the screen on show and opens the one of `state`, remembering where it came from.
+    void switchTo(app::MenuState state);
+    bool closeOverlay();
+    void backByState();
+    Routine runNextStartupAction();
+    Routine homeLogoAnimation();
+    Routine playNowAnimation();
+
+    Vec2 logoRectPos{0};
+};
+
+}  // namespace menus

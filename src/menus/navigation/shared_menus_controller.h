@@ -1,0 +1,71 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/prelude.h"
+#include "engine/ui/sprite.h"
+
+namespace engine::ui {
+class Image;
+class Text;
+}  // namespace engine::ui
+namespace engine::render {
+class ParticleSystem;
+}
+
+namespace menus {
+
+/// The menu's top bar: the player's name and picture, coins, tickets, level and VIP, each change
+/// counted up while its label blinks; and the panels of the bar that the screens switch.
+class SharedMenusController : public SceneSingleton<SharedMenusController> {
+public:
+    Ref<Node> containerGO;
+    Ref<ui::Text> usernameLabel, coinsLabel, ticketsLabel, levelLabel;
+    Ref<ui::Image> userPicture, levelBar, levelGlow, vipLevel;
+    Ref<Node> mainMenu, freeRideMenu, policeModeMenu, carArea;
+    Ref<render::ParticleSystem> coinParticles, ticketParticles;
+    std::vector<ui::Sprite> vipIcons;  // one for each VIP level, 0 to 5
+
+    // Seconds that a change takes to count up; the case game lengthens the coins'.
+    static inline Static<float> coinChangeAnimationDuration{1.f},
+        ticketChangeAnimationDuration{1.f}, levelChangeAnimationDuration{1.f};
+
+    void hide();
+    void display();
+    /// The home panel and the on-screen back button stand in each other's place.
+    void HideMainMenu();
+    void DisplayMainMenu();
+    void HideFreeRideMenu();
+    void DisplayFreeRideMenu();
+    void HidePoliceModeMenu();
+    void DisplayPoliceModeMenu();
+    void hideCarArea();
+    void displayCarArea();
+    void ShowCenterUI();
+
+    void updateCoins();
+    void updateTickets();
+    void updateLevel();
+    void updateVipLevel();
+    void updateUserInfo();
+
+private:
+    void onEnable() override;
+    void start() override;
+
+    Routine countCoins();
+    Routine countTickets();
+    Routine animateLevel();
+
+    int oldCoins = -1, oldTickets = -1;
+    float oldLevel = -1;
+};
+
+/// The share of a level's XP drawn by the bar: a sliver shows even at none, and it never quite
+/// fills.
+float levelBarFill(float fraction);
+/// The blink of a counting label: towards the new colour in the first half of each second, back
+/// in the second.
+Color blinkColor(Color from, Color to, float elapsed);
+
+}  // namespace menus

@@ -1,0 +1,175 @@
+#include "menus/widgets/option_widgets.h"
+
+#include "app/localization_terms.h"
+#include "engine/ui/ui.h"
+
+namespace menus {
+
+void liftOnto(Node& moved, Node& above) {
+    auto& rect = ui::rectOf(moved);
+    const Vec2 size = rect.size(), at = rect.screenPosition();
+    moved.setParent(&above, false);
+    rect.anchors(ui::anchor::center);
+    rect.size(size);
+    rect.screenPosition(at);
+}
+
+void SelectBoxOption::pointerClick(const ui::Pointer&) {
+    if (parentSelectBox) parentSelectBox->optionSelected(*this);
+}
+
+void SelectBoxCatcher::pointerClick(const ui::Pointer&) {
+    if (parentSelectBox) parentSelectBox->close();
+}
+
+void SelectBox::Init() {
+    if (label) return;
+    label = node().at("label").get<ui::Text>();
+    bg = node().at("bg");
+    list = node().at("list");
+    contents = node().at("list/contents");
+    item = node().at("list/contents/item");
+    item->setActive(false);
+    if (auto* catcher = bg->get<SelectBoxCatcher>()) catcher->parentSelectBox = *this;
+    for (const std::string& option : options) {
+        Node& row = engine::clone(*item, contents.get());
+        auto& text = row.at("label").require<ui::Text>();
+        if (localizationPrefix.empty()) {
+            text.text(option);
+        } else {
+            text.term(localizationPrefix + "_" + option);
+        }
+        row.name = option;
+        auto& made = row.require<SelectBoxOption>();
+        made.parentSelectBox = *this;
+        made.value = option;
+        if (option == value) currentOption = made;
+        row.setActive(true);
+        selectBoxOptions.push_back(made);
+    }
+    if (currentOption) {
+        if (localizationPrefix.empty()) {
+            label->text(currentOption->value);
+        } else {
+            label->term(localizationPrefix + "_" + currentOption->value);
+        }
+    }
+    list->setActive(false);
+    bg->setActive(false);
+    resizeContents();
+}
+
+void SelectBox::setValue(const std::string& newValue) {
+    Init();
+    for (const Ref<SelectBoxOption>& option : selectBoxOptions) {
+        if (option->value == newValue) {
+            optionSelected(*option);
+            return;
+        }
+    }
+}
+
+void SelectBox::optionSelected(SelectBoxOption& selectedOption) {
+    if (isOpen) close();
+    if (currentOption && currentOption->value == selectedOption.value) return;
+    value = selectedOption.value;
+    if (localizationPrefix.empty()) {
+        label->text(value);
+    } else {
+        label->term(localizationPrefix + "_" + value);
+    }
+    currentOption = selectedOption;
+    eventListener.raise(value);
+}
+
+void SelectBox::pointerClick(const ui::Pointer&) {
+    if (isOpen) {
+        close();
+    } else {
+        open();
+    }
+}
+
+Node* SelectBox::findCanvasParent() const {
+    for (Node* above = node().parent(); above; above = above->parent()) {
+        if (above->get<ui::Canvas>()) return above;
+    }
+    return nullptr;
+}
+
+void SelectBox::open() {
+    // Over everything else on the canvas, where it stood.
+    if (Node* canvas = findCanvasParent()) {
+        bg->setParent(canvas, false);
+        ui::rectOf(*bg).stretch();
+        liftOnto(*list, *canvas);
+    }
+    isOpen = true;
+    list->setActive(true);
+    bg->setActive(true);
+    bg->setAsLastSibling();
+    list->setAsLastSibling();
+}
+
+void SelectBox::close() {
+    isOpen = false;
+    if (list) list->setActive(false);
+    if (bg) bg->setActive(false);
+}
+
+void SelectBox::resizeContents() {
+    if (!list || !contents) return;
+    const float rows = float(selectBoxOptions.size()) * ui::rectOf(*item).height();
+    ui::rectOf(*list).height(std::min(rows, maxHeight));
+}
+
+void Checkbox::isChecked(bool on) {
+    if (on == checked) return;
+    checked = on;
+    updateTogglePosition();
+    eventListener.raise(on);
+}
+
+void Checkbox::updateTogglePosition() {
+    if (!toggleTransform) return;
+    ui::rectOf(*toggleTransform).anchoredPosition({checked ? 44.f : -44.f, -2.f});
+    if (activeTransform) activeTransform->setActive(checked);
+    if (toggleLabel) toggleLabel->text(checked ? "ON" : "OFF");
+}
+
+void Numerator::Increase() {
+    value = std::min(maxValue, value + step);
+    RefreshLabel();
+}
+
+void Numerator::Decrease() {
+    value = std::max(minValue, value - step);
+    RefreshLabel();
+}
+
+void Numerator::RefreshLabel() {
+    std::string shown = engine::formatGeneral(value);
+    if (!unitLabel.empty()) shown += "\n" + unitLabel;
+    if (label) label->text(shown);
+    if (buttonPlus) buttonPlus->interactable(value < maxValue);
+    if (buttonMinus) buttonMinus->interactable(value > minValue);
+    eventListener.raise(value);
+}
+
+void SliderColor::awake() {
+    slider = node().get<ui::Slider>();
+}
+
+void SliderColor::UpdateSliderBar(float val) {
+    if (!slider) return;
+    slider->value(val);
+    const float t = clamp01(val / slider->maxValue);
+    if (FillImage) FillImage->color(lerp(MinValueColor, MaxValueColor, t));
+}
+
+void ToggleSelection::select(bool isOn) {
+    if (selection) selection->setActive(isOn);
+    if (defaultIcon) defaultIcon->setActive(!isOn);
+}
+
+}  // namespace menus

@@ -1,0 +1,145 @@
+#include "app/localization_terms.h"
+#include "engine/ui/ui.h"
+#include "menus/garage/garage_controller.h"
+#include "menus/navigation/main_menu_controller.h"
+#include "menus/navigation/menu_controller.h"
+#include "menus/navigation/shared_menus_controller.h"
+#include "scenes/kit/kit.h"
+#include "scenes/menu/menu_screens.h"
+
+namespace scenes {
+namespace {
+
+namespace grid = kit::grid;
+namespace palette = kit::palette;
+
+constexpr float columnWidth = 36 * grid::unit;
+
+/// The mode buttons stand in a column on the right, the main one first.
+Node& modeColumn(Node& home) {
+    auto& column = kit::column(home, "modes", grid::gap);
+    column.rect().place(ui::anchor::right, {-4 * grid::unit, -4 * grid::unit}, {columnWidth, 0});
+    column.rect().pivot(ui::anchor::right);
+    return column.node();
+}
+
+/// A mode button with the lock that covers it until the player's level opens the mode.
+Node& lockedButton(Node& parent, std::string name, const char* icon, const char* caption,
+                   ui::Binding binding, menus::MainMenuController& home) {
+    auto parts = kit::button(parent, icon, "", std::move(binding));
+    parts.label.term(caption);
+    Node& button = parts.face.node();
+    button.name = std::move(name);
+    // The lock darkens the button, whose name still shows, and names the level at its end.
+    auto& lock = ui::add<ui::Image>(button, "Lock", ui::Sprite{"kit/button_steel"},
+                                    palette::ink.withAlpha(0.6f));
+    lock.skew = kit::buttonLean;
+    lock.rect().stretch();
+    lock.node().add<ui::Button>(BIND(home, buttonLockClicked, lock.node()));
+    // The level stands in a tag at the button's outer end, clear of its name.
+    auto& tag =
+        ui::add<ui::Image>(lock.node(), "tag", ui::Sprite{"kit/button_steel"}, colors::white);
+    tag.skew = kit::buttonLean;
+    tag.rect().place(ui::anchor::left, {-9 * grid::unit, 0}, {10 * grid::unit, 6 * grid::unit});
+    auto& line = ui::add<kit::IconLine>(tag.node(), "line");
+    line.rect().stretch();
+    auto& padlock =
+        ui::add<ui::Text>(line.node(), "icon", kit::icons::lock,
+                          ui::TextStyle{.font = ui::Font::Icons, .size = 30}, palette::muted);
+    padlock.rect().size({5 * grid::unit, grid::buttonHeight});
+    auto& level =
+        ui::add<ui::Text>(line.node(), "Text", "",
+                          ui::TextStyle{.font = ui::Font::Heading, .size = 30}, palette::muted);
+    level.rect().size({0, grid::buttonHeight});
+    line.icon = padlock;
+    line.label = level;
+    lock.node().setActive(false);
+    return button;
+}
+
+void addLogo(Node& home, menus::MenuController& menu) {
+    auto& logo = ui::addRect(home, "logo");
+    logo.place(ui::anchor::topLeft, {-52, -2 * grid::unit}, {60 * grid::unit, 16 * grid::unit});
+    logo.pivot(ui::anchor::topLeft);
+    auto& group = logo.node().add<ui::CanvasGroup>();
+    group.blocksPointer = false;
+    auto& emblem = ui::add<ui::Image>(logo.node(), "emblem", ui::Sprite{"logo/emblem"});
+    emblem.type = ui::ImageType::Simple;
+    emblem.preserveAspect = true;
+    emblem.rect().place(ui::anchor::left, {10 * grid::unit, 0}, {14 * grid::unit, 14 * grid::unit});
+    auto& name = kit::heading(logo.node(), "name", "VELOCREST", 64);
+    name.rect().place(ui::anchor::left, {25 * grid::unit, 1 * grid::unit},
+                      {34 * grid::unit, 9 * grid::unit});
+    auto& stroke = ui::add<ui::Image>(logo.node(), "stroke", ui::Sprite{}, palette::amber);
+    stroke.skew = kit::buttonLean;
+    stroke.rect().place(ui::anchor::left, {25 * grid::unit, -5 * grid::unit},
+                        {24 * grid::unit, grid::unit});
+    menu.logoGO = logo.node();
+    menu.logoGroup = group;
+    menu.logoRect = logo;
+}
+
+void addModes(Node& home, menus::MenuController& menu, menus::MainMenuController& modes) {
+    Node& column = modeColumn(home);
+    auto play = kit::mainButton(column, kit::icons::play, "", BIND(menu, buttonPlaynowClicked));
+    play.label.term("play");
+    play.face.node().name = "BtnPlay";
+    modes.mainPlay = play.face.node();
+    auto garage = kit::button(column, glyph::garage, "", BIND(menu, buttonGarageClicked));
+    garage.label.term("garage");
+    garage.face.node().name = "BtnGarage";
+    menu.garageButtonGO = garage.face.node();
+    modes.btnFreeRide = lockedButton(column, "BtnFreeRide", glyph::road, "freeride",
+                                     BIND(menu, OnButtonFreeRideClicked), modes);
+    modes.btnPolice = lockedButton(column, "BtnPolice", glyph::police, "Police",
+                                   BIND(menu, OnButtonPoliceClicked), modes);
+    modes.btnDailyRaces = lockedButton(column, "BtnDailyRaces", glyph::daily, "modedailyracetitle",
+                                       BIND(menu, OnButtonDailyRacesClicked), modes);
+}
+
+void addSmallButtons(Node& home, menus::MenuController& menu) {
+    auto& row = kit::row(home, "extras", grid::gap);
+    row.rect().place(ui::anchor::bottomLeft, {4 * grid::unit, 4 * grid::unit}, {0, 0});
+    row.rect().pivot(ui::anchor::bottomLeft);
+    row.fitWidth = true;
+    auto& services = kit::iconButton(row.node(), "services", glyph::services,
+                                     BIND(menu, buttonPlayCenterClicked));
+    menu.questsIcon = services.node();
+    kit::iconButton(row.node(), "privacy", glyph::privacy, BIND(menu, PrivacyAgreement));
+    kit::iconButton(row.node(), "moreGames", glyph::games, BIND(menu, openGames));
+    auto earn =
+        kit::button(row.node(), kit::icons::video, "", BIND(menu, buttonWatchAndEarnClicked));
+    earn.face.node().name = "watchAndEarn";
+    earn.face.rect().size({24 * grid::unit, 6 * grid::unit});
+    menu.watchAndEarnGO = earn.face.node();
+    menu.watchAndEarnReward = earn.label;
+}
+
+}  // namespace
+
+Node& buildHomeScreen(MenuParts parts) {
+    auto& frame = ui::addRect(parts.canvas, "container");
+    frame.stretch();
+    // Darker towards the buttons, so that they read over any road.
+    auto& shade = ui::add<ui::Image>(frame.node(), "shade", ui::Sprite{}, colors::white);
+    shade.gradient =
+        ui::Image::Gradient{palette::ink.withAlpha(0), palette::ink.withAlpha(0.6f), true};
+    shade.rect().stretch({0.45f, 0}, {1, 1});
+    parts.menu.containerGO = frame.node();
+
+    auto& home = ui::addRect(parts.canvas, "home");
+    home.stretch({.top = 10 * grid::unit});
+    auto& modes = home.node().add<menus::MainMenuController>();
+    addLogo(home.node(), parts.menu);
+    addModes(home.node(), parts.menu, modes);
+    addSmallButtons(home.node(), parts.menu);
+
+    auto& back = kit::iconButton(parts.canvas, "back", kit::icons::back,
+                                 BIND(parts.menu, buttonBackClicked));
+    back.rect().place(ui::anchor::topLeft, {3 * grid::unit, -12 * grid::unit}, back.rect().size());
+    parts.menu.backButtonGO = back.node();
+    back.node().setActive(false);
+    return home.node();
+}
+
+}  // namespace scenes

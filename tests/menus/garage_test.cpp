@@ -1,0 +1,130 @@
+#include "app/localization_terms.h"
+#include "engine/platform/localization.h"
+#include "engine/ui/ui.h"
+#include "menus/garage/garage_controller.h"
+#include "menus/menu_fixture.h"
+#include "menus/navigation/popup_controller.h"
+
+namespace {
+
+using app::DataController;
+using menus::GarageController, menus::PopupController;
+
+class GarageTest : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        press("MenuController.buttonGarageClicked");
+    }
+
+    static GarageController& garage() { return *GarageController::instance(); }
+    static std::vector<app::CarData>& bikes() {
+        return app::ApplicationController::instance()->cars;
+    }
+    static int shown() { return garage().currentCarIndex; }
+};
+
+TEST_F(GarageTest, BrowsingWrapsAndChoosesOnlyOwnedBikes) {
+    ASSERT_EQ(shown(), 0);
+    const int last = int(bikes().size()) - 1;
+    press("GarageController.buttonPreviousCarClicked");
+    EXPECT_EQ(shown(), last);
+    press("GarageController.buttonNextCarClicked");
+    EXPECT_EQ(shown(), 0);
+    EXPECT_EQ(DataController::lastSelectedCarModel(), "") << "a bike not owned is not chosen";
+
+    // Owning the third bike: browsing onto it chooses it, and cancel comes back to it.
+    bikes()[2].isPurchased(true);
+    press("GarageController.buttonNextCarClicked");
+    press("GarageController.buttonNextCarClicked");
+    EXPECT_EQ(DataController::lastSelectedCarModel(), bikes()[2].model);
+    press("GarageController.buttonNextCarClicked");
+    EXPECT_EQ(DataController::lastSelectedCarModel(), bikes()[2].model);
+    garage().buttonCancelClicked();
+    EXPECT_EQ(shown(), 2);
+}
+
+TEST_F(GarageTest, ABikeCostsItsPriceExactlyAndAShortageChangesNothing) {
+    const app::CarData& first = bikes()[0];
+    DataController::removeCoins(DataController::coins() - first.price,
+                                app::CoinTransactionType::QUEST);
+    press("GarageController.buttonBuyClicked");
+    EXPECT_TRUE(first.isPurchased());
+    EXPECT_EQ(DataController::coins(), 0);
+
+    press("GarageController.buttonNextCarClicked");
+    press("GarageController.buttonBuyClicked");
+    frames();
+    EXPECT_FALSE(bikes()[1].isPurchased());
+    EXPECT_EQ(DataController::coins(), 0);
+    ASSERT_TRUE(PopupController::isOpen());
+    EXPECT_EQ(PopupController::instance()->messageLabel->text(), term("notenoughcoinsforitem"));
+}
+
+TEST_F(GarageTest, AVideoWatchedForAShortagePaysAndBuysNothing) {
+    DataController::removeCoins(DataController::coins(), app::CoinTransactionType::QUEST);
+    press("GarageController.buttonBuyClicked");
+    frames();
+    const auto& buttons = PopupController::instance()->activeButtons;
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(buttons[1].buttonLabel->text(), "");
+    press("PopupController.button", buttons[1].gameObject->name);
+    step(6);  // the whole video
+    EXPECT_EQ(DataController::coins(),
+              app::ApplicationController::instance()->syncedData.watchAndEarnReward);
+    EXPECT_FALSE(bikes()[0].isPurchased()) << "the player presses buy again";
+}
+
+TEST_F(GarageTest, BuyWithNothingOnOfferDoesNothing) {
+    press("GarageController.buttonBuyClicked");
+    const int coins = DataController::coins();
+    garage().buttonBuyClicked();
+    frames();
+    EXPECT_EQ(DataController::coins(), coins);
+    EXPECT_FALSE(PopupController::isOpen());
+}
+
+TEST_F(GarageTest, AnItemBoughtForOneBikeIsNotOwnedOnAnother) {
+    bikes()[1].isPurchased(true);
+    press("GarageController.buttonBuyClicked");
+    press("GarageController.tabClicked", "paintTab");
+    const app::CarColor& paint = bikes()[0].availableColors.at(1);
+    press("GarageController.itemClicked", formatThousands(paint.price) + "©");
+    press("GarageController.buttonBuyClicked");
+    EXPECT_TRUE(DataController::isGarageItemPurchased(bikes()[0].model, paint));
+    EXPECT_FALSE(
+        DataController::isGarageItemPurchased(bikes()[1].model, bikes()[1].availableColors.at(1)));
+
+    // The open list follows the bike; a paint only tried on is put back when the player leaves.
+    press("GarageController.buttonNextCarClicked");
+    const app::CarColor& tried = bikes()[1].availableColors.at(2);
+    press("GarageController.itemClicked", formatThousands(tried.price) + "©");
+    garage().buttonCancelClicked();
+    EXPECT_EQ(bikes()[1].lastSelectedColor().index, 0);
+    EXPECT_EQ(garage().currentGarageItem, nullptr);
+}
+
+TEST_F(GarageTest, AnUpgradeAtItsTopLevelCannotBeBought) {
+    press("GarageController.buttonBuyClicked");
+    const app::CarData& bike = bikes()[0];
+    while (bike.nitroUpgradeLevel() < bike.nitroMaxUpgrades) bike.increaseNitroUpgradeLevel();
+    garage().displayCarModel(bike.model);
+    press("GarageController.tabClicked", "upgradesTab");
+    const int coins = DataController::coins();
+    press("GarageController.buttonUpgradeClicked", "nitro");
+    EXPECT_EQ(DataController::coins(), coins);
+    EXPECT_EQ(bike.nitroUpgradeLevel(), bike.nitroMaxUpgrades);
+    EXPECT_FALSE(PopupController::isOpen());
+    EXPECT_EQ(garage().upgradeCoinLabels[4]->text(), term("done"));
+    engine::Localization::currentLanguage("Chinese");
+    EXPECT_EQ(garage().upgradeCoinLabels[4]->text(), term("done")) << "in the new language at once";
+}
+
+TEST(GarageFigures, PercentagesRoundHalfToEven) {
+    EXPECT_EQ(menus::percentText(55.5f, 100), "%56");
+    EXPECT_EQ(menus::percentText(54.5f, 100), "%54");
+    EXPECT_EQ(menus::speedText(180.5f), "180");
+    EXPECT_EQ(menus::upgradePriceText(2, 10, 1200), "©1,200");
+}
+
+}  // namespace

@@ -1,0 +1,168 @@
+#include "app/localization_terms.h"
+#include "engine/ui/ui.h"
+#include "menus/exit/exit_controller.h"
+#include "menus/exit/play_center_controller.h"
+#include "menus/menu_fixture.h"
+#include "menus/navigation/highlight_controller.h"
+#include "menus/navigation/popup_controller.h"
+#include "menus/navigation/shared_menus_controller.h"
+#include "menus/profile/profile_editor_controller.h"
+#include "menus/settings/settings_controller.h"
+
+namespace {
+
+using app::ApplicationController, app::DataController;
+using menus::PopupController;
+
+class HomeTest : public MenuTest {};
+
+TEST_F(HomeTest, AModeOpensAtItsLevelAndItsLockSaysWhich) {
+    const struct {
+        float level;
+        bool policeOpen;
+    } cases[] = {{4.99f, false}, {5.f, true}};
+    for (const auto& each : cases) {
+        DataController::level(each.level);
+        frames();
+        EXPECT_EQ(canPress("MenuController.OnButtonPoliceClicked"), each.policeOpen) << each.level;
+        EXPECT_EQ(canPress("MainMenuController.buttonLockClicked", "BtnPolice"), !each.policeOpen);
+    }
+    press("MainMenuController.buttonLockClicked", "BtnFreeRide");
+    frames();
+    ASSERT_TRUE(PopupController::isOpen());
+    EXPECT_EQ(PopupController::instance()->messageLabel->text(), term("reachtounlockmode", 7));
+}
+
+TEST_F(HomeTest, TheBackKeyClosesTheOverlayFirstAndOnlyThenAsksToLeave) {
+    press("MenuController.buttonSettingsClicked");
+    frames(2);
+    ASSERT_TRUE(menus::SettingsController::isOpen());
+    escape();
+    EXPECT_FALSE(menus::SettingsController::isOpen());
+    EXPECT_FALSE(menus::ExitController::isOpen());
+    escape();
+    EXPECT_TRUE(menus::ExitController::isOpen());
+    escape();
+    EXPECT_FALSE(menus::ExitController::isOpen());
+    EXPECT_FALSE(engine::System::isQuitting());
+}
+
+TEST_F(HomeTest, EveryScreenHasAVisibleWayBack) {
+    buyFirstBike();
+    EXPECT_TRUE(canPress("MenuController.buttonBackClicked"));
+    escape();
+    EXPECT_EQ(menuState(), "PLAYNOWSCREEN");
+    EXPECT_FALSE(canPress("MenuController.buttonBackClicked")) << "home is the way back";
+    press("MenuController.buttonPlaynowClicked");
+    step(0.5);
+    EXPECT_EQ(menuState(), "FREERIDE_MENU");
+    EXPECT_TRUE(canPress("FreeRideController.OnButtonBackClicked"));
+    escape();
+    step(0.5);
+    EXPECT_EQ(menuState(), "PLAYNOWSCREEN");
+}
+
+TEST_F(HomeTest, AnyNameIsShownAsPlainTextThatFits) {
+    for (const std::string& name :
+         std::vector<std::string>{"<color=red>Boss</color>", std::string(60, 'W'),
+                                  "疾风骑士之王者归来的传说故事", "Ünïcødé Rïdêr"}) {
+        DataController::playerName(name);
+        frames();
+        const auto& label = menus::SharedMenusController::instance()->usernameLabel;
+        EXPECT_EQ(label->text(), menus::plainName(name)) << "its tags are not read";
+        for (const auto& shown : texts()) {
+            if (shown.path.ends_with("profile/username")) {
+                EXPECT_TRUE(shown.fits) << name;
+            }
+        }
+    }
+}
+
+class HomeFromARaceTest : public MenuTest {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(HomeFromARaceTest, TheGarageFlagWinsAndTheOthersWaitTheirTurn) {
+    Prefs::setInt("scenarioVideo", 0);
+    start();
+    awaitScene("mainmenu");
+    step(2.5);
+    buyFirstBike();
+    ApplicationController::shouldForwardToGarage = true;
+    ApplicationController::shouldForwardToMap = true;
+    Scene::load("mainmenu");
+    awaitScene("mainmenu");
+    EXPECT_EQ(menuState(), "CARSELECT");
+    EXPECT_FALSE(*ApplicationController::shouldForwardToGarage);
+    EXPECT_TRUE(*ApplicationController::shouldForwardToMap);
+}
+
+}  // namespace
+
+namespace {
+
+class HomeAfterManyLaunchesTest : public MenuTest {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(HomeAfterManyLaunchesTest, TheSixteenthLaunchPointsAtTheQuestsAndATapThereGoesThrough) {
+    Prefs::setInt("scenarioVideo", 0);
+    Prefs::setInt("launchCount", 15);
+    start();
+    awaitScene("mainmenu");
+    step(2.5);
+    buyFirstBike();
+    escape();  // home again: a plain start needs a bike, so launch once more
+    relaunch();
+    Prefs::setInt("scenarioVideo", 0);
+    start();
+    awaitScene("mainmenu");
+    step(2.5);
+    EXPECT_TRUE(menus::HighlightController::isOpen());
+    EXPECT_GT(DataController::featureUsageQuests(), 0);
+    const auto& services = menus::MenuController::instance()->questsIcon;
+    const Vec2 at = ui::rectOf(*services).screenPosition();
+    const Vec2 size = ui::Canvas::size() * ui::Canvas::pixelsPerUnit();
+    tap({at.x + 120, size.y - at.y});  // outside the circle: swallowed
+    EXPECT_TRUE(menus::HighlightController::isOpen());
+    tap({at.x, size.y - at.y});
+    EXPECT_FALSE(menus::HighlightController::isOpen());
+    frames(2);
+    EXPECT_TRUE(menus::PlayCenterController::isOpen()) << "the tap reached the quests' button";
+}
+
+}  // namespace
+
+namespace {
+
+class TopBarTest : public MenuTest {};
+
+TEST_F(TopBarTest, CoinsCountUpOverASecondAndTheLevelBarKeepsASliver) {
+    auto& bar = *menus::SharedMenusController::instance();
+    DataController::addCoins(30500 - DataController::coins(), app::CoinTransactionType::QUEST);
+    step(0.5);
+    EXPECT_NE(bar.coinsLabel->text(), "30,500") << "still counting";
+    step(0.6);
+    EXPECT_EQ(bar.coinsLabel->text(), "30,500");
+    EXPECT_FLOAT_EQ(menus::levelBarFill(0.2f), 0.248f);
+    EXPECT_FLOAT_EQ(menus::levelBarFill(0), 0.08f);
+}
+
+class ProfileTest : public MenuTest {};
+
+TEST_F(ProfileTest, CancelKeepsTheGeneratedNameOnlyWhenThereWasNone) {
+    press("MenuController.buttonProfileClicked");
+    frames(2);
+    press("ProfileEditorController.buttonCancelClicked");
+    const std::string generated = DataController::playerName();
+    EXPECT_THAT(generated, testing::MatchesRegex("Rider [0-9]+"));
+    press("MenuController.buttonProfileClicked");
+    frames(2);
+    menus::ProfileEditorController::instance()->nameChanged("Someone else");
+    press("ProfileEditorController.buttonCancelClicked");
+    EXPECT_EQ(DataController::playerName(), generated);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include "app/localization_terms.h"
+#include "engine/platform/files.h"
+#include "engine/platform/localization.h"
+#include "engine/ui/ui.h"
+#include "menus/exit/billboard_controller.h"
+#include "menus/exit/exit_controller.h"
+#include "menus/menu_fixture.h"
+#include "menus/menu_terms.h"
+#include "menus/navigation/popup_controller.h"
+#include "menus/share/share_controller.h"
+
+namespace {
+
+using app::ApplicationController;
+using menus::ExitController, menus::PopupController, menus::ShareController;
+
+class ExitDialogTest : public MenuTest {};
+
+TEST_F(ExitDialogTest, AnAppIsOpenedOnlyAtAWebOrStoreAddressAndOnlyOnceItsIconHasCome) {
+    auto& apps = ApplicationController::instance()->syncedData.exitApps;
+    const std::string noIcon = "http://127.0.0.1:9/icon.png";  // nothing answers there
+    apps = {{.icon = noIcon, .name = "Web", .url = "https://example.org/app"},
+            {.icon = noIcon, .name = "Script", .url = "javascript:alert(1)"},
+            {.icon = noIcon, .name = "Store", .url = "market://details?id=ours"}};
+    escape();
+    ASSERT_TRUE(ExitController::isOpen());
+    std::vector<std::string> opened;
+    engine::Object watcher;
+    engine::System::urlOpened.add(&watcher, [&](const std::string& url) { opened.push_back(url); });
+    for (auto& row : ExitController::instance()->exitAppsUI) row.button->onClick.raise();
+    EXPECT_THAT(opened,
+                testing::ElementsAre("https://example.org/app", "market://details?id=ours"));
+
+    step(1);
+    for (auto& row : ExitController::instance()->exitAppsUI) {
+        EXPECT_FALSE(row.container->activeSelf()) << "a row without its icon stays hidden";
+    }
+    takeLog();
+}
+
+class ShareTest : public MenuTest {
+protected:
+    explicit ShareTest(engine::Platform platform = engine::Platform::android)
+        : MenuTest(withPlatform(platform)) {}
+
+    static Options withPlatform(engine::Platform platform) {
+        Options options;
+        options.engine.platform = platform;
+        return options;
+    }
+
+    void openPhotoScreen() {
+        buyFirstBike();
+        press("ShareController.buttonPictureClicked");
+        takeCalls();
+    }
+};
+
+TEST_F(ShareTest, ThePictureIsSavedAndAnnouncedAsAPng) {
+    openPhotoScreen();
+    press("ShareController.buttonPictureShareClicked");
+    frames(2);
+    std::vector<Call> shares;
+    for (auto& call : takeCalls()) {
+        if (call.method == "startActivity") shares.push_back(call);
+    }
+    ASSERT_EQ(shares.size(), 1u);
+    EXPECT_EQ(shares[0].args[0]["type"], "image/png");
+    const std::string path = shares[0].args[0]["path"];
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_THAT(std::filesystem::path(path).filename().string(),
+                testing::MatchesRegex("2026-03-01-1200[0-9][0-9]\\.png"));
+    press("TextCard.buttonCloseClicked");  // the sheet says where the picture lies
+    EXPECT_TRUE(canPress("ShareController.buttonPictureShareClicked")) << "its controls are back";
+}
+
+class ShareWithNoSheetTest : public ShareTest {
+protected:
+    ShareWithNoSheetTest() : ShareTest(engine::Platform::editor) {}
+};
+
+TEST_F(ShareWithNoSheetTest, AFailedShareGivesTheControlsBackAndSaysSo) {
+    openPhotoScreen();
+    press("ShareController.buttonPictureShareClicked");
+    frames(2);
+    EXPECT_TRUE(PopupController::isOpen());
+    EXPECT_FALSE(ShareController::instance()->isProcessingScreenshot);
+    press("PopupController.button");
+    EXPECT_TRUE(canPress("ShareController.buttonPictureShareClicked"));
+    takeLog();
+}
+
+TEST(MenuTerms, EachLanguageHasEveryTermOfTheMenus) {
+    tools::Driver driver;
+    for (const auto& language : engine::Localization::languages()) {
+        const auto terms = engine::Localization::load(language);
+#define EXPECT_TERM(key) EXPECT_TRUE(terms.contains(#key)) << language.name << ": " #key;
+        MENU_TERMS(EXPECT_TERM)
+#undef EXPECT_TERM
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BillboardName, ABoardShowsTheFirstTwentyFiveCharacters) {
+    EXPECT_EQ(menus::boardName(std::string(30, 'a')), std::string(25, 'a'));
+    EXPECT_EQ(menus::boardName("短名"), "短名");
+}
+
+class BillboardTest : public MenuTest {};
+
+TEST_F(BillboardTest, WithNoAppToShowTheBoardStaysAwayAndTakesNoTap) {
+    auto& board = *menus::BillboardController::instance();
+    EXPECT_FALSE(board.billboard->activeSelf());
+    EXPECT_FALSE(board.boxCollider);
+}
+
+}  // namespace
