@@ -50,6 +50,20 @@ INSTANTIATE_TEST_SUITE_P(, TestRiderModes,
                                          app::ControlMode::JOYSTICK),
                          [](const auto& mode) { return std::string{enumName(mode.param)}; });
 
+class DirectRace : public GameTest {};
+
+TEST_F(DirectRace, IsAFreeRideUnlessAModeIsStored) {
+    boot("game");
+    EXPECT_EQ(state()["gameType"], "FreeRide");
+    EXPECT_EQ(Prefs::getString("lastSelectedGameMode", ""), "FreeRide");
+}
+
+TEST_F(DirectRace, RunsTheStoredMode) {
+    Prefs::setString("lastSelectedGameMode", "Police");
+    boot("game");
+    EXPECT_EQ(state()["gameType"], "Police");
+}
+
 TEST_F(TestRider, LetsGoOfTheControlsWhenTurnedOff) {
     const Json before = rideFreely(*this, 10).back();
     ASSERT_GT(before["speed"].get<float>(), 40);
