@@ -53,6 +53,28 @@ Contact firstContact(float x, const CarController& bike, const TrafficController
     return first;
 }
 
+/// The nearest vehicle ahead in the bike's line: how far its back is from the bike's front, in
+/// metres, and its speed as the bike's km/h.
+struct Leader {
+    float gap = 1e6f;
+    float speed = 0;
+};
+
+Leader leaderAhead(float x, const CarController& bike, const TrafficController& traffic) {
+    const Vec3 at = bike.getPosition();
+    Leader leader;
+    for (const Ref<AIController>& ref : traffic.activeAI) {
+        const AIController* ai = ref.get();
+        if (!ai || !ai->isActive || !ai->isSameDirection) continue;
+        const Vec3 v = ai->getPosition();
+        if (std::abs(v.x - x) >= ai->halfWidth + bike.halfWidth + margin) continue;
+        const float gap = (v.z - ai->halfLength) - (at.z + bike.halfLength);
+        if (gap < -0.5f || gap >= leader.gap) continue;
+        leader = {gap, ai->speed * AIController::speedFactor / CarController::speedFactor};
+    }
+    return leader;
+}
+
 /// Where to ride in `lane` to pass close beside the next slower vehicle in a lane next to it, with
 /// `gap` metres between them; the lane's middle when there is none.
 float closePassLine(int lane, float gap, const CarController& bike,
@@ -141,6 +163,13 @@ TestRider::Plan TestRider::look(const CarController& bike, const TrafficControll
     // Boxed in: fall back to the pace of whoever is ahead, a little under it to open the gap.
     plan.brake = std::min(here, clear[best]) < 1.2f;
     plan.holdSpeed = std::max(ahead.speed - 8, 0.f);
+    // Stuck behind one: keep a safe distance rather than nudge its bumper.
+    const Leader leader = leaderAhead(bike.getPosition().x, bike, traffic);
+    const float metresASecond = bike.currentSpeed * CarController::speedFactor;
+    if (best == current && leader.gap < 2 + 0.8f * metresASecond) {
+        plan.brake = true;
+        plan.holdSpeed = std::min(plan.holdSpeed, std::max(leader.speed - 5, 0.f));
+    }
     plan.urgent = here < 2.5f;
     plan.nitro = !plan.brake && clear[best] > 4 && bike.currentSpeed > 60 &&
                  *race::GameController::nitroTimeLeft > 0;
@@ -180,6 +209,16 @@ void TestRider::steerTowards(float x, bool urgent, const CarController& bike) {
     }
     hold(Key::Left, error < -0.25f);
     hold(Key::Right, error > 0.25f);
+}
+
+void TestRider::Seen::push_back(const Plan& plan) {
+    if (count == plans.size()) pop_front();  // a reaction that long is no reaction
+    plans[(first + count++) % plans.size()] = plan;
+}
+
+void TestRider::Seen::pop_front() {
+    first = (first + 1) % plans.size();
+    --count;
 }
 
 void TestRider::hold(Key key, bool down) {

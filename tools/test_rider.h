@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <array>
 
 #include "engine/input/input.h"
 
@@ -39,7 +39,22 @@ private:
     void steerTowards(float x, bool urgent, const race::CarController& bike);
     void hold(engine::Key key, bool down);
 
-    std::deque<Plan> seen;
+    /// What it has seen and not yet acted on, oldest first; a ring, so that riding allocates
+    /// nothing.
+    class Seen {
+    public:
+        bool empty() const { return count == 0; }
+        const Plan& front() const { return plans[first]; }
+        void push_back(const Plan& plan);
+        void pop_front();
+        void clear() { count = 0; }
+
+    private:
+        std::array<Plan, 64> plans{};  // well over a reaction time's frames
+        std::size_t first = 0, count = 0;
+    };
+
+    Seen seen;
     Plan acting;
     bool held[int(engine::Key::Count)] = {};
     bool tilting = false;

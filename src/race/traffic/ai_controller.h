@@ -96,6 +96,8 @@ public:
     bool changeLane(int newLaneIndex);
     bool forceLaneChange(int newLaneIndex);
 
+    bool isTouchingBike() const { return lastCollision != CollisionType::NONE; }
+
 private:
     void onEnable() override;
     void update() override;

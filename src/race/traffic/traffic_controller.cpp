@@ -95,6 +95,9 @@ void TrafficController::setTraffics() {
         if (entry.type == AIType::RACER) continue;
         for (int i = 0; i < entry.count; ++i) createVehicle(entry.name, entry.type);
     }
+    // Room for every vehicle at once, so that placing one never allocates mid-ride.
+    activeAI.reserve(usableTrafficAI.size() + usableSportAI.size() + usablePoliceAI.size() +
+                     usableRacerAI.size());
 }
 
 AIController& TrafficController::createVehicle(const std::string& name, AIType type) {
