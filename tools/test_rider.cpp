@@ -26,9 +26,11 @@ struct Contact {
     float speed = 1e6f;  // of that vehicle, as the bike's km/h; huge when braking cannot help
 };
 
-Contact firstContact(float x, const CarController& bike, const TrafficController& traffic) {
+/// At `pace`, in the bike's km/h.
+Contact firstContact(float x, float pace, const CarController& bike,
+                     const TrafficController& traffic) {
     const Vec3 at = bike.getPosition();
-    const float bikeSpeed = bike.currentSpeed * CarController::speedFactor;
+    const float bikeSpeed = pace * CarController::speedFactor;
     Contact first;
     for (const Ref<AIController>& ref : traffic.activeAI) {
         const AIController* ai = ref.get();
@@ -76,9 +78,15 @@ Leader leaderAhead(float x, const CarController& bike, const TrafficController& 
 }
 
 /// Where to ride in `lane` to pass close beside the next slower vehicle in a lane next to it, with
-/// `gap` metres between them; the lane's middle when there is none.
-float closePassLine(int lane, float gap, const CarController& bike,
-                    const TrafficController& traffic) {
+/// `gap` metres between them, and how far ahead that vehicle is; the lane's middle and 60 m when
+/// there is none.
+struct ClosePass {
+    float line = 0;
+    float ahead = 60;  // metres
+};
+
+ClosePass closePassLine(int lane, float gap, const CarController& bike,
+                        const TrafficController& traffic) {
     const float middle = TrafficController::lanePositions[lane];
     const Vec3 at = bike.getPosition();
     const float bikeSpeed = bike.currentSpeed * CarController::speedFactor;
@@ -98,7 +106,7 @@ float closePassLine(int lane, float gap, const CarController& bike,
         const float apart = ai->halfWidth + bike.halfWidth + gap;
         line = v.x - (side > 0 ? apart : -apart);
     }
-    return line;
+    return {line, nearest};
 }
 
 int nearestLane(float x) {
@@ -137,16 +145,21 @@ void TestRider::update() {
 TestRider::Plan TestRider::look(const CarController& bike, const TrafficController& traffic) const {
     const auto& lanes = TrafficController::lanePositions;
     const int current = nearestLane(bike.getPosition().x);
-    std::array<float, TrafficController::laneCount> clear{};
+    // A lane is judged at the pace one wants to ride, so that a slow vehicle ahead is worth
+    // passing even while the bike is held down to its speed.
+    const float wanted = std::max(bike.currentSpeed, traffic.bike.upgradedMaxSpeed);
+    std::array<float, TrafficController::laneCount> clear{}, safe{};
     for (int lane = 0; lane < TrafficController::laneCount; ++lane) {
-        clear[lane] = firstContact(lanes[lane], bike, traffic).seconds;
-        if (TrafficController::isOncomingLane(lane)) clear[lane] *= 0.7f;
+        clear[lane] = firstContact(lanes[lane], wanted, bike, traffic).seconds;
+        safe[lane] = firstContact(lanes[lane], bike.currentSpeed, bike, traffic).seconds;
+        if (TrafficController::isOncomingLane(lane)) clear[lane] *= 0.7f, safe[lane] *= 0.7f;
     }
-    // A lane is within reach when every lane on the way to it leaves time to cross.
+    // A lane is within reach when every lane on the way to it leaves time to cross, as fast as
+    // the bike goes now.
     auto reachable = [&](int lane) {
         const int step = lane > current ? 1 : -1;
-        for (int on = current; on != lane + step; on += step)
-            if (clear[on] < 1.2f + 0.5f * float(std::abs(on - current))) return false;
+        for (int on = current + step; on != lane + step; on += step)
+            if (safe[on] < 1.2f + 0.5f * float(std::abs(on - current))) return false;
         return true;
     };
     int best = current;
@@ -154,14 +167,19 @@ TestRider::Plan TestRider::look(const CarController& bike, const TrafficControll
         if (lane != current && reachable(lane) && clear[lane] > clear[best] + 1) best = lane;
     }
     if (clear[current] >= noContact * 0.5f) best = current;  // the way ahead is open: stay
-    const Contact ahead = firstContact(bike.getPosition().x, bike, traffic);
+    const Contact ahead = firstContact(bike.getPosition().x, bike.currentSpeed, bike, traffic);
     const float here = ahead.seconds;
     Plan plan{.seenAt = Time::preciseRealTime(), .lane = best};
     plan.line = TrafficController::lanePositions[best];
-    if (clear[best] > 3 && bike.currentSpeed > 100)
-        plan.line = closePassLine(best, closePassGap, bike, traffic);
+    // A near pass counts from 100 km/h: line up beside a slower vehicle, and save the nitro to be
+    // fast enough as the bike draws level with it.
+    ClosePass pass;
+    if (safe[best] > 3 && bike.currentSpeed > 80) {
+        pass = closePassLine(best, closePassGap, bike, traffic);
+        plan.line = pass.line;
+    }
     // Boxed in: fall back to the pace of whoever is ahead, a little under it to open the gap.
-    plan.brake = std::min(here, clear[best]) < 1.2f;
+    plan.brake = std::min(here, safe[best]) < 1.2f;
     plan.holdSpeed = std::max(ahead.speed - 8, 0.f);
     // Stuck behind one: keep a safe distance rather than nudge its bumper.
     const Leader leader = leaderAhead(bike.getPosition().x, bike, traffic);
@@ -171,8 +189,11 @@ TestRider::Plan TestRider::look(const CarController& bike, const TrafficControll
         plan.holdSpeed = std::min(plan.holdSpeed, std::max(leader.speed - 5, 0.f));
     }
     plan.urgent = here < 2.5f;
-    plan.nitro = !plan.brake && clear[best] > 4 && bike.currentSpeed > 60 &&
+    plan.nitro = !plan.brake && safe[best] > 3 && pass.ahead < 35 && bike.currentSpeed > 75 &&
                  *race::GameController::nitroTimeLeft > 0;
+    // On an open road at speed, lift the front wheel; anything to steer round puts it down.
+    plan.wheelie =
+        !plan.brake && !plan.urgent && best == current && safe[best] > 6 && bike.currentSpeed > 70;
     return plan;
 }
 
@@ -190,6 +211,7 @@ void TestRider::act(const Plan& plan, const CarController& bike) {
     press(Key::Down, tooFast, *InputController::isBrakePressed);
     press(Key::Up, !plan.brake, *InputController::isGasPressed);
     press(Key::Shift, plan.nitro, *race::GameController::isNitroDown);
+    press(Key::Space, plan.wheelie, *race::GameController::isfrontLiftDown);
     const float x = bike.getPosition().x;
     steerTowards(plan.lane < 0 ? x : plan.line, plan.urgent, bike);
 }

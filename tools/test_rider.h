@@ -12,7 +12,8 @@ class TrafficController;
 namespace tools {
 
 /// A competent computer player for the race: it reads the road and the traffic, and works the
-/// inputs a person has (tilt or the steering keys, gas, brake, nitro), a reaction time late. It
+/// inputs a person has (tilt or the steering keys, gas, brake, nitro, the front wheel's lift), a
+/// reaction time late. It
 /// never moves the bike or touches the run's state.
 class TestRider {
 public:
@@ -29,7 +30,7 @@ private:
         double seenAt = 0;  // real seconds
         int lane = -1;      // -1: hold the line
         float line = 0;     // x to ride at in that lane
-        bool brake = false, nitro = false;
+        bool brake = false, nitro = false, wheelie = false;
         float holdSpeed = 0;  // km/h to brake down to
         bool urgent = false;  // the way ahead closes soon: steer hard
     };

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "app/enums.h"
+#include "race/run/game_controller.h"
 #include "support/game_test.h"
 #include "tools/commands.h"
 
@@ -49,6 +50,12 @@ INSTANTIATE_TEST_SUITE_P(, TestRiderModes,
                          testing::Values(app::ControlMode::GYRO, app::ControlMode::BUTTONS,
                                          app::ControlMode::JOYSTICK),
                          [](const auto& mode) { return std::string{enumName(mode.param)}; });
+
+TEST_F(TestRider, LiftsTheFrontWheelOnOpenRoadAndBurnsTheNitro) {
+    rideFreely(*this, 60);
+    EXPECT_GT(*race::GameController::finalFrontliftDuration, 1.f);
+    EXPECT_TRUE(*race::GameController::isNitroUsed);
+}
 
 class DirectRace : public GameTest {};
 
