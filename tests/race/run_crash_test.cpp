@@ -3,6 +3,8 @@
 #include "engine/render/particles.h"
 #include "engine/ui/ui.h"
 #include "race/run/extra_life_ui_controller.h"
+#include "race/traffic/ai_controller.h"
+#include "race/traffic/traffic_controller.h"
 #include "run_fixture.h"
 #include "services/analytics/analytics.h"
 
@@ -149,6 +151,36 @@ TEST_F(RaceCrash, TheCrashEffectRidesWithTheBikeAndStartsAgainAtEachCrash) {
     EXPECT_EQ(effect->position(), (Vec3{1, 0.5f, 3}));
     for (auto* system : effect->getAllInChildren<render::ParticleSystem>()) {
         EXPECT_TRUE(system->isPlaying()) << system->node().name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class RaceKnock : public RunTest {};
+
+TEST_F(RaceKnock, AVehicleThatRunsIntoTheBikeFromBehindIsWreckedAndTurnedAway) {
+    go(GameType::FreeRide);
+    step(1);
+    race::CarController& bike = **race::GameController::carController;
+    auto traffic = race::TrafficController::instance();
+    ASSERT_TRUE(traffic);
+    const struct {
+        float side;  // of the vehicle from the bike, metres
+        float turn;
+    } cases[] = {{-1.5f, 1}, {1.5f, -1}, {0.5f, 0}};
+    for (const auto& each : cases) {
+        race::AIController* vehicle = nullptr;
+        for (const auto& ref : traffic->activeAI)
+            if (ref && !ref->isCrashed()) vehicle = ref.get();
+        ASSERT_NE(vehicle, nullptr);
+        vehicle->node().position(bike.getPosition() + Vec3{each.side, 0, -4});
+        bike.AIColliderEnter(CollisionType::BACK, *vehicle);
+        EXPECT_TRUE(vehicle->isCrashed()) << each.side;
+        EXPECT_EQ(vehicle->yRotation, each.turn) << each.side;
+        bike.AIColliderExit();
+        bike.carStatus = CarStatus::NORMAL;
     }
 }
 

@@ -118,9 +118,12 @@ void CarController::bump(CollisionType collisionType, AIController& vehicle) {
                 *app::ApplicationController::currentGameType == app::GameType::Racing &&
                 vehicle.type == AIType::SPORT;
             if (sportInRace) return;
-            // The vehicle is knocked out by the run's contact rules, which own its wreck.
+            // Knocked from behind, the vehicle is a wreck that rolls out with its hazards on.
             vehicle.speed = std::max(0.f, currentSpeed - 2);
+            vehicle.isCrashed(true);
             vehicle.switchStops(true);
+            const float apart = getPosition().x - vehicle.getPosition().x;
+            vehicle.yRotation = apart > 1 ? 1.f : apart < -1 ? -1.f : 0.f;
             break;
         }
         case CollisionType::NONE: break;

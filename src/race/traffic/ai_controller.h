@@ -60,6 +60,7 @@ public:
     // The state of the drive.
 
     float speed = 0, targetSpeed = 0, topSpeed = 0;
+    float yRotation = 0;  // the way a knocked vehicle was turned: -1, 0 or 1
     bool isSameDirection = true, isSwitchingLane = false;
     bool isColliderEnabled = true, canGiveScore = true;
     float positionZ = 0;          // as of its last update
