@@ -185,3 +185,30 @@ TEST_F(RaceKnock, AVehicleThatRunsIntoTheBikeFromBehindIsWreckedAndTurnedAway) {
 }
 
 }  // namespace
+
+namespace {
+
+class RaceRecovery : public RunTest {
+protected:
+    void SetUp() override {
+        Prefs::setString("lastSelectedGameMode", "Police");
+        RunTest::SetUp();
+    }
+};
+
+TEST_F(RaceRecovery, ARecoveredBikeLeavesThePoliceBehind) {
+    step(4);
+    ride(true);
+    auto traffic = race::TrafficController::instance();
+    const auto police = [&] {
+        return std::ranges::count_if(traffic->activeAI, [](const auto& ref) {
+            return ref && ref->type == app::AIType::POLICE;
+        });
+    };
+    ASSERT_TRUE(stepUntil([&] { return police() > 0; }, 30));
+    (*race::GameController::carController)->realignCar();
+    EXPECT_EQ(police(), 0);
+    EXPECT_EQ(traffic->activePoliceCount, 0);
+}
+
+}  // namespace

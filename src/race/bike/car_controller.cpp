@@ -425,6 +425,7 @@ void CarController::realignCar() {
     currentSpeed = baseSpeed;
     currentGear = 1;
     currentStrafeSpeed = upgradedStrafeSpeed;
+    if (auto traffic = TrafficController::instance()) traffic->resetAllPoliceAIs();
     if (auto camera = CameraController::instance()) camera->resetCamera();
     if (soundController) soundController->startCarEngineSound();
 }
