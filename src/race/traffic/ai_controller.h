@@ -52,6 +52,7 @@ public:
     bool isActive = false;    // on the road
     bool actionMode = false;  // a rival, or the police in a chase
     float actionDifficulty = 0;
+    float raceDistance = 0;  // metres: a rival's race
     float trafficSpeed = 1, trafficMobility = 0;
     int currentLaneIndex = 0, targetLaneIndex = 0;
     float nextLanePosition = 0;  // x at the end of the lane change
