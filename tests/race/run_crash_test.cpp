@@ -1,6 +1,7 @@
 #include "app/data_controller.h"
 #include "app/localization_terms.h"
 #include "engine/render/particles.h"
+#include "engine/scene/animator.h"
 #include "engine/ui/ui.h"
 #include "race/run/extra_life_ui_controller.h"
 #include "race/traffic/ai_controller.h"
@@ -209,6 +210,27 @@ TEST_F(RaceRecovery, ARecoveredBikeLeavesThePoliceBehind) {
     (*race::GameController::carController)->realignCar();
     EXPECT_EQ(police(), 0);
     EXPECT_EQ(traffic->activePoliceCount, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class RaceFinish : public RunTest {};
+
+TEST_F(RaceFinish, TheChequeredFlagWavesOverTheViewUntilItIsPutAway) {
+    go(GameType::FreeRide);
+    step(1);
+    Node* flag = game().flagCamera.get();
+    ASSERT_NE(flag, nullptr);
+    EXPECT_FALSE(flag->activeSelf());
+    game().displayFlagAnimation();
+    step(0.9);
+    EXPECT_TRUE(flag->activeSelf());
+    EXPECT_TRUE(game().flagAnimator->isPlaying());
+    keepPicture("finish_flag");
+    game().hideFlagAnimation();
+    EXPECT_FALSE(flag->activeSelf());
 }
 
 }  // namespace
