@@ -174,7 +174,7 @@ TestRider::Plan TestRider::look(const CarController& bike, const TrafficControll
     // A near pass counts from 100 km/h: line up beside a slower vehicle, and save the nitro to be
     // fast enough as the bike draws level with it.
     ClosePass pass;
-    if (safe[best] > 3 && bike.currentSpeed > 80) {
+    if (safe[best] > 2 && here > 2.5f && bike.currentSpeed > 80) {
         pass = closePassLine(best, closePassGap, bike, traffic);
         plan.line = pass.line;
     }
@@ -189,7 +189,9 @@ TestRider::Plan TestRider::look(const CarController& bike, const TrafficControll
         plan.holdSpeed = std::min(plan.holdSpeed, std::max(leader.speed - 5, 0.f));
     }
     plan.urgent = here < 2.5f;
-    plan.nitro = !plan.brake && safe[best] > 3 && pass.ahead < 35 && bike.currentSpeed > 75 &&
+    // Lined up first: leaning hard while burning it would waste half the push.
+    const bool linedUp = std::abs(bike.getPosition().x - plan.line) < 0.3f;
+    plan.nitro = !plan.brake && linedUp && pass.ahead < 45 && bike.currentSpeed > 75 &&
                  *race::GameController::nitroTimeLeft > 0;
     // On an open road at speed, lift the front wheel; anything to steer round puts it down.
     plan.wheelie =

@@ -57,6 +57,13 @@ TEST_F(TestRider, LiftsTheFrontWheelOnOpenRoadAndBurnsTheNitro) {
     EXPECT_TRUE(*race::GameController::isNitroUsed);
 }
 
+TEST_F(TestRider, PassesCloseOnABikeFastEnoughToScoreForIt) {
+    Prefs::setString("lastSelectedCarModel", "talus_250x");
+    const Json last = rideFreely(*this, 180).back();
+    EXPECT_GE(last["nearPasses"].get<int>(), 2) << last.dump();
+    EXPECT_EQ(last["crashCount"].get<int>(), 0) << last.dump();
+}
+
 class DirectRace : public GameTest {};
 
 TEST_F(DirectRace, IsAFreeRideUnlessAModeIsStored) {
