@@ -38,6 +38,8 @@ TEST_F(RaceCrash, AFreeRideUsesTheExtraLifeThenOffersOneContinueThenEnds) {
 
     crash();
     ASSERT_TRUE(ExtraLifeUIController::isOpen());
+    step(0.5);
+    keepPicture("second_chance");
     offer().buttonContinueWithTicketClicked();
     EXPECT_FALSE(ExtraLifeUIController::isOpen());
     EXPECT_EQ(DataController::tickets(), 0);
