@@ -66,6 +66,7 @@ Driver::BenchFigures Driver::bench(double seconds) {
     const int count = std::max(1, int(seconds * Time::targetFrameRate() + 0.5));
     double total = 0, stepping = 0;
     for (int i = 0; i < count; ++i) {
+        if (rider) rider->update();
         const auto frameStart = std::chrono::steady_clock::now();
         running->step();
         stepping += millisecondsSince(frameStart);

@@ -26,9 +26,11 @@ struct Contact {
     float speed = 1e6f;  // of that vehicle, as the bike's km/h; huge when braking cannot help
 };
 
-Contact firstContact(float x, const CarController& bike, const TrafficController& traffic) {
+/// At `pace`, in the bike's km/h.
+Contact firstContact(float x, float pace, const CarController& bike,
+                     const TrafficController& traffic) {
     const Vec3 at = bike.getPosition();
-    const float bikeSpeed = bike.currentSpeed * CarController::speedFactor;
+    const float bikeSpeed = pace * CarController::speedFactor;
     Contact first;
     for (const Ref<AIController>& ref : traffic.activeAI) {
         const AIController* ai = ref.get();
@@ -53,10 +55,38 @@ Contact firstContact(float x, const CarController& bike, const TrafficController
     return first;
 }
 
+/// The nearest vehicle ahead in the bike's line: how far its back is from the bike's front, in
+/// metres, and its speed as the bike's km/h.
+struct Leader {
+    float gap = 1e6f;
+    float speed = 0;
+};
+
+Leader leaderAhead(float x, const CarController& bike, const TrafficController& traffic) {
+    const Vec3 at = bike.getPosition();
+    Leader leader;
+    for (const Ref<AIController>& ref : traffic.activeAI) {
+        const AIController* ai = ref.get();
+        if (!ai || !ai->isActive || !ai->isSameDirection) continue;
+        const Vec3 v = ai->getPosition();
+        if (std::abs(v.x - x) >= ai->halfWidth + bike.halfWidth + margin) continue;
+        const float gap = (v.z - ai->halfLength) - (at.z + bike.halfLength);
+        if (gap < -0.5f || gap >= leader.gap) continue;
+        leader = {gap, ai->speed * AIController::speedFactor / CarController::speedFactor};
+    }
+    return leader;
+}
+
 /// Where to ride in `lane` to pass close beside the next slower vehicle in a lane next to it, with
-/// `gap` metres between them; the lane's middle when there is none.
-float closePassLine(int lane, float gap, const CarController& bike,
-                    const TrafficController& traffic) {
+/// `gap` metres between them, and how far ahead that vehicle is; the lane's middle and 60 m when
+/// there is none.
+struct ClosePass {
+    float line = 0;
+    float ahead = 60;  // metres
+};
+
+ClosePass closePassLine(int lane, float gap, const CarController& bike,
+                        const TrafficController& traffic) {
     const float middle = TrafficController::lanePositions[lane];
     const Vec3 at = bike.getPosition();
     const float bikeSpeed = bike.currentSpeed * CarController::speedFactor;
@@ -76,7 +106,7 @@ float closePassLine(int lane, float gap, const CarController& bike,
         const float apart = ai->halfWidth + bike.halfWidth + gap;
         line = v.x - (side > 0 ? apart : -apart);
     }
-    return line;
+    return {line, nearest};
 }
 
 int nearestLane(float x) {
@@ -115,16 +145,21 @@ void TestRider::update() {
 TestRider::Plan TestRider::look(const CarController& bike, const TrafficController& traffic) const {
     const auto& lanes = TrafficController::lanePositions;
     const int current = nearestLane(bike.getPosition().x);
-    std::array<float, TrafficController::laneCount> clear{};
+    // A lane is judged at the pace one wants to ride, so that a slow vehicle ahead is worth
+    // passing even while the bike is held down to its speed.
+    const float wanted = std::max(bike.currentSpeed, traffic.bike.upgradedMaxSpeed);
+    std::array<float, TrafficController::laneCount> clear{}, safe{};
     for (int lane = 0; lane < TrafficController::laneCount; ++lane) {
-        clear[lane] = firstContact(lanes[lane], bike, traffic).seconds;
-        if (TrafficController::isOncomingLane(lane)) clear[lane] *= 0.7f;
+        clear[lane] = firstContact(lanes[lane], wanted, bike, traffic).seconds;
+        safe[lane] = firstContact(lanes[lane], bike.currentSpeed, bike, traffic).seconds;
+        if (TrafficController::isOncomingLane(lane)) clear[lane] *= 0.7f, safe[lane] *= 0.7f;
     }
-    // A lane is within reach when every lane on the way to it leaves time to cross.
+    // A lane is within reach when every lane on the way to it leaves time to cross, as fast as
+    // the bike goes now.
     auto reachable = [&](int lane) {
         const int step = lane > current ? 1 : -1;
-        for (int on = current; on != lane + step; on += step)
-            if (clear[on] < 1.2f + 0.5f * float(std::abs(on - current))) return false;
+        for (int on = current + step; on != lane + step; on += step)
+            if (safe[on] < 1.2f + 0.5f * float(std::abs(on - current))) return false;
         return true;
     };
     int best = current;
@@ -132,18 +167,35 @@ TestRider::Plan TestRider::look(const CarController& bike, const TrafficControll
         if (lane != current && reachable(lane) && clear[lane] > clear[best] + 1) best = lane;
     }
     if (clear[current] >= noContact * 0.5f) best = current;  // the way ahead is open: stay
-    const Contact ahead = firstContact(bike.getPosition().x, bike, traffic);
+    const Contact ahead = firstContact(bike.getPosition().x, bike.currentSpeed, bike, traffic);
     const float here = ahead.seconds;
     Plan plan{.seenAt = Time::preciseRealTime(), .lane = best};
     plan.line = TrafficController::lanePositions[best];
-    if (clear[best] > 3 && bike.currentSpeed > 100)
-        plan.line = closePassLine(best, closePassGap, bike, traffic);
+    // A near pass counts from 100 km/h: line up beside a slower vehicle, and save the nitro to be
+    // fast enough as the bike draws level with it.
+    ClosePass pass;
+    if (safe[best] > 2 && here > 2.5f && bike.currentSpeed > 80) {
+        pass = closePassLine(best, closePassGap, bike, traffic);
+        plan.line = pass.line;
+    }
     // Boxed in: fall back to the pace of whoever is ahead, a little under it to open the gap.
-    plan.brake = std::min(here, clear[best]) < 1.2f;
+    plan.brake = std::min(here, safe[best]) < 1.2f;
     plan.holdSpeed = std::max(ahead.speed - 8, 0.f);
+    // Stuck behind one: keep a safe distance rather than nudge its bumper.
+    const Leader leader = leaderAhead(bike.getPosition().x, bike, traffic);
+    const float metresASecond = bike.currentSpeed * CarController::speedFactor;
+    if (best == current && leader.gap < 2 + 0.8f * metresASecond) {
+        plan.brake = true;
+        plan.holdSpeed = std::min(plan.holdSpeed, std::max(leader.speed - 5, 0.f));
+    }
     plan.urgent = here < 2.5f;
-    plan.nitro = !plan.brake && clear[best] > 4 && bike.currentSpeed > 60 &&
+    // Lined up first: leaning hard while burning it would waste half the push.
+    const bool linedUp = std::abs(bike.getPosition().x - plan.line) < 0.3f;
+    plan.nitro = !plan.brake && linedUp && pass.ahead < 45 && bike.currentSpeed > 75 &&
                  *race::GameController::nitroTimeLeft > 0;
+    // On an open road at speed, lift the front wheel; anything to steer round puts it down.
+    plan.wheelie =
+        !plan.brake && !plan.urgent && best == current && safe[best] > 6 && bike.currentSpeed > 70;
     return plan;
 }
 
@@ -161,6 +213,7 @@ void TestRider::act(const Plan& plan, const CarController& bike) {
     press(Key::Down, tooFast, *InputController::isBrakePressed);
     press(Key::Up, !plan.brake, *InputController::isGasPressed);
     press(Key::Shift, plan.nitro, *race::GameController::isNitroDown);
+    press(Key::Space, plan.wheelie, *race::GameController::isfrontLiftDown);
     const float x = bike.getPosition().x;
     steerTowards(plan.lane < 0 ? x : plan.line, plan.urgent, bike);
 }
@@ -180,6 +233,16 @@ void TestRider::steerTowards(float x, bool urgent, const CarController& bike) {
     }
     hold(Key::Left, error < -0.25f);
     hold(Key::Right, error > 0.25f);
+}
+
+void TestRider::Seen::push_back(const Plan& plan) {
+    if (count == plans.size()) pop_front();  // a reaction that long is no reaction
+    plans[(first + count++) % plans.size()] = plan;
+}
+
+void TestRider::Seen::pop_front() {
+    first = (first + 1) % plans.size();
+    --count;
 }
 
 void TestRider::hold(Key key, bool down) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <array>
 
 #include "engine/input/input.h"
 
@@ -12,7 +12,8 @@ class TrafficController;
 namespace tools {
 
 /// A competent computer player for the race: it reads the road and the traffic, and works the
-/// inputs a person has (tilt or the steering keys, gas, brake, nitro), a reaction time late. It
+/// inputs a person has (tilt or the steering keys, gas, brake, nitro, the front wheel's lift), a
+/// reaction time late. It
 /// never moves the bike or touches the run's state.
 class TestRider {
 public:
@@ -29,7 +30,7 @@ private:
         double seenAt = 0;  // real seconds
         int lane = -1;      // -1: hold the line
         float line = 0;     // x to ride at in that lane
-        bool brake = false, nitro = false;
+        bool brake = false, nitro = false, wheelie = false;
         float holdSpeed = 0;  // km/h to brake down to
         bool urgent = false;  // the way ahead closes soon: steer hard
     };
@@ -39,7 +40,22 @@ private:
     void steerTowards(float x, bool urgent, const race::CarController& bike);
     void hold(engine::Key key, bool down);
 
-    std::deque<Plan> seen;
+    /// What it has seen and not yet acted on, oldest first; a ring, so that riding allocates
+    /// nothing.
+    class Seen {
+    public:
+        bool empty() const { return count == 0; }
+        const Plan& front() const { return plans[first]; }
+        void push_back(const Plan& plan);
+        void pop_front();
+        void clear() { count = 0; }
+
+    private:
+        std::array<Plan, 64> plans{};  // well over a reaction time's frames
+        std::size_t first = 0, count = 0;
+    };
+
+    Seen seen;
     Plan acting;
     bool held[int(engine::Key::Count)] = {};
     bool tilting = false;

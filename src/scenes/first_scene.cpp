@@ -46,9 +46,17 @@ void buildServices(Node& root) {
     services::VantorelManager::ensureExists();
 }
 
+/// A race entered straight from the command line runs the stored choice of mode; with none yet, it
+/// is a free ride, as if the player had picked one.
+void chooseModeForDirectRace(const std::string& nextScene) {
+    const auto& mode = app::DataController::selectedGameType;
+    if (nextScene == "game" && !engine::Prefs::hasKey(mode.key())) mode(app::GameType::FreeRide);
+}
+
 }  // namespace
 
 void buildFirstScene(Node& root, const std::string& nextScene) {
+    chooseModeForDirectRace(nextScene);
     root.addChild("data").add<app::DataController>();
     root.addChild("application").add<app::ApplicationController>().loadCatalogues();
     root.addChild("racing").add<modes::RacingController>();

@@ -198,6 +198,33 @@ TEST_F(Render, ATextureReadBackHasPremultipliedColourWhereItIsTranslucent) {
     EXPECT_THAT(read.at(16, 29), IsColor(colors::clear, 0));
 }
 
+TEST(RenderBitmap, HalvingAveragesEachTwoByTwoAndKeepsTheLastColumnOfAnOddSide) {
+    Bitmap full(3, 2, colors::black);
+    full.set(0, 0, colors::white);
+    full.set(1, 1, colors::white);
+    full.set(2, 0, {1, 0, 0, 1});
+    const Bitmap half = full.halved();
+    ASSERT_EQ(half.width, 1);
+    ASSERT_EQ(half.height, 1);
+    EXPECT_THAT(half.at(0, 0), IsColor(Color{0.5f, 0.5f, 0.5f, 1}, 0.01f));
+    const Bitmap line = Bitmap(1, 5, colors::white).halved();
+    EXPECT_EQ(line.width, 1);
+    EXPECT_EQ(line.height, 2);
+}
+
+TEST_F(Render, AFarFineTextureIsDrawnInTheMeanOfItsColours) {
+    Bitmap checks(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) checks.set(x, y, (x + y) % 2 ? colors::white : colors::black);
+    auto texture = std::make_shared<render::Texture>(std::move(checks),
+                                                     render::TextureOptions{.mipmaps = true});
+    addCamera();
+    addNode("far", {0, 0, 30})
+        .add<MeshRenderer>(makeMesh(MeshData::quad({4, 4})),
+                           makeMaterial({.shader = Shader::Unlit, .texture = texture}));
+    EXPECT_THAT(middle(drawn()), IsColor(Color{0.5f, 0.5f, 0.5f, 1}, 0.08f));
+}
+
 TEST_F(Render, OnlyWhatIsInViewAndAmongTheCamerasLayersIsDrawn) {
     Camera& camera = addCamera();
     camera.cullingMask = render::allLayers & ~render::layerBit(5);

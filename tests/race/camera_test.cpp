@@ -5,6 +5,7 @@
 #include "race/bike/rider_controller.h"
 #include "race/bike_fixture.h"
 #include "race/camera/camera_controller.h"
+#include "race/road/level_controller.h"
 
 namespace {
 
@@ -99,6 +100,29 @@ TEST_F(CameraRig, AWreckFreesTheViewAndItCoastsToAStop) {
     const float z = rig->node().position().z;
     run(1);
     EXPECT_NEAR(rig->node().position().z, z, 0.05f);
+}
+
+}  // namespace
+
+namespace {
+
+class CameraRoadSway : public CameraRig {};
+
+TEST_F(CameraRoadSway, TheViewRisesAndFallsWithTheBumpsOfTheRoad) {
+    Node& roadNode = Scene::create("road");
+    roadNode.setActive(false);
+    auto& road = roadNode.add<race::LevelController>();
+    road.weatherDatas = {race::WeatherData{}};
+    roadNode.setActive(true);
+    frames(1);
+    road.levelLength = 100;
+    road.roadCurve = Curve::linear({{0, 0}, {1, 0}});
+    view(CameraMode::TOP);
+    run(2);
+    const float level = rig->node().position().y;
+    road.roadCurve = Curve::linear({{0, 0.4f}, {1, 0.4f}});
+    frames(1);
+    EXPECT_NEAR(rig->node().position().y - level, 0.2f, 0.03f);
 }
 
 }  // namespace

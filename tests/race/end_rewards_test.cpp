@@ -48,9 +48,9 @@ TEST(EndRewards, BadgesAndCoinTexts) {
     EXPECT_EQ(multiplierText(1.2f), "+20%");
     EXPECT_EQ(multiplierText(1.1f), "+10%");
     EXPECT_EQ(multiplierText(2.5f), "+150%");
-    EXPECT_EQ(coinText(1234), "1,234C");
-    EXPECT_EQ(coinText(0), "0C");
-    EXPECT_EQ(coinText(99.6f), "100C");
+    EXPECT_EQ(coinText(1234), "1,234©");
+    EXPECT_EQ(coinText(0), "0©");
+    EXPECT_EQ(coinText(99.6f), "100©");
 }
 
 TEST(EndRewards, RidesShareThePrizeOfTheMapsFurthestRace) {

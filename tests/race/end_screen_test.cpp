@@ -47,7 +47,7 @@ TEST_F(EndOfRun, AFreeRidePaysItsScoreAShareOfTheMapsPrizeAndItsRows) {
     EXPECT_EQ(screen().totalCoins, 673);  // and 200 distance, 200 near passes, 50 high speed
     EXPECT_EQ(DataController::coins(), coins + 673);
     EXPECT_EQ(screen().earnedXP, 40 + 60);
-    EXPECT_EQ(text(screen().totalCoinsLabel), "673C");
+    EXPECT_EQ(text(screen().totalCoinsLabel), "673©");
     EXPECT_EQ(text(screen().distancePointsLabel), "2.0 KM");
     EXPECT_FALSE(shown(screen().gainMultiplierGO));
     EXPECT_FALSE(shown(screen().nextButton));
@@ -62,15 +62,15 @@ TEST_F(EndOfRun, AFreeRidePaysItsScoreAShareOfTheMapsPrizeAndItsRows) {
 TEST_F(EndOfRun, TheRowsCountUpAFifthOfASecondApart) {
     rideThrough(GameType::FreeRide);
     game().displayGameOver();
-    EXPECT_EQ(text(screen().nearpassCoinsLabel), "+0C");
+    EXPECT_EQ(text(screen().nearpassCoinsLabel), "+0©");
     step(0.5);  // the distance is a fifth of its way, near passes have not begun
-    EXPECT_EQ(text(screen().scoreCoinsLabel), "223C");
-    EXPECT_NE(text(screen().distanceCoinsLabel), "+0C");
-    EXPECT_NE(text(screen().distanceCoinsLabel), "+200C");
-    EXPECT_EQ(text(screen().nearpassCoinsLabel), "+0C");
+    EXPECT_EQ(text(screen().scoreCoinsLabel), "223©");
+    EXPECT_NE(text(screen().distanceCoinsLabel), "+0©");
+    EXPECT_NE(text(screen().distanceCoinsLabel), "+200©");
+    EXPECT_EQ(text(screen().nearpassCoinsLabel), "+0©");
     step(1.2);
-    EXPECT_EQ(text(screen().nearpassCoinsLabel), "+200C");
-    EXPECT_EQ(text(screen().frontliftCoinsLabel), "+0C");  // nothing to count
+    EXPECT_EQ(text(screen().nearpassCoinsLabel), "+200©");
+    EXPECT_EQ(text(screen().frontliftCoinsLabel), "+0©");  // nothing to count
 }
 
 TEST_F(EndOfRun, ANightRideCarriesItsGainInTheTotalAlone) {
@@ -101,11 +101,11 @@ TEST_F(EndOfRun, TheVideoPaysTheRunsCoinsOnceMore) {
     rideThrough(GameType::FreeRide);
     const int coins = DataController::coins();
     game().displayGameOver();
-    EXPECT_EQ(text(screen().multipliedRewardLabel), "1346C");
+    EXPECT_EQ(text(screen().multipliedRewardLabel), "1346©");
     screen().rewardedCompleted();
     screen().rewardedCompleted();
     EXPECT_EQ(DataController::coins(), coins + 2 * 673);
-    EXPECT_EQ(text(screen().totalCoinsLabel), "1,346C");
+    EXPECT_EQ(text(screen().totalCoinsLabel), "1,346©");
     EXPECT_FALSE(shown(screen().watchAndMultiplyButton));
 }
 
@@ -155,12 +155,12 @@ TEST_F(EndOfRun, ARaceWonAgainPaysOnlyItsRowsAndABonusOnlyOnce) {
     game().displayGameOver();
     EXPECT_EQ(screen().scoreCoins, 0);
     EXPECT_EQ(screen().raceBonusCoins, 250);
-    EXPECT_EQ(text(screen().raceBonusCoinsLabel), "+250C");
+    EXPECT_EQ(text(screen().raceBonusCoinsLabel), "+250©");
     game().restartButtonClicked();
 
     game().displayGameOver();
     EXPECT_EQ(screen().raceBonusCoins, 0);
-    EXPECT_EQ(text(screen().raceBonusCoinsLabel), "0C");
+    EXPECT_EQ(text(screen().raceBonusCoinsLabel), "0©");
 }
 
 TEST_F(EndOfRun, AWonCustomRacePaysThePrizeItWasSetUpFor) {

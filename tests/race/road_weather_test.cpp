@@ -3,6 +3,7 @@
 #include "race/road/road_templates.h"
 #include "race/road/weather_effects.h"
 #include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace {
 
@@ -48,6 +49,38 @@ TEST_F(WeatherEffects, ScenerySetsOffLateAndRunsItsWayAgainAndAgain) {
     EXPECT_NEAR(train.position().z, 10, 0.1f);
     run(0.5f);
     EXPECT_NEAR(train.position().z, 2.5f, 0.2f) << "back at the start, and off again";
+}
+
+}  // namespace
+
+namespace {
+
+/// A night ride on the winter map, where it rains, in the real race scene.
+class RainOnTheLens : public GameTest {
+protected:
+    void ride(int quality) {
+        app::DataController::selectedGameType(app::GameType::FreeRide);
+        app::DataController::selectedLevel(app::LevelType::Winter);
+        app::DataController::setSelectedWeatherForLevel(app::LevelType::Winter,
+                                                        app::WeatherType::Night);
+        Prefs::setInt("qualityLevel", quality);
+        boot("game");
+        step(3);
+    }
+    static bool shown(const char* overlay) {
+        const Node* found = Scene::root().findDescendant(overlay);
+        return found && found->activeSelf();
+    }
+};
+
+TEST_F(RainOnTheLens, DropsRunDownTheLensFromTheFirstQualityUp) {
+    ride(2);
+    EXPECT_TRUE(shown("waterDrops"));
+    EXPECT_FALSE(shown("snowDrops"));
+    keepPicture("rain_on_the_lens");
+    app::DataController::qualityLevel(0);
+    step(0.1);
+    EXPECT_FALSE(shown("waterDrops"));
 }
 
 }  // namespace

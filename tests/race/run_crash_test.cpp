@@ -1,8 +1,11 @@
 #include "app/data_controller.h"
 #include "app/localization_terms.h"
 #include "engine/render/particles.h"
+#include "engine/scene/animator.h"
 #include "engine/ui/ui.h"
 #include "race/run/extra_life_ui_controller.h"
+#include "race/traffic/ai_controller.h"
+#include "race/traffic/traffic_controller.h"
 #include "run_fixture.h"
 #include "services/analytics/analytics.h"
 
@@ -35,6 +38,8 @@ TEST_F(RaceCrash, AFreeRideUsesTheExtraLifeThenOffersOneContinueThenEnds) {
 
     crash();
     ASSERT_TRUE(ExtraLifeUIController::isOpen());
+    step(0.5);
+    keepPicture("second_chance");
     offer().buttonContinueWithTicketClicked();
     EXPECT_FALSE(ExtraLifeUIController::isOpen());
     EXPECT_EQ(DataController::tickets(), 0);
@@ -150,6 +155,84 @@ TEST_F(RaceCrash, TheCrashEffectRidesWithTheBikeAndStartsAgainAtEachCrash) {
     for (auto* system : effect->getAllInChildren<render::ParticleSystem>()) {
         EXPECT_TRUE(system->isPlaying()) << system->node().name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class RaceKnock : public RunTest {};
+
+TEST_F(RaceKnock, AVehicleThatRunsIntoTheBikeFromBehindIsWreckedAndTurnedAway) {
+    go(GameType::FreeRide);
+    step(1);
+    race::CarController& bike = **race::GameController::carController;
+    auto traffic = race::TrafficController::instance();
+    ASSERT_TRUE(traffic);
+    const struct {
+        float side;  // of the vehicle from the bike, metres
+        float turn;
+    } cases[] = {{-1.5f, 1}, {1.5f, -1}, {0.5f, 0}};
+    for (const auto& each : cases) {
+        race::AIController* vehicle = nullptr;
+        for (const auto& ref : traffic->activeAI)
+            if (ref && !ref->isCrashed()) vehicle = ref.get();
+        ASSERT_NE(vehicle, nullptr);
+        vehicle->node().position(bike.getPosition() + Vec3{each.side, 0, -4});
+        bike.AIColliderEnter(CollisionType::BACK, *vehicle);
+        EXPECT_TRUE(vehicle->isCrashed()) << each.side;
+        EXPECT_EQ(vehicle->yRotation, each.turn) << each.side;
+        bike.AIColliderExit();
+        bike.carStatus = CarStatus::NORMAL;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class RaceRecovery : public RunTest {
+protected:
+    void SetUp() override {
+        Prefs::setString("lastSelectedGameMode", "Police");
+        RunTest::SetUp();
+    }
+};
+
+TEST_F(RaceRecovery, ARecoveredBikeLeavesThePoliceBehind) {
+    step(4);
+    ride(true);
+    auto traffic = race::TrafficController::instance();
+    const auto police = [&] {
+        return std::ranges::count_if(traffic->activeAI, [](const auto& ref) {
+            return ref && ref->type == app::AIType::POLICE;
+        });
+    };
+    ASSERT_TRUE(stepUntil([&] { return police() > 0; }, 30));
+    (*race::GameController::carController)->realignCar();
+    EXPECT_EQ(police(), 0);
+    EXPECT_EQ(traffic->activePoliceCount, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class RaceFinish : public RunTest {};
+
+TEST_F(RaceFinish, TheChequeredFlagWavesOverTheViewUntilItIsPutAway) {
+    go(GameType::FreeRide);
+    step(1);
+    Node* flag = game().flagCamera.get();
+    ASSERT_NE(flag, nullptr);
+    EXPECT_FALSE(flag->activeSelf());
+    game().displayFlagAnimation();
+    step(0.9);
+    EXPECT_TRUE(flag->activeSelf());
+    EXPECT_TRUE(game().flagAnimator->isPlaying());
+    keepPicture("finish_flag");
+    game().hideFlagAnimation();
+    EXPECT_FALSE(flag->activeSelf());
 }
 
 }  // namespace

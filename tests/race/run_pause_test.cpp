@@ -120,3 +120,30 @@ TEST_F(RacePause, GoingToTheBackgroundPausesOnlyARunningRide) {
 }
 
 }  // namespace
+
+namespace {
+
+class RaceEnd : public RunTest {
+protected:
+    bool canPress(const std::string& handler) const {
+        const auto found = controls();
+        return std::ranges::any_of(found, [&](const auto& c) { return c.handler == handler; });
+    }
+};
+
+TEST_F(RaceEnd, TheRidingControlsGoAwayWithTheResultAndComeBackWithTheNextRun) {
+    go(GameType::FreeRide);
+    step(4);
+    ASSERT_TRUE(canPress("InputController.nitroPointerDown"));
+    game().displayGameOver();
+    step(0.5);
+    EXPECT_FALSE(canPress("InputController.nitroPointerDown"));
+    EXPECT_FALSE(canPress("InputController.pauseClicked"));
+    EXPECT_FALSE(canPress("InputController.toggleCamera"));
+    game().restartButtonClicked();
+    step(5);
+    EXPECT_TRUE(canPress("InputController.nitroPointerDown"));
+    EXPECT_TRUE(canPress("InputController.toggleCamera"));
+}
+
+}  // namespace

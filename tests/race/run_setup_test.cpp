@@ -1,4 +1,7 @@
 #include "app/data_controller.h"
+#include "modes/racing/racing_controller.h"
+#include "race/traffic/ai_controller.h"
+#include "race/traffic/traffic_controller.h"
 #include "run_fixture.h"
 
 namespace {
@@ -86,6 +89,94 @@ TEST_F(RaceSetup, ACareerRaceKeepsTheMapScreensChoiceAndElsewhereTheStoredOneWin
     ride(LevelType::Desert, WeatherType::Night, GameType::Police);
     EXPECT_EQ(*app::ApplicationController::currentLevelType, LevelType::Desert);
     EXPECT_EQ(*app::ApplicationController::currentWeatherType, WeatherType::Night);
+}
+
+}  // namespace
+
+namespace {
+
+using app::AIType, app::RacerLabels, race::TrafficController;
+
+/// Career races in the real scene, with the rivals' vehicles.
+class CareerRaceTraffic : public GameTest {
+protected:
+    void SetUp() override {
+        boot("mainmenu");
+        // The rivals' own vehicles are made elsewhere; plain ones stand for them here.
+        for (const auto& racer : racing().racers) {
+            const std::string path = "Traffic/" + racer.vehicleName;
+            if (!racer.vehicleName.empty() && !Templates::isDefined(path))
+                Templates::define(path, [](Node& root) { root.add<race::AIController>(); });
+        }
+    }
+
+    static modes::RacingController& racing() { return *modes::RacingController::instance(); }
+
+    void race(modes::RaceData setUp, app::RacingType type) {
+        racing().currentRacingType = type;
+        if (type == app::RacingType::Customized) {
+            racing().customizedRace = std::move(setUp);
+        } else {
+            *racing().currentRace() = std::move(setUp);
+        }
+        DataController::selectedGameType(GameType::Racing);
+        Scene::load("game");
+        awaitScene("game");
+        step(0.5);
+    }
+
+    static TrafficController& traffic() { return *TrafficController::instance(); }
+};
+
+TEST_F(CareerRaceTraffic, EachLossAfterTheFirstEasesTheRaceByAtMostHalf) {
+    const modes::RaceData hard{
+        .difficulty = 0.5f, .trafficRate = 0.8f, .trafficMobility = 0.6f, .policeRate = 0.4f};
+    const struct {
+        int losses;
+        float difficulty, trafficRate, mobility, police;
+    } cases[] = {{1, 0.5f, 0.8f, 0.6f, 0.4f},
+                 {2, 0.44f, 0.736f, 0.54f, 0.36f},
+                 {10, 0.25f, 0.48f, 0.3f, 0.2f}};
+    for (const auto& each : cases) {
+        const int raceId = racing().currentMap().currentRaceId;
+        while (DataController::getLoseRaceCountForRace(
+                   *app::ApplicationController::currentLevelType, raceId) < each.losses)
+            DataController::addLoseRaceForRace(*app::ApplicationController::currentLevelType,
+                                               raceId);
+        modes::RaceData setUp = hard;
+        setUp.id = raceId;
+        setUp.racers = {RacerLabels::Racer1};
+        race(setUp, app::RacingType::NormalRacing);
+        SCOPED_TRACE(each.losses);
+        EXPECT_NEAR(traffic().calculatedRaceDifficulty, each.difficulty, 1e-4f);
+        EXPECT_NEAR(traffic().calculatedRaceTrafficRate, each.trafficRate, 1e-4f);
+        EXPECT_NEAR(traffic().calculatedRaceTrafficMobility, each.mobility, 1e-4f);
+        EXPECT_NEAR(traffic().calculatedRacePoliceDifficulty, each.police, 1e-4f);
+    }
+}
+
+TEST_F(CareerRaceTraffic, RivalsStartOnAGridThatLeavesTheBikesLaneFree) {
+    const struct {
+        std::vector<RacerLabels> racers;
+        std::vector<int> lanes;  // of the rivals, first to last
+    } cases[] = {
+        {{RacerLabels::Racer1}, {1}},
+        {{RacerLabels::Racer1, RacerLabels::Racer2, RacerLabels::Racer3}, {3, 1, 0}},
+    };
+    for (const auto& each : cases) {
+        race({.distance = 2000, .racers = each.racers}, app::RacingType::Customized);
+        std::vector<int> lanes;
+        for (const auto& ref : traffic().activeAI) {
+            if (ref && ref->type == AIType::RACER)
+                lanes.insert(lanes.begin(), ref->currentLaneIndex);
+        }
+        EXPECT_EQ(lanes, each.lanes) << each.racers.size() << " rivals";
+        for (const auto& ref : traffic().activeAI) {
+            if (!ref || ref->type != AIType::RACER) continue;
+            EXPECT_TRUE(ref->actionMode);
+            EXPECT_EQ(ref->raceDistance, 2000);
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "app/enums.h"
+#include "race/run/game_controller.h"
 #include "support/game_test.h"
 #include "tools/commands.h"
 
@@ -49,6 +50,33 @@ INSTANTIATE_TEST_SUITE_P(, TestRiderModes,
                          testing::Values(app::ControlMode::GYRO, app::ControlMode::BUTTONS,
                                          app::ControlMode::JOYSTICK),
                          [](const auto& mode) { return std::string{enumName(mode.param)}; });
+
+TEST_F(TestRider, LiftsTheFrontWheelOnOpenRoadAndBurnsTheNitro) {
+    rideFreely(*this, 60);
+    EXPECT_GT(*race::GameController::finalFrontliftDuration, 1.f);
+    EXPECT_TRUE(*race::GameController::isNitroUsed);
+}
+
+TEST_F(TestRider, PassesCloseOnABikeFastEnoughToScoreForIt) {
+    Prefs::setString("lastSelectedCarModel", "talus_250x");
+    const Json last = rideFreely(*this, 180).back();
+    EXPECT_GE(last["nearPasses"].get<int>(), 2) << last.dump();
+    EXPECT_EQ(last["crashCount"].get<int>(), 0) << last.dump();
+}
+
+class DirectRace : public GameTest {};
+
+TEST_F(DirectRace, IsAFreeRideUnlessAModeIsStored) {
+    boot("game");
+    EXPECT_EQ(state()["gameType"], "FreeRide");
+    EXPECT_EQ(Prefs::getString("lastSelectedGameMode", ""), "FreeRide");
+}
+
+TEST_F(DirectRace, RunsTheStoredMode) {
+    Prefs::setString("lastSelectedGameMode", "Police");
+    boot("game");
+    EXPECT_EQ(state()["gameType"], "Police");
+}
 
 TEST_F(TestRider, LetsGoOfTheControlsWhenTurnedOff) {
     const Json before = rideFreely(*this, 10).back();

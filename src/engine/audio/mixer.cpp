@@ -58,6 +58,7 @@ void Mixer::prepare(const Clip& clip) {
 }
 
 std::weak_ptr<Voice> Mixer::add(Voice voice) {
+    ++added;
     return voices.emplace_back(std::make_shared<Voice>(std::move(voice)));
 }
 

@@ -39,6 +39,8 @@ public:
 
     void prepare(const Clip& clip);
     std::weak_ptr<Voice> add(Voice voice);
+    /// How many voices have ever been added.
+    long long voicesAdded() const { return added; }
 
 private:
     /// A muted channel, which ends once its gain has glided down.
@@ -61,6 +63,7 @@ private:
     std::optional<ClipStore> store;
     std::vector<Fading> fading;
     std::vector<std::shared_ptr<Voice>> voices;
+    long long added = 0;
 
     std::optional<Samples> recording;
     double framesOwed = 0;  // the part of a sample frame that the recording is behind

@@ -65,6 +65,27 @@ Bitmap::Bitmap(int width, int height, Color fill)
     for (std::size_t i = 4; i < bytes.size(); ++i) bytes[i] = bytes[i - 4];
 }
 
+Bitmap Bitmap::halved() const {
+    Bitmap half(std::max(width / 2, 1), std::max(height / 2, 1));
+    const auto column = [this](int x) { return std::min(x, width - 1); };
+    const auto row = [this](int y) { return std::min(y, height - 1); };
+    std::uint8_t* out = half.bytes.data();
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t* top = &bytes[std::size_t(row(2 * y)) * std::size_t(width) * 4];
+        const std::uint8_t* bottom = &bytes[std::size_t(row(2 * y + 1)) * std::size_t(width) * 4];
+        for (int x = 0; x < half.width; ++x) {
+            const std::size_t left = std::size_t(column(2 * x)) * 4,
+                              right = std::size_t(column(2 * x + 1)) * 4;
+            for (std::size_t c = 0; c < 4; ++c, ++out) {
+                const int sum =
+                    top[left + c] + top[right + c] + bottom[left + c] + bottom[right + c];
+                *out = std::uint8_t((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 Color Bitmap::at(int x, int y) const {
     const std::uint8_t* p = &bytes.at(std::size_t(y * width + x) * 4);
     return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};

@@ -21,6 +21,9 @@ struct Bitmap {
     Color at(int x, int y) const;
     void set(int x, int y, Color color);
     std::string encodePng() const;
+    /// The next smaller level of detail: each side halved, rounding down but never below 1, and
+    /// each pixel the mean of the two by two it covers (one column or row fewer at an edge).
+    Bitmap halved() const;
 
     /// From PNG or JPEG bytes; none if they are neither, or the picture is too large to be ours.
     static std::optional<Bitmap> decode(std::string_view encoded);

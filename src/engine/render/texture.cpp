@@ -24,6 +24,23 @@ void Texture::update(int x, int y, const Bitmap& patch) {
                     patch.bytes.data());
 }
 
+namespace {
+
+/// The levels of detail are made here rather than by the driver: on a renderer without a GPU,
+/// making them costs a shader build per texture, much longer than the averaging itself.
+void uploadSmallerLevels(const Bitmap& full) {
+    if (full.bytes.empty()) return;
+    Bitmap level = full.halved();
+    for (int index = 1;; ++index) {
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, level.bytes.data());
+        if (level.width == 1 && level.height == 1) return;
+        level = level.halved();
+    }
+}
+
+}  // namespace
+
 unsigned Texture::glName() {
     if (name) return name;
     Window::ensureContext();
@@ -38,7 +55,7 @@ unsigned Texture::glName() {
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (options.mipmaps) uploadSmallerLevels(bitmap);
     return name;
 }
 

@@ -57,7 +57,11 @@ std::vector<Canvas*> Canvas::all() {
 }
 
 void Canvas::fitAllToScreen() {
-    for (Canvas* canvas : all()) canvas->fitToScreen();
+    // Once a frame, in no particular order, and without making a list.
+    const auto& enabled = *enabledCanvases;
+    for (std::size_t i = 0; i < enabled.size(); ++i) {
+        if (Canvas* canvas = enabled[i].get()) canvas->fitToScreen();
+    }
 }
 
 void Canvas::onEnable() {

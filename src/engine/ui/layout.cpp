@@ -46,10 +46,13 @@ void Layout::arrange() {
 std::size_t Layout::childOrder() const {
     // A hash of which children take part, and in what order.
     std::size_t hash = 1469598103934665603ull;
-    for (Node* child : node().children()) {
-        const auto* rect = child->get<RectTransform>();
-        if (!rect || !child->activeSelf() || rect->ignoresLayout) continue;
-        hash = (hash ^ reinterpret_cast<std::uintptr_t>(child)) * 1099511628211ull;
+    // Asked every frame, so it walks the children in place rather than listing them.
+    const Node& own = node();
+    for (int i = 0; i < own.childCount(); ++i) {
+        const Node& child = own.child(i);
+        const auto* rect = child.get<RectTransform>();
+        if (!rect || !child.activeSelf() || rect->ignoresLayout) continue;
+        hash = (hash ^ reinterpret_cast<std::uintptr_t>(&child)) * 1099511628211ull;
     }
     return hash;
 }

@@ -22,15 +22,6 @@ namespace race {
 
 using app::ApplicationController, app::DataController, app::GameType;
 
-namespace {
-
-/// The handling as upgraded: what the sideways speed is restored to.
-float upgradedStrafeSpeed(const app::CarData& data) {
-    return data.handling + float(data.handlingUpgradeLevel()) * 250 * 0.03f;
-}
-
-}  // namespace
-
 std::vector<float> gearTable(int maxEngineGear, float maxSpeed) {
     const int n = maxEngineGear;
     std::vector<float> table(std::size_t(std::max(n, 1) + 2), 0.f);
@@ -100,7 +91,8 @@ void CarController::prepareForGame() {
         startLaneIndex = DataController::trafficDirRight() ? 2 : 1;
     }
     xRotationFactor = data.xRotationFactor;
-    currentStrafeSpeed = upgradedStrafeSpeed(data);
+    upgradedStrafeSpeed = data.handling + float(data.handlingUpgradeLevel()) * 250 * 0.03f;
+    currentStrafeSpeed = upgradedStrafeSpeed;
     renderers.clear();
     for (auto* each : node().getAllInChildren<render::MeshRenderer>()) renderers.push_back(each);
     soundController = app::SoundController::instance();
@@ -414,7 +406,7 @@ void CarController::resetCar() {
     turnStopsOff();
     realignPosition(true);
     currentSpeed = baseSpeed;
-    currentStrafeSpeed = upgradedStrafeSpeed(carData());
+    currentStrafeSpeed = upgradedStrafeSpeed;
     blink = {};
     totalDistance = totalGasDuration = 0;
     frontLifting = frontLiftDowning = frontLifted = false;
@@ -432,7 +424,8 @@ void CarController::realignCar() {
     realignPosition(false);
     currentSpeed = baseSpeed;
     currentGear = 1;
-    currentStrafeSpeed = upgradedStrafeSpeed(carData());
+    currentStrafeSpeed = upgradedStrafeSpeed;
+    if (auto traffic = TrafficController::instance()) traffic->resetAllPoliceAIs();
     if (auto camera = CameraController::instance()) camera->resetCamera();
     if (soundController) soundController->startCarEngineSound();
 }

@@ -89,6 +89,7 @@ public:
     std::vector<float> speedAtGears;  // entry g is where gear g begins
     float steeringAngle = 0;          // -1..1
     float currentStrafeSpeed = 0;
+    float upgradedStrafeSpeed = 0;  // what the sideways speed is restored to; read once a run
     int currentLaneIndex = 0, startLaneIndex = 2;
     float totalDistance = 0;                         // of the road's completed loops
     float totalGasDuration = 0, maxGasDuration = 0;  // seconds of unbroken throttle
@@ -193,6 +194,7 @@ private:
     std::vector<Ref<ExhaustController>> exhaustControllers;
     BlinkClock blink;
     RoutineHandle frontHit;
+    float frontHitEndsAt = 0;   // scaled seconds
     float xRotationFactor = 0;  // degrees of lean at full steering
     float leanShift = 0;        // how far the lean moves the footprint sideways
     bool canHitRoadSide = true;

@@ -20,10 +20,6 @@ using app::AudioType, app::GameStatus;
 
 namespace {
 
-float upgradedHandling(const app::CarData& data) {
-    return data.handling + float(data.handlingUpgradeLevel()) * 250 * 0.03f;
-}
-
 void shake(float speed) {
     if (auto camera = CameraController::instance()) camera->shakeCamera(speed);
 }
@@ -122,9 +118,12 @@ void CarController::bump(CollisionType collisionType, AIController& vehicle) {
                 *app::ApplicationController::currentGameType == app::GameType::Racing &&
                 vehicle.type == AIType::SPORT;
             if (sportInRace) return;
-            // The vehicle is knocked out by the run's contact rules, which own its wreck.
+            // Knocked from behind, the vehicle is a wreck that rolls out with its hazards on.
             vehicle.speed = std::max(0.f, currentSpeed - 2);
+            vehicle.isCrashed(true);
             vehicle.switchStops(true);
+            const float apart = getPosition().x - vehicle.getPosition().x;
+            vehicle.yRotation = apart > 1 ? 1.f : apart < -1 ? -1.f : 0.f;
             break;
         }
         case CollisionType::NONE: break;
@@ -145,7 +144,11 @@ void CarController::AIColliderStay(CollisionType collisionType, AIController& ai
         case CollisionType::FRONT:
             if (*GameController::gameStatus != GameStatus::INGAME) return;
             if (carStatus != CarStatus::SMALL_HIT && carStatus != CarStatus::NORMAL) return;
-            frontHit = startRoutine(handleFrontSideHit());
+            // Each frame of the contact holds the small hit for another 0.5 s; one routine
+            // waits out the latest, so that a lasting contact makes nothing new each frame.
+            carStatus = CarStatus::SMALL_HIT;
+            frontHitEndsAt = Time::time() + 0.5f;
+            if (!frontHit) frontHit = startRoutine(handleFrontSideHit());
             currentSpeed = std::max(0.f, std::min(currentSpeed, aiController.speed - 1));
             keepBehind(aiController);
             break;
@@ -154,20 +157,19 @@ void CarController::AIColliderStay(CollisionType collisionType, AIController& ai
 }
 
 void CarController::handleSideHit(bool isSteeringAway) {
-    currentStrafeSpeed = isSteeringAway ? upgradedHandling(carData()) : 0.f;
+    currentStrafeSpeed = isSteeringAway ? upgradedStrafeSpeed : 0.f;
     if (*GameController::gameStatus == GameStatus::INGAME) {
         currentSpeed -= 1.3f * Time::deltaTime();
     }
 }
 
 Routine CarController::handleFrontSideHit() {
-    carStatus = CarStatus::SMALL_HIT;
-    co_await seconds(0.5f);
+    while (Time::time() < frontHitEndsAt) co_await seconds(frontHitEndsAt - Time::time());
     if (carStatus == CarStatus::SMALL_HIT) carStatus = CarStatus::NORMAL;
 }
 
 void CarController::AIColliderExit() {
-    currentStrafeSpeed = upgradedHandling(carData());
+    currentStrafeSpeed = upgradedStrafeSpeed;
     if (carStatus == CarStatus::SMALL_HIT) carStatus = CarStatus::NORMAL;
 }
 

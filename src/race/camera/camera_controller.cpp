@@ -8,6 +8,7 @@
 #include "race/bike/car_controller.h"
 #include "race/hud/in_game_controller.h"
 #include "race/input/input_controller.h"
+#include "race/road/level_controller.h"
 #include "race/run/game_controller.h"
 
 namespace race {
@@ -151,6 +152,13 @@ void CameraController::aimAtBike() {
     }
 }
 
+/// Up and down with the bumps of the road under the bike; the road is made after the rig.
+float CameraController::roadSway() {
+    if (!road) road = LevelController::instance();
+    if (!road || road->levelLength <= 0) return 0;
+    return road->bumpAt(carController->getPosition().z) * 0.5f;
+}
+
 void CameraController::place() {
     const float dt = Time::deltaTime(), scale = Time::timeScale();
     const bool nitro = *GameController::isNitroActive;
@@ -163,8 +171,7 @@ void CameraController::place() {
     const Vec3 shakeRotation = Vec3{noise.range(-intensity, intensity),
                                     noise.range(-0.3f * intensity, 0.3f * intensity), 0} *
                                scale;
-    // The road's own bumps join the sideways sway once the road is there to tell them.
-    const Vec3 sway = Vec3{cameraShakeCurveX.evaluate(shakeAnimationTime), 0, 0} * scale;
+    const Vec3 sway = Vec3{cameraShakeCurveX.evaluate(shakeAnimationTime), roadSway(), 0} * scale;
     const Quat blended = engine::lerp(node().localRotation(), targetRotation, dt * 5);
     if (isFirstPerson()) {
         node().localPosition(targetPosition + shakePosition * 0.1f + sway);

@@ -53,6 +53,7 @@ private:
     void gameRestarted();
     Routine flyIn();
     Routine shake(float amplitude, float duration);
+    float roadSway();
 
     void easeAcceleration();
     void driftAfterCrash();

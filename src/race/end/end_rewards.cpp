@@ -35,7 +35,7 @@ std::string multiplierText(float gain) {
 }
 
 std::string coinText(float amount) {
-    return formatThousands(std::nearbyint(amount)) + "C";
+    return formatThousands(std::nearbyint(amount)) + coinSign;
 }
 
 int sharedPrizeRace(int lastRaceId, int raceCount) {

@@ -24,6 +24,9 @@ float gainMultiplier(app::GameType mode, app::WeatherType weather, const CustomT
 std::string multiplierText(float gain);
 
 /// "1,234C": whole coins with separators and the coin sign.
+/// The coin in a text: the font draws it as the coin picture.
+inline constexpr const char* coinSign = "\u00a9";
+
 std::string coinText(float amount);
 
 /// The race of the current map whose prize a ride away from the races shares in, by the map's

@@ -92,8 +92,8 @@ void GameOverController::showDoublingOffer() {
                          application->syncedData.isWatchAndMultiplyEnable &&
                          !DataController::adFree();
     show(watchAndMultiplyButton, offered);
-    write(initialRewardLabel, std::to_string(totalCoins) + "C");
-    write(multipliedRewardLabel, std::to_string(2 * totalCoins) + "C");
+    write(initialRewardLabel, std::to_string(totalCoins) + end::coinSign);
+    write(multipliedRewardLabel, std::to_string(2 * totalCoins) + end::coinSign);
 }
 
 /// A race shows next once won and restart once lost; the rides away from the races go again.
@@ -187,7 +187,7 @@ void GameOverController::update() {
     const auto counted = [&](int value, float delay) {
         return lerp(0.f, float(value), (e - delay) / rowCountDuration);
     };
-    write(levelXPLabel, "+" + std::to_string(truncateToInt(counted(earnedXP, 0))) + "C");
+    write(levelXPLabel, "+" + std::to_string(truncateToInt(counted(earnedXP, 0))) + " XP");
     write(levelLabel, std::to_string(DataController::playerLevel()));
     if (ui::Image* bar = levelBar.get()) bar->fillAmount(DataController::xpPercent());
     write(scoreCoinsLabel, coinText(counted(scoreCoins, 0)));

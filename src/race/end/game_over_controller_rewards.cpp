@@ -144,19 +144,19 @@ void GameOverController::keepMapRecords() {
 
 void GameOverController::showRaceBonus() {
     const bool won = raceBonusCoins >= 1;
-    write(raceBonusCoinsLabel, won ? "+" + coinText(float(raceBonusCoins)) : "0C");
+    write(raceBonusCoinsLabel, won ? "+" + coinText(float(raceBonusCoins)) : coinText(0));
     write(raceBonusIcon, won ? "\ue5ca" : "\ue5cd");  // a tick or a cross
     startRoutine(stamp(raceBonusGO, won));
 }
 
 void GameOverController::resetCountUp() {
-    write(levelXPLabel, "+0C");
+    write(levelXPLabel, "+0 XP");
     write(levelLabel, std::to_string(DataController::playerLevel()));
     if (ui::Image* bar = levelBar.get()) bar->fillAmount(DataController::xpPercent());
     for (const Ref<ui::Text>* label :
          {&scoreCoinsLabel, &distanceCoinsLabel, &nearpassCoinsLabel, &highspeedCoinsLabel,
           &frontliftCoinsLabel, &wronglaneCoinsLabel, &eliminateCoinsLabel, &totalCoinsLabel}) {
-        write(*label, "+0C");
+        write(*label, "+" + coinText(0));
     }
 }
 

@@ -67,6 +67,15 @@ void InputController::onEnable() {
     listen(DataController::sensitivityChanged, [this](float value) { sensitivity = value; });
     listen(InGameController::screenTimerBegan, &InputController::screenTimerBegan);
     listen(InGameController::screenTimerEnded, &InputController::screenTimerEnded);
+    listen(GameController::gameEnded, [this] { showRidingControls(false); });
+    listen(GameController::gameRestarted, [this] { showRidingControls(true); });
+}
+
+/// The pause button comes back with the countdown of the next run.
+void InputController::showRidingControls(bool on) {
+    show(ridingControls, on);
+    show(cameraButtonGO, on);
+    if (!on) show(pauseButtonGO, false);
 }
 
 void InputController::screenTimerBegan() {

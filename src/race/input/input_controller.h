@@ -42,6 +42,7 @@ public:
     Ref<Node> frontLiftButtonGO, nitroButtonGO, cameraButtonGO, pauseButtonGO;
     Ref<Node> exitButtonGO, exitButtonConfirmationGO;  // a duel's, in place of the pause
     Ref<Node> pauseMenu;
+    Ref<Node> ridingControls;  // the pedals and buttons, put away while a run's result shows
     Ref<ui::Image> nitroBar;
     Color barFullColor = rgb(0x489d24), barHalfColor = rgb(0x489d24);
 
@@ -89,6 +90,7 @@ public:
     void screenTimerEnded();
 
 private:
+    void showRidingControls(bool on);
     void awake() override;
     void onEnable() override;
     void start() override;

@@ -4,6 +4,7 @@
 #include "engine/audio/source.h"
 #include "engine/render/particles.h"
 #include "race/bike/car_controller.h"
+#include "race/camera/camera_controller.h"
 #include "race/run/game_controller.h"
 
 namespace race {
@@ -32,6 +33,15 @@ float snowAt(int level) {
         case 3: return 3000;
         default: return 500;
     }
+}
+
+/// Drops and flakes on the lens are left out at the lowest quality.
+bool lensEffectsAt(int level) {
+    return level >= 1 && level <= 3;
+}
+
+CameraController* lens() {
+    return CameraController::instance().get();
 }
 
 /// Where a weather effect hangs: above the road, ahead of the bike by more as it speeds up.
@@ -67,6 +77,7 @@ void RainController::SetQuality(int level) {
     const RainRates rates = rainAt(level);
     if (myParticleSystem) myParticleSystem->emissionRate = rates.rain;
     if (spitParticleSystem) spitParticleSystem->emissionRate = rates.spray;
+    if (CameraController* camera = lens()) camera->showWaterDrops(lensEffectsAt(level));
 }
 
 void RainController::volumeChanged(float newVolume) {
@@ -106,6 +117,7 @@ void SnowController::start() {
 void SnowController::SetQuality(int level) {
     findParts();
     if (myParticleSystem) myParticleSystem->emissionRate = snowAt(level);
+    if (CameraController* camera = lens()) camera->showSnowDrops(lensEffectsAt(level));
 }
 
 void SnowController::lateUpdate() {
@@ -142,6 +154,7 @@ void LightningController::light(bool thunder) {
         const auto& chosen = lightnings[std::size_t(noise.range(0, int(lightnings.size())))];
         if (chosen) chosen->setActive(true);
     }
+    if (CameraController* camera = lens()) camera->showLightning(true);
     if (thunder && myAudio && DataController::sfxVolume() > 0 && !lightningSounds.empty()) {
         myAudio->playOneShot(
             lightningSounds[std::size_t(noise.range(0, int(lightningSounds.size())))]);
@@ -152,6 +165,7 @@ void LightningController::darken() {
     for (const auto& each : lightnings) {
         if (each) each->setActive(false);
     }
+    if (CameraController* camera = lens()) camera->showLightning(false);
 }
 
 // Moving scenery

@@ -1,6 +1,8 @@
 #include "race/traffic/ai_controller.h"
 
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "app/application_controller.h"
 #include "app/data_controller.h"
@@ -314,13 +316,18 @@ void AIController::beginLaneMovement(int laneIndex, float wander, float duration
 bool AIController::forceLaneChange(int newLaneIndex) {
     if (isSwitchingLane || !isSameDirection) return false;
     const int lane = currentLaneIndex;
-    std::vector<int> candidates{lane - 1, lane + 1};
+    // A police car asks this every frame of a hunt, so the lanes to try are kept in place.
+    std::array<int, 2> tried{lane - 1, lane + 1};
+    std::span<const int> candidates{tried};
     if (lane == 0) {
-        candidates = {1};
+        tried = {1, 0};
+        candidates = candidates.first(1);
     } else if (lane == 3) {
-        candidates = {2};
+        tried = {2, 0};
+        candidates = candidates.first(1);
     } else if (lane == 2 && *ApplicationController::currentLaneType == app::LaneType::Twoway) {
-        candidates = {3};
+        tried = {3, 0};
+        candidates = candidates.first(1);
     }
     for (int candidate : candidates) {
         const bool wanted = newLaneIndex < 0 ? candidate != lane : candidate == newLaneIndex;

@@ -52,6 +52,7 @@ public:
     bool isActive = false;    // on the road
     bool actionMode = false;  // a rival, or the police in a chase
     float actionDifficulty = 0;
+    float raceDistance = 0;  // metres: a rival's race
     float trafficSpeed = 1, trafficMobility = 0;
     int currentLaneIndex = 0, targetLaneIndex = 0;
     float nextLanePosition = 0;  // x at the end of the lane change
@@ -60,6 +61,7 @@ public:
     // The state of the drive.
 
     float speed = 0, targetSpeed = 0, topSpeed = 0;
+    float yRotation = 0;  // the way a knocked vehicle was turned: -1, 0 or 1
     bool isSameDirection = true, isSwitchingLane = false;
     bool isColliderEnabled = true, canGiveScore = true;
     float positionZ = 0;          // as of its last update
@@ -95,6 +97,8 @@ public:
     /// Each is true when a lane change has begun. A lane of -1 means any neighbour.
     bool changeLane(int newLaneIndex);
     bool forceLaneChange(int newLaneIndex);
+
+    bool isTouchingBike() const { return lastCollision != CollisionType::NONE; }
 
 private:
     void onEnable() override;

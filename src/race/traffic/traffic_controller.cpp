@@ -5,6 +5,7 @@
 #include "engine/core/json.h"
 #include "engine/render/mesh_renderer.h"
 #include "modes/racing/race_data.h"
+#include "modes/racing/racing_controller.h"
 #include "race/bike/car_controller.h"
 #include "race/road/level_controller.h"
 #include "race/run/game_controller.h"
@@ -95,6 +96,9 @@ void TrafficController::setTraffics() {
         if (entry.type == AIType::RACER) continue;
         for (int i = 0; i < entry.count; ++i) createVehicle(entry.name, entry.type);
     }
+    // Room for every vehicle at once, so that placing one never allocates mid-ride.
+    activeAI.reserve(usableTrafficAI.size() + usableSportAI.size() + usablePoliceAI.size() +
+                     usableRacerAI.size());
 }
 
 AIController& TrafficController::createVehicle(const std::string& name, AIType type) {
@@ -121,6 +125,7 @@ TrafficController::Vehicles& TrafficController::poolOf(AIType type) {
 void TrafficController::resetTraffic() {
     if (!node().activeSelf()) node().setActive(true);
     const GameType game = ApplicationController::currentGameType;
+    if (game == GameType::Racing) recalculateCurrentRaceDifficultyForLoseRaces();
     activePoliceCount = 0, maxPoliceCount = 0;
     nextPoliceSpawnTime = 1;
     currentSpawnDistance = spawnDistance;
@@ -136,6 +141,14 @@ void TrafficController::resetTraffic() {
         if (activeAI[i]) makeReusable(*activeAI[i]);
     }
     activePoliceCount = 0;
+    const modes::RaceData* race =
+        game == GameType::Racing ? GameController::currentRace() : nullptr;
+    if (race && race->raceMode == app::RaceMode::NoTraffic) {
+        currentSpawnDistance = 0;
+    } else if (race) {
+        currentSpawnDistance = (1.3f - calculatedRaceTrafficRate) * 200;
+        trafficMobility = calculatedRaceTrafficMobility;
+    }
     const bool escalates = game == GameType::Missions || game == GameType::Police;
     if (escalates && !GameController::customizedGame) {
         startRoutine(increaseMaxAICount());
@@ -151,6 +164,56 @@ void TrafficController::resetTraffic() {
                   usableTrafficAI[std::size_t(Random::range(0, n))]);
     }
     fillRoad();
+    if (race) setRacers(*race);
+}
+
+/// A career race lost more than once is eased a little more for each loss, by at most half.
+void TrafficController::recalculateCurrentRaceDifficultyForLoseRaces() {
+    const modes::RaceData* race = GameController::currentRace();
+    if (!race) return;
+    const int losses =
+        DataController::getLoseRaceCountForRace(ApplicationController::currentLevelType, race->id);
+    const bool eases = race->racingType == app::RacingType::NormalRacing && losses > 1;
+    const auto eased = [&](float value, float eachLoss) {
+        return eases ? value * (1 - clamp(eachLoss * float(losses), 0.f, 0.5f)) : value;
+    };
+    calculatedRaceDifficulty = eased(race->difficulty, 0.06f);
+    calculatedRaceTrafficRate = eased(race->trafficRate, 0.04f);
+    calculatedRaceTrafficMobility = eased(race->trafficMobility, 0.05f);
+    calculatedRacePoliceDifficulty = eased(race->policeRate, 0.05f);
+}
+
+void TrafficController::setRacers(const modes::RaceData& race) {
+    modes::RacingController* racing = modes::RacingController::instance().get();
+    if (usableRacerAI.empty() && racing) {
+        for (const app::RacerLabels label : race.racers) {
+            const modes::RacerData* racer = racing->getRacerDataFromName(label);
+            if (!racer || !Templates::isDefined("Traffic/" + racer->vehicleName)) continue;
+            createVehicle(racer->vehicleName, AIType::RACER).node().name = racer->vehicleName;
+        }
+    }
+    for (const Ref<AIController>& ref : usableRacerAI) {
+        AIController& rival = *ref;
+        rival.actionMode = true;
+        rival.raceDistance = race.distance;
+        rival.actionDifficulty = calculatedRaceDifficulty;
+        rival.trafficController = this;
+        rival.speed = bike.speed;
+        rival.setup();
+    }
+    placeOnGrid(race.racers.size() == 1 ? 1 : 0);
+}
+
+/// Rows of four, 10 m apart, the last rival first; the front row leaves the bike's lane free.
+void TrafficController::placeOnGrid(int firstLane) {
+    const Vehicles rivals = usableRacerAI;
+    int lane = firstLane;
+    float offset = 0;
+    for (auto i = rivals.size(); i-- > 0;) {
+        if (rivals[i]) placeCar(*rivals[i], lane, offset);
+        lane += offset == 0 && lane == 1 ? 2 : 1;
+        if (lane >= laneCount) lane = 0, offset -= 10;
+    }
 }
 
 void TrafficController::startPolice() {

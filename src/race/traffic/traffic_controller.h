@@ -137,6 +137,7 @@ private:
     void setTraffics();
     void refreshBike();
     void setRacers(const modes::RaceData& race);
+    void placeOnGrid(int firstLane);
     Vehicles& poolOf(AIType type);
     void sfxVolumeChanged(float volume);
 

@@ -26,7 +26,7 @@ ResultRow resultRow(Node& body, const std::string& caption) {
     Node& line = *points.node().parent();
     line.get<ui::RectTransform>()->size({40 * grid::unit, rowHeight});
     auto& coins = ui::add<ui::Text>(
-        line, "coins", "+0C",
+        line, "coins", "+0\u00a9",
         ui::TextStyle{
             .font = ui::Font::Bold, .size = 30, .minSize = 18, .alignment = ui::anchor::right},
         kit::palette::amber);
@@ -50,7 +50,7 @@ void addLevelLine(Node& body, GameOverController& end) {
     fill.fill = ui::Fill::Horizontal;
     fill.rect().stretch();
     end.levelBar = fill;
-    auto& xp = kit::label(line.node(), "xp", "+0C", 26, kit::palette::amber);
+    auto& xp = kit::label(line.node(), "xp", "+0 XP", 26, kit::palette::amber);
     xp.rect().size({16 * grid::unit, 4 * grid::unit});
     end.levelXPLabel = xp;
 }

@@ -11,8 +11,9 @@ namespace scenes {
 void buildRaceScene(Node& root) {
     root.addChild("data").add<app::DataController>();
     addRaceSound(root);
-    root.addChild("game").add<race::GameController>();
+    auto& game = root.addChild("game").add<race::GameController>();
     buildCameraRig(root);
+    buildFlagCamera(root, game);
     buildHud(root);
     auto& input = buildRaceControls(root);
     buildRunPanels(root, input);

@@ -253,6 +253,7 @@ InputController& buildRaceControls(Node& root) {
     input.barFullColor = rgb(0x3ad1ff);
     auto& controls = ui::addRect(canvas.node(), "riding");
     controls.stretch();
+    input.ridingControls = controls.node();
     for (ControlMode mode : engine::enumMembers<ControlMode>()) {
         for (AccelerationMode acceleration : engine::enumMembers<AccelerationMode>()) {
             addControlSet(controls.node(), input, mode, acceleration);

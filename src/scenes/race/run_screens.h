@@ -3,6 +3,7 @@
 #include "engine/prelude.h"
 
 namespace race {
+class GameController;
 class InGameController;
 class InputController;
 }  // namespace race
@@ -17,6 +18,8 @@ race::InputController& buildRaceControls(Node& root);
 race::InGameController& buildHud(Node& root);
 /// The race's camera, which follows the bike in the stored view.
 void buildCameraRig(Node& root);
+/// The chequered flag waved over the view when a race is over, with the camera that shows it.
+void buildFlagCamera(Node& root, race::GameController& game);
 /// The pause panel and the second-chance offer, above the controls.
 void buildRunPanels(Node& root, race::InputController& input);
 /// The run's result: what it earned, the records it set and the ways on.
