@@ -2,6 +2,7 @@
 
 #include "app/application_controller.h"
 #include "app/car_data.h"
+#include "menus/navigation/menu_controller.h"
 #include "race/bike/bike_templates.h"
 #include "race/bike/car_controller.h"
 #include "race/input/input_controller.h"
@@ -16,6 +17,7 @@ protected:
             app::loadBikeCatalogue();
         race::defineBikeTemplates();
         race::GameController::gameStatus = app::GameStatus::INGAME;
+        menus::MenuController::menuState = app::MenuState::INGAME;
         bike = &race::CarController::InstantiatePlayer(model);
         bike->realignPosition(true);
         race::GameController::carController = *bike;

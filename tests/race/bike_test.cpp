@@ -118,6 +118,17 @@ TEST_F(BikeRide, AFrameOfNoTimeLeavesTheBikeAsItWas) {
     EXPECT_FALSE(std::isnan(bike->acceleration));
 }
 
+TEST_F(BikeRide, TheBikeStandsStillOutsideTheRacesMenuState) {
+    menus::MenuController::menuState = app::MenuState::PLAYNOWSCREEN;
+    InputController::isGasPressed = true;
+    const Vec3 before = bike->getPosition();
+    run(1);
+    EXPECT_EQ(bike->getPosition(), before);
+    menus::MenuController::menuState = app::MenuState::INGAME;
+    run(1);
+    EXPECT_GT(bike->getPosition().z, before.z);
+}
+
 /// The first bike, whose base speed is 22.
 class BikeScooterRide : public BikeRide {
 protected:

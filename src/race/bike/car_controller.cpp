@@ -11,6 +11,7 @@
 #include "app/sound/sound_controller.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
+#include "menus/navigation/menu_controller.h"
 #include "race/bike/exhaust_controller.h"
 #include "race/bike/rider_controller.h"
 #include "race/camera/camera_controller.h"
@@ -126,6 +127,7 @@ void CarController::onEnable() {
 }
 
 void CarController::update() {
+    if (*menus::MenuController::menuState != app::MenuState::INGAME) return;
     if (*GameController::gameStatus == app::GameStatus::PAUSED) return;
     if (carType == CarType::PLAYER) UpdatePlayer();
 }

@@ -5,6 +5,7 @@
 #include "app/loading_controller.h"
 #include "app/sound/sound_controller.h"
 #include "engine/scene/animator.h"
+#include "menus/navigation/menu_controller.h"
 #include "modes/racing/racing_controller.h"
 #include "race/bike/car_controller.h"
 #include "race/camera/camera_controller.h"
@@ -94,6 +95,11 @@ const modes::RaceData* GameController::currentRace() {
     if (ApplicationController::currentGameType != GameType::Racing) return nullptr;
     modes::RacingController* racing = modes::RacingController::instance().get();
     return racing ? racing->currentRace() : nullptr;
+}
+
+// The bike moves only in the menu state of a race.
+void GameController::awake() {
+    *menus::MenuController::menuState = app::MenuState::INGAME;
 }
 
 void GameController::onEnable() {

@@ -140,6 +140,7 @@ public:
     static std::string raceIdText();
 
 private:
+    void awake() override;
     void onEnable() override;
     void start() override;
     void update() override;
