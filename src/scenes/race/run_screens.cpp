@@ -192,6 +192,8 @@ race::PauseController& buildPausePanel(Node& canvas, InputController& input) {
     kit::backdrop(container.node());
 
     auto box = kit::dialog(container.node(), "panel", term("paused"));
+    // Below the HUD's figures, which stay in sight over the backdrop.
+    box.panel.rect().anchoredPosition({0, -4 * kit::grid::unit});
     addFigure(box.body, term("score"), pause.scorePointsLabel);
     addFigure(box.body, term("distance"), pause.distancePointsLabel);
     addFigure(box.body, term("nearmiss2"), pause.nearpassPointsLabel);
