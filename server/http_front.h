@@ -1,11 +1,18 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "engine/platform/http.h"
 
 namespace server {
 
 class MatchService;
+
+/// The fields of a URL-encoded body, in order; none when an escape is broken.
+std::optional<engine::HttpForm> decodeForm(std::string_view body);
 
 /// The match service over HTTP: form POSTs to "/cmd/findgame" and "/cmd/savegame", with bodies
 /// of a bounded size. Requests are answered on a pool of threads.

@@ -182,15 +182,16 @@ MatchService::MatchService(const std::filesystem::path& databaseFile, ServiceLim
               " positions BLOB NOT NULL, events BLOB NOT NULL, finish REAL NOT NULL,"
               " house INTEGER NOT NULL);"
               "CREATE INDEX IF NOT EXISTS rides_by_rating ON rides(room, rating);"
-              "CREATE INDEX IF NOT EXISTS rides_by_rider ON rides(room, rider);");
+              "CREATE INDEX IF NOT EXISTS rides_by_rider ON rides(room, rider);"
+              "CREATE INDEX IF NOT EXISTS rides_by_age ON rides(room, house, id);");
           return opened;
       }()),
       insertRide(database.prepare(
           "INSERT INTO rides(room, rating, rider, country, level, car, seed, speed, is_p1,"
           " positions, events, finish, house) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)")),
       dropOldRides(database.prepare(
-          "DELETE FROM rides WHERE room = ? AND house = 0 AND id NOT IN"
-          " (SELECT id FROM rides WHERE room = ? AND house = 0 ORDER BY id DESC LIMIT ?)")),
+          "DELETE FROM rides WHERE id IN (SELECT id FROM rides WHERE room = ? AND house = 0"
+          " ORDER BY id DESC LIMIT -1 OFFSET ?)")),
       ridesAbove(database.prepare("SELECT id, rating FROM rides WHERE room = ? AND rating >= ?"
                                   " ORDER BY rating ASC LIMIT 4")),
       ridesBelow(database.prepare("SELECT id, rating FROM rides WHERE room = ? AND rating < ?"
@@ -330,30 +331,31 @@ HttpReply MatchService::save(const HttpForm& form) {
         if (const auto* fault = std::get_if<std::string>(&checked)) return reply(422, *fault);
         ride.finish = std::get<float>(checked);
         ride.rating = engine::parseJson(ride.card)->at("CarPR").get<int>();
-        store(ride, false);
+        database.transaction([&] { store(ride, false); });
     }
     matches.erase(match);
     return reply(200, finished && recorded ? "stored" : "taken, with no ride to store");
 }
 
 void MatchService::store(const Ride& ride, bool house) {
-    database.transaction([&] {
-        insertRide
-            .bind({std::int64_t{ride.room}, std::int64_t{ride.rating}, ride.rider, ride.country,
-                   std::int64_t{ride.level}, ride.card, std::int64_t{ride.seed}, double(ride.speed),
-                   std::int64_t{ride.isPlayer1}, ride.positions, ride.events, double(ride.finish),
-                   std::int64_t{house}})
-            .step();
-        dropOldRides
-            .bind({std::int64_t{ride.room}, std::int64_t{ride.room},
-                   std::int64_t(limits.ridesPerRoom)})
-            .step();
-    });
+    insertRide
+        .bind({std::int64_t{ride.room}, std::int64_t{ride.rating}, ride.rider, ride.country,
+               std::int64_t{ride.level}, ride.card, std::int64_t{ride.seed}, double(ride.speed),
+               std::int64_t{ride.isPlayer1}, ride.positions, ride.events, double(ride.finish),
+               std::int64_t{house}})
+        .step();
+    dropOldRides.bind({std::int64_t{ride.room}, std::int64_t(limits.ridesPerRoom)}).step();
 }
 
 std::size_t MatchService::addHouseRides(std::string_view json) {
     const std::lock_guard held(lock);
     const engine::JsonReader list = engine::JsonReader::parse(json, "house rides");
+    std::size_t stored = 0;
+    database.transaction([&] { stored = addHouseRides(list); });
+    return stored;
+}
+
+std::size_t MatchService::addHouseRides(const engine::JsonReader& list) {
     std::size_t stored = 0;
     for (const engine::JsonReader& entry : list.items()) {
         try {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/core/json.h"
 #include "engine/platform/database.h"
 #include "engine/platform/http.h"
 
@@ -38,7 +39,8 @@ public:
     engine::HttpReply answer(std::string_view path, const engine::HttpForm& form);
 
     /// Stores the house rides of a JSON list, each a save form's fields as an object, checked as
-    /// a save is; a ride that fails is reported and left out. Gives how many were stored.
+    /// a save is, in one transaction; a ride that fails is reported and left out. Gives how
+    /// many were stored.
     std::size_t addHouseRides(std::string_view json);
     /// No ride at all: a new store, to be seeded.
     bool isEmpty();
@@ -59,7 +61,9 @@ private:
     engine::HttpReply save(const engine::HttpForm& form);
     /// The reply that hands out this ride.
     engine::HttpReply handOut(std::int64_t rideID);
+    /// Within a transaction.
     void store(const Ride& ride, bool house);
+    std::size_t addHouseRides(const engine::JsonReader& list);
     std::optional<std::int64_t> nearestRide(int room, int rating);
 
     ServiceLimits limits;
