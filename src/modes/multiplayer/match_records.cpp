@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/car_data.h"
 #include "engine/core/json.h"
 #include "engine/platform/crypto.h"
 
@@ -67,19 +66,6 @@ MultiPlayerCarData::MultiPlayerCarData(std::string carModel, int carPR, int colo
       Handling(handling),
       Acceleration(acceleration),
       Nitro(nitro) {}
-
-MultiPlayerCarData MultiPlayerCarData::ofPlayersBike(const app::CarData& bike) {
-    return {bike.model,
-            bike.currentPR(),
-            bike.lastSelectedColor().index,
-            bike.lastSelectedDecal().index,
-            bike.lastSelectedTire().index,
-            bike.upgradedMaxSpeed(),
-            bike.upgradedBraking(),
-            bike.upgradedHandling(),
-            bike.upgradedAcceleration(),
-            bike.upgradedNitro()};
-}
 
 std::string MultiPlayerCarData::toJson() const {
     const engine::Json json = {
