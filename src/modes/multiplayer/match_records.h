@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/platform/http.h"
 #include "modes/multiplayer/ride_records.h"
@@ -40,6 +41,16 @@ struct MultiPlayerCarData {
     /// The keys in the order of the fields; floats in their shortest exact decimals.
     std::string toJson() const;
 };
+
+/// An opponent's bike as this game has it: the catalogue's bike of the card's model, or the first
+/// bike for a model it does not know, and each item index that its list lacks as the first item.
+struct OpponentBike {
+    const app::CarData* bike = nullptr;
+    int color = 0, decal = 0, tire = 0;
+};
+/// `catalogue` is not empty.
+OpponentBike opponentBike(const std::vector<app::CarData>& catalogue,
+                          const MultiPlayerCarData& card);
 
 /// The opponent of a match.
 struct GameUserData {

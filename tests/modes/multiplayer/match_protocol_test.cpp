@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "app/car_data.h"
 #include "app/player_data_fixture.h"
 #include "engine/platform/crypto.h"
 #include "engine/platform/http.h"
@@ -278,6 +279,58 @@ TEST_F(MatchConnection, TheSaveGoesToItsOwnAddressAndTheBridgeSetsTheConnection)
     EXPECT_FALSE(*MultiplayerConnection::isConnected);
     services::VantorelManager::connectivityChangedEvent.raise(true);
     EXPECT_TRUE(*MultiplayerConnection::isConnected);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OpponentBikes, AnUnknownModelOrItemFallsBackToTheFirst) {
+    std::vector<app::CarData> catalogue(2);
+    catalogue[0].model = "scoot";
+    catalogue[1].model = "cafe";
+    catalogue[1].availableColors.resize(3);
+    catalogue[1].availableDecals.resize(1);
+    catalogue[1].availableTires.resize(2);
+    const struct {
+        MultiPlayerCarData card;
+        std::string model;
+        int color, decal, tire;
+    } cases[] = {
+        {{"cafe", 0, 2, 0, 1, 0, 0, 0, 0, 0}, "cafe", 2, 0, 1},
+        {{"cafe", 0, 3, -1, 7, 0, 0, 0, 0, 0}, "cafe", 0, 0, 0},
+        {{"../../etc/passwd", 0, 0, 0, 0, 0, 0, 0, 0, 0}, "scoot", 0, 0, 0},
+        {{"", 0, 1, 0, 0, 0, 0, 0, 0, 0}, "scoot", 0, 0, 0},
+    };
+    for (const auto& [card, model, color, decal, tire] : cases) {
+        const OpponentBike bike = opponentBike(catalogue, card);
+        EXPECT_EQ(bike.bike->model, model) << card.CarModel;
+        EXPECT_EQ(bike.color, color) << card.CarModel;
+        EXPECT_EQ(bike.decal, decal) << card.CarModel;
+        EXPECT_EQ(bike.tire, tire) << card.CarModel;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using BikeCard = PlayerDataTest;
+
+TEST_F(BikeCard, IsBuiltFromTheChosenBikeAsThePlayerHasIt) {
+    const std::vector<app::CarData> bikes = app::loadBikeCatalogue();
+    const app::CarData& bike = bikes.at(1);
+    const MultiPlayerCarData before = MultiPlayerCarData::ofPlayersBike(bike);
+    EXPECT_EQ(before.CarModel, bike.model);
+    EXPECT_EQ(before.ColorID, 0);
+    EXPECT_EQ(before.MaxSpeed, bike.maxSpeed);
+    app::DataController::setLastSelectedColorForCar(bike.model, 1);
+    bike.increaseMaxSpeedUpgradeLevel();
+    MultiplayerConnection::updateCarData(bike);
+    const MultiPlayerCarData& after = MultiplayerConnection::CarData;
+    EXPECT_EQ(after.ColorID, 1);
+    EXPECT_GT(after.MaxSpeed, before.MaxSpeed);
+    EXPECT_GT(after.CarPR, before.CarPR);
 }
 
 }  // namespace
