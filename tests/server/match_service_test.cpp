@@ -112,8 +112,8 @@ TEST_F(MatchStore, ARematchHandsOutARideOfTheSameRider) {
 }
 
 TEST_F(MatchStore, ASaveIsTakenOnceAndOnlyForAMatchHandedOutHere) {
-    addHouseRides({fixture::houseRide(0, 300, "Ada")});
-    const GameData match = found(0, 300);
+    addHouseRides({fixture::houseRide(0, 200, "Ada")});  // far from the saved bike's 333
+    const GameData match = found(0, 200);
     GameData forged = match;
     forged.GameKey[0] = forged.GameKey[0] == 'a' ? 'b' : 'a';
     EXPECT_EQ(save(saveForm(forged)).status, 403);
