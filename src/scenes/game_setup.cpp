@@ -46,6 +46,7 @@ void startGame(const GameOptions& options) {
     const engine::Platform platform = engine::System::platform();
     app::PlatUtils::isWechat = platform == engine::Platform::minigame;
     standins::install(platform);
+    standins::installMatchService(options.server);
     defineScenes(options);
     defineTemplates();
     art::defineSounds();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/platform/system.h"
 
 namespace standins {
@@ -10,6 +12,9 @@ namespace standins {
 void install(engine::Platform platform);
 
 void installPublisherSdk();
+/// The game's match server: the one at that address, or with none, the match service in this
+/// process on a store in the player's folder.
+void installMatchService(const std::string& serverAddress);
 void installMiniGamePlatform();
 void installShareSheet();
 
