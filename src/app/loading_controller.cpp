@@ -2,8 +2,11 @@
 
 #include <stdexcept>
 
+#include "app/application_controller.h"
 #include "app/data_controller.h"
 #include "app/localization_terms.h"
+#include "menus/showcase/multi_player_render_camera.h"
+#include "modes/multiplayer/multiplayer_connection.h"
 #include "modes/racing/racing_controller.h"
 
 namespace app {
@@ -110,6 +113,15 @@ void LoadingController::fillPlayer() {
     showPicture(player.flag, flagSprite(self->avatar.flag));
     setText(player.level, levelText(DataController::playerLevel()));
     showPicture(player.stars, star, true);
+    // The player's bike as its card describes it, kept for the race's result.
+    if (auto camera = menus::MultiPlayerRenderCamera::instance()) {
+        ApplicationController::playerCarPhoto =
+            camera->getCarTexture(*modes::MultiplayerConnection::CarData);
+        if (playerCar && *ApplicationController::playerCarPhoto) {
+            playerCar->texture(*ApplicationController::playerCarPhoto);
+            playerCar->node().setActive(true);
+        }
+    }
 }
 
 void LoadingController::fillRival(RacerLoadingUI& card, const RacerData& racer,

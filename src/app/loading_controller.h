@@ -33,7 +33,7 @@ public:
     Ref<Node> vsContainer;       // the versus group, shown when the race has rivals
     Ref<ui::Text> prize, title, comment;
     ui::Sprite star;  // the level stars of the player and of an online opponent
-    Ref<ui::Image> playerCar, opponentCar;
+    Ref<ui::RawImage> playerCar, opponentCar;  // rendered from the bike cards
     RacerLoadingUI player, opponent;
     std::vector<RacerLoadingUI> racers;  // as many as a race may list rivals
 

@@ -3,6 +3,7 @@
 #include "engine/ui/ui.h"
 #include "menus/menu_fixture.h"
 #include "menus/showcase/multi_player_render_camera.h"
+#include "modes/multiplayer/match_records.h"
 
 namespace {
 
@@ -17,8 +18,10 @@ TEST_F(BikeSnapshotTest, ABikeIsDrawnOnAClearGroundAndEachStillIsItsOwn) {
     ASSERT_TRUE(small);
     EXPECT_EQ(small->width(), 360);
     EXPECT_EQ(small->height(), 340);
-    const auto card = camera.getCarTexture(menus::BikeCard{model, 1, 0, 99});
-    const auto again = camera.getCarTexture(menus::BikeCard{model, 1, 0, 99});
+    const auto card =
+        camera.getCarTexture(modes::MultiPlayerCarData{model, 0, 1, 0, 99, 0, 0, 0, 0, 0});
+    const auto again =
+        camera.getCarTexture(modes::MultiPlayerCarData{model, 0, 1, 0, 99, 0, 0, 0, 0, 0});
     ASSERT_TRUE(card && again);
     EXPECT_NE(card, again);
     EXPECT_EQ(card->width(), 600);

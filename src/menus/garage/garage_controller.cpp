@@ -10,6 +10,7 @@
 #include "engine/ui/ui.h"
 #include "menus/navigation/menu_controller.h"
 #include "menus/navigation/popup_controller.h"
+#include "modes/multiplayer/multiplayer_connection.h"
 #include "modes/racing/racing_controller.h"
 #include "race/bike/car_controller.h"
 #include "services/analytics/analytics.h"
@@ -390,6 +391,7 @@ void GarageController::currentCarChanged(const std::string&) {
 void GarageController::writeBikeCard() {
     if (!currentCar) return;
     ApplicationController::playerCar = currentCar->model;
+    modes::MultiplayerConnection::updateCarData(currentCar->carData());
 }
 
 }  // namespace menus

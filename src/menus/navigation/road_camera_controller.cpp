@@ -3,6 +3,7 @@
 #include "app/application_controller.h"
 #include "app/data_controller.h"
 #include "engine/input/input.h"
+#include "modes/multiplayer/multiplayer_connection.h"
 #include "race/bike/car_controller.h"
 #include "race/bike/rider_controller.h"
 
@@ -41,6 +42,7 @@ void RoadCameraController::ChangeCar(const std::string& carModel) {
     ApplicationController::playerCar = carModel;
     const std::string path = "Cars/" + carModel;
     if (carModel.empty() || !Templates::isDefined(path)) return;
+    modes::MultiplayerConnection::updateCarData(ApplicationController::getCarWithModel(carModel));
     Node& made = Templates::instantiate(path, &node());
     auto* bike = made.get<race::CarController>();
     if (!bike) return;

@@ -3,6 +3,7 @@
 #include "app/application_controller.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
+#include "modes/multiplayer/match_records.h"
 #include "race/bike/car_controller.h"
 
 namespace menus {
@@ -24,7 +25,8 @@ std::shared_ptr<render::Texture> MultiPlayerRenderCamera::getCarTexture(
     return picture(carModel, 0, 0, 0, 360, 340);
 }
 
-std::shared_ptr<render::Texture> MultiPlayerRenderCamera::getCarTexture(const BikeCard& carData) {
+std::shared_ptr<render::Texture> MultiPlayerRenderCamera::getCarTexture(
+    const modes::MultiPlayerCarData& carData) {
     return picture(carData.CarModel, carData.ColorID, carData.DecalID, carData.TireID, 600, 570);
 }
 

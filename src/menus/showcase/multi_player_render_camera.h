@@ -14,13 +14,11 @@ namespace race {
 class CarController;
 }
 
-namespace menus {
+namespace modes {
+struct MultiPlayerCarData;
+}
 
-/// The look of a bike on a player's card: which of its paints, decals and tires it wears.
-struct BikeCard {
-    std::string CarModel;
-    int ColorID = 0, DecalID = 0, TireID = 0;
-};
+namespace menus {
 
 /// Takes still pictures of a bike on a clear ground, for cards and offers, from a spot of its own
 /// that no other camera looks at.
@@ -36,7 +34,7 @@ public:
     /// 360 by 340, in the bike's first paint, decal and tire. None for a model with no bike.
     std::shared_ptr<render::Texture> getCarTexture(const std::string& carModel);
     /// 600 by 570, as the card says; an index past the bike's lists takes its first entry.
-    std::shared_ptr<render::Texture> getCarTexture(const BikeCard& carData);
+    std::shared_ptr<render::Texture> getCarTexture(const modes::MultiPlayerCarData& carData);
 
 private:
     std::shared_ptr<render::Texture> picture(const std::string& model, int color, int decal,

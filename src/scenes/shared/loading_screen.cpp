@@ -49,6 +49,15 @@ ui::Image& framedPicture(Node& card, std::string name, Vec2 position, Vec2 size,
     return picture;
 }
 
+/// A rendered picture of a bike over a card's bike picture, shown once it has one.
+ui::RawImage& bikePhoto(ui::Image& car) {
+    auto& photo = ui::add<ui::RawImage>(*car.node().parent(), "carPhoto");
+    photo.preserveAspect = true;
+    photo.rect().stretch();
+    photo.node().setActive(false);
+    return photo;
+}
+
 ui::Text& centredLine(Node& card, std::string name, float y, float size, Color color,
                       ui::Font font = ui::Font::Regular) {
     auto& line =
@@ -143,13 +152,13 @@ void preRacePanel(Node& canvas, app::LoadingController& screen) {
     auto& cards = kit::row(container.node(), "cards", grid::gap);
     cards.rect().place(ui::anchor::center, {0, -4 * grid::unit}, {140 * grid::unit, cardHeight});
     screen.player = card(cards.node(), "player", palette::amber, false);
-    screen.playerCar = screen.player.car;
+    screen.playerCar = bikePhoto(*screen.player.car);
     auto& versus = kit::heading(cards.node(), "vs", "vs", 56);
     versus.rect().size({8 * grid::unit, cardHeight});
     versus.color(palette::amber);
     screen.vsContainer = versus.node();
     screen.opponent = card(cards.node(), "opponent", palette::paper);
-    screen.opponentCar = screen.opponent.car;
+    screen.opponentCar = bikePhoto(*screen.opponent.car);
     for (int i = 0; i < racerCards; ++i) {
         screen.racers.push_back(
             card(cards.node(), "racer" + std::to_string(i + 1), palette::paper));
