@@ -62,19 +62,24 @@ TEST_F(InputTest, SteeringButtonsLeanLeftWhenBothAreHeldAndCentreFiveTimesFaster
     EXPECT_EQ(*InputController::steeringTemp, 0);
 }
 
-TEST_F(InputTest, TheKeysSteerAndPressThePedalsInEveryMode) {
-    for (ControlMode mode : engine::enumMembers<ControlMode>()) {
-        ride(mode);
-        InputController::steeringAngle = 0;
-        Input::feedKey(Key::Right, true);
-        Input::feedKey(Key::Up, true);
-        frames(10);
-        EXPECT_GT(*InputController::steeringAngle, 0.1f) << enumName(mode);
-        EXPECT_TRUE(*InputController::isGasPressed) << enumName(mode);
-        Input::feedKey(Key::Right, false);
-        Input::feedKey(Key::Up, false);
-        frames(2);
-        EXPECT_FALSE(*InputController::isGasPressed) << enumName(mode);
+TEST_F(InputTest, TheKeysAndThePadSteerAndPressThePedalsInEveryMode) {
+    struct Keys {
+        Key steer, gas;
+    };
+    for (const Keys keys : {Keys{Key::Right, Key::Up}, Keys{Key::PadRight, Key::PadY}}) {
+        for (ControlMode mode : engine::enumMembers<ControlMode>()) {
+            ride(mode);
+            InputController::steeringAngle = 0;
+            Input::feedKey(keys.steer, true);
+            Input::feedKey(keys.gas, true);
+            frames(10);
+            EXPECT_GT(*InputController::steeringAngle, 0.1f) << enumName(mode);
+            EXPECT_TRUE(*InputController::isGasPressed) << enumName(mode);
+            Input::feedKey(keys.steer, false);
+            Input::feedKey(keys.gas, false);
+            frames(2);
+            EXPECT_FALSE(*InputController::isGasPressed) << enumName(mode);
+        }
     }
 }
 
