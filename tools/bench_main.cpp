@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -13,9 +16,10 @@
 // Times the race on this machine.
 //
 // For each road theme and quality level the test rider rides a free ride while every frame is
-// drawn to completion. "boot" runs from the start of the game to the first picture of its first
-// scene, window and all; "load" from there to the race's first picture: the scene, the world and
-// the first drawing, which uploads the meshes and paints the textures.
+// drawn to completion, in a process of its own, so that the memory is that of one race. "boot" runs
+// from the start of the game to the first picture of its first scene, window and all; "load" from
+// there to the race's first picture: the scene, the world and the first drawing, which uploads the
+// meshes and paints the textures.
 //
 // Then, for each theme, the busiest roads a player can ask for are ridden without drawing, as a
 // machine too slow to draw every frame would: the step's mean and worst, and the most vehicles on
@@ -68,6 +72,22 @@ void drawnRow(const char* theme, int quality) {
         figures.triangles, residentMegabytes(), bootSeconds, loadSeconds);
 }
 
+/// Runs a drawn row in a child process, which starts with nothing of the earlier rows.
+void drawnRowApart(const char* theme, int quality) {
+    std::cout.flush();
+    const pid_t child = fork();
+    if (child == 0) {
+        drawnRow(theme, quality);
+        std::cout.flush();
+        _exit(0);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) < 0 || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        std::cout << fmt::format("{:<8} {:>7} failed\n", theme, quality);
+    }
+}
+
 /// The densest, most restless traffic of a custom ride, both ways, or with the police after the
 /// bike.
 void busyRow(const char* theme, bool police) {
@@ -100,13 +120,14 @@ void busyRow(const char* theme, bool police) {
 }  // namespace
 
 int main() {
-    tools::benchMenu();
     std::cout << fmt::format("{:<8} {:>7} {:>7} {:>9} {:>8} {:>6} {:>9} {:>9} {:>7} {:>7}\n",
                              "theme", "quality", "fps", "worst ms", "step ms", "calls", "triangles",
                              "memory MB", "boot s", "load s");
     for (const char* theme : themes) {
-        for (int quality = 0; quality <= 3; ++quality) drawnRow(theme, quality);
+        for (int quality = 0; quality <= 3; ++quality) drawnRowApart(theme, quality);
     }
+    std::cout << '\n';
+    tools::benchMenu();
     std::cout << fmt::format("\n{:<8} {:>8} {:>12} {:>12} {:>9}\n", "theme", "traffic",
                              "step only ms", "worst ms", "vehicles");
     for (const char* theme : themes) {
