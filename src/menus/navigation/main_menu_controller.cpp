@@ -7,6 +7,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/ui/ui.h"
 #include "menus/navigation/popup_controller.h"
+#include "modes/onboarding/lead_guide.h"
 #include "services/publisher/qv_game_sdk_manager.h"
 #include "services/publisher/qv_utils.h"
 
@@ -22,6 +23,7 @@ void MainMenuController::start() {
 
 void MainMenuController::onEnable() {
     if (mainPlay) mainPlay->setActive(engine::Prefs::getString("LeadLevel", "") != "noviceGuide");
+    if (auto* guide = modes::newTrainerController::Instanct()) guide->StartEvent("Maingarage");
     lockModes();
     listen(app::DataController::levelChanged, &MainMenuController::lockModes);
     services::QVGameSdkManager::Instance().HideBannerAd("");

@@ -37,7 +37,7 @@ void ScenarioController::startScenario() {
 }
 
 void ScenarioController::showSkipBtn() {
-    if (skipBtn && !isBack) skipBtn->setActive(true);
+    if (skipBtn) skipBtn->setActive(true);
     if (!isLoading) startRoutine(startSyncScene());
 }
 
