@@ -41,7 +41,9 @@ std::string completionText(int lastRaceId, int bonusesWon, int raceCount) {
     return "%" + formatFixed(percent, 0);
 }
 
-void GangsController::start() {
+void GangsController::openLocksOfOldInstalls() {
+    if (oldInstallsChecked) return;
+    oldInstallsChecked = true;
     if (ApplicationController::GetFirstLaunchBuildVersionIntValue() <= 144) {
         desertUnlockLevel = winterUnlockLevel = cityUnlockLevel = 0;
         winter2UnlockLevel = city2UnlockLevel = desert2UnlockLevel = 0;
@@ -64,6 +66,7 @@ bool GangsController::isOpen() const {
 }
 
 void GangsController::display() {
+    openLocksOfOldInstalls();
     MenuController::menuState = app::MenuState::GANGS_MENU;
     container->setActive(true);
     const auto racing = RacingController::instance();

@@ -37,14 +37,16 @@ public:
     int unlockLevel(std::size_t index) const;
 
 private:
-    void start() override;
-
+    /// Players whose first build was 1.4.4 or older find every gang open. Checked on the first
+    /// opening, since the screen starts hidden.
+    void openLocksOfOldInstalls();
     void showLeader(Node& button, const Maps& map);
     void SetMenuButtonState(Node& button, bool state, bool saturateLeader, int lockLevel);
     void pointAtFirstGang();
 
     int desertUnlockLevel = 8, winterUnlockLevel = 13, cityUnlockLevel = 17,
         winter2UnlockLevel = 20, city2UnlockLevel = 22, desert2UnlockLevel = 25;
+    bool oldInstallsChecked = false;
 };
 
 /// How much of a map is done, as the gangs screen shows it: its wins and its won bonuses, out of
