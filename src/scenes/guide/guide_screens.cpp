@@ -70,7 +70,8 @@ void buildGuide(Node& root) {
 
     auto end = kit::button(canvas.node(), kit::icons::close, "", BIND(guide, LeadEnd));
     end.label.term("guideend");
-    end.face.rect().place(ui::anchor::top, {0, -13 * grid::unit}, end.face.rect().size());
+    end.face.rect().place(ui::anchor::top, {0, -11 * grid::unit},
+                          {end.face.rect().size().x, 6 * grid::unit});
     guide.endButton = end.button.node();
 
     guide.ControllPlane->setActive(false);
