@@ -3,10 +3,13 @@
 #include <array>
 
 #include "app/application_controller.h"
+#include "art/kit/solids.h"
 #include "art/sound/sounds.h"
 #include "engine/audio/clip.h"
 #include "engine/audio/source.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/animator.h"
 #include "modes/onboarding/scenario_controller.h"
 #include "race/bike/car_controller.h"
@@ -62,7 +65,7 @@ public:
         float x = 0, z = 0;
     };
     struct Vehicle {
-        Ref<Node> root, glow;
+        Ref<Node> root, red, blue;  // the light bar's two flashes, on police cars
         Car plan{};
     };
 
@@ -100,9 +103,10 @@ void Ride::placePolice(std::size_t i, Vec3 at, float yaw, bool flashing, float t
     if (!car.root) return;
     car.root->position(at);
     car.root->localEulerAngles({0, yaw, 0});
-    // The light bars flash in turn, four times a second.
-    const bool lit = int(t * 8 + float(i)) % 2 == 0;
-    if (car.glow) car.glow->setActive(flashing && lit);
+    // The light bars flash red and blue in turn, four times a second.
+    const bool redTurn = int(t * 8 + float(i)) % 2 == 0;
+    if (car.red) car.red->setActive(flashing && redTurn);
+    if (car.blue) car.blue->setActive(flashing && !redTurn);
 }
 
 void Ride::aim(Vec3 from, Vec3 at, float fov) {
@@ -193,6 +197,24 @@ Ride::Bike makeBike(Node& root) {
     return made;
 }
 
+/// A soft light over one end of a police car's light bar, seen from anywhere.
+Node& flash(Node& lightBar, float side, Color color) {
+    Node& light = lightBar.addChild(side < 0 ? "flashRed" : "flashBlue");
+    auto material = render::makeMaterial({.shader = render::Shader::Unlit,
+                                          .color = colors::white,
+                                          .texture = render::softDot(),
+                                          .blend = render::Blend::Additive,
+                                          .renderQueue = render::queues::transparent});
+    constexpr float size = 2.6f;
+    auto quad = art::plane({size, size}).turn({-90, 0, 0}).mapTexture([](Vec3 p) {
+        return Vec2{p.x / size + 0.5f, p.y / size + 0.5f};
+    });
+    auto& glow = light.add<render::MeshRenderer>(
+        quad.paint(art::Finish{color}).move({side, 1.55f, 0}).mesh(), material);
+    glow.facesCamera = true;
+    return light;
+}
+
 /// A vehicle that the clips move: its own driving is off, its lamps are lit for the night.
 Ride::Vehicle makeVehicle(Node& root, const std::string& path) {
     Ride::Vehicle made;
@@ -209,7 +231,9 @@ Ride::Vehicle makeVehicle(Node& root, const std::string& path) {
         }
         if (ai->sirenLights) {
             ai->sirenLights->setActive(true);
-            made.glow = ai->sirenLights->find("glow");
+            if (Node* glow = ai->sirenLights->find("glow")) glow->setActive(false);
+            made.red = flash(*ai->sirenLights, -0.45f, rgb(0xff2a2a));
+            made.blue = flash(*ai->sirenLights, 0.45f, rgb(0x3a6aff));
             // The ride's own sound carries the siren.
             if (auto* siren = ai->sirenLights->get<audio::Source>()) siren->enabled(false);
         }
