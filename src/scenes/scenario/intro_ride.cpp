@@ -131,8 +131,8 @@ void Ride::pose(float t) {
     }
     const Vec3 rider{bike.x, 0.9f, bike.z};
     if (t < 3.6f) {
-        // From the kerb, as the bike comes by.
-        aim({-7.4f, 0.7f, bikeZ(2.9f)}, rider, lerp(22.f, 50.f, clamp01((t - 2.2f) / 0.8f)));
+        // Low beside its lane, so that it goes by close.
+        aim({-3.3f, 0.45f, bikeZ(3.0f)}, rider, lerp(26.f, 62.f, clamp01((t - 2.3f) / 0.7f)));
     } else if (t < 6.5f) {
         // Over the first police car's shoulder.
         const Vec3 car = police[0].root ? police[0].root->position() : rider;
