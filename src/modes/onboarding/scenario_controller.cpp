@@ -32,7 +32,10 @@ void ScenarioController::update() {
 void ScenarioController::startScenario() {
     if (sceneContainer) sceneContainer->setActive(true);
     if (anim) anim->play("scenario_1");
-    if (music) music->play();
+    if (music) {
+        music->stop();  // from its beginning, as the ride is
+        music->play();
+    }
     openScreen(1);
 }
 

@@ -274,7 +274,9 @@ Animator& buildIntroRide(Node& root, modes::ScenarioController& scenario) {
     AnimationClip ridePart = clipOver(rideLength, [ride](float t) { ride->pose(t); });
     ridePart.events = {{0,
                         [owner] {
-                            if (owner && owner->carAudio) owner->carAudio->play();
+                            if (!owner || !owner->carAudio) return;
+                            owner->carAudio->stop();
+                            owner->carAudio->play();
                         }},
                        {rideLength, [owner] {
                             if (owner) owner->endScenario();

@@ -95,4 +95,17 @@ TEST_F(IntroTest, LeavingEarlyStillWaitsForTheLoadThatBeginsAtThreeSeconds) {
     ASSERT_TRUE(stepUntil([] { return Scene::name() == "mainmenu"; }, 0.4));
 }
 
+TEST_F(IntroTest, StartedAgainTheRideBeginsOverFromBlack) {
+    startFresh();
+    until(5);
+    ScenarioController::instance()->startScenario();
+    frames(1);
+    EXPECT_GT(black(), 0.9f);
+    until(6.2);
+    EXPECT_EQ(black(), 0);
+    until(21);
+    EXPECT_EQ(Scene::name(), "scenario") << "the ride has begun again, and so ends later";
+    ASSERT_TRUE(stepUntil([] { return Scene::name() == "mainmenu"; }, 2));
+}
+
 }  // namespace
