@@ -11,6 +11,8 @@
 #include "menus/navigation/menu_controller.h"
 #include "menus/navigation/popup_controller.h"
 #include "modes/multiplayer/multiplayer_connection.h"
+#include "modes/onboarding/lead_guide.h"
+#include "modes/onboarding/trainer_controller.h"
 #include "modes/racing/racing_controller.h"
 #include "race/bike/car_controller.h"
 #include "services/analytics/analytics.h"
@@ -26,6 +28,14 @@ constexpr const char* lastBike = "kawasaki_ninja_zx10r";
 
 bool debugMode() {
     return services::QVGameSdkManager::Instance().DebugMode;
+}
+
+void guideTo(const char* moment) {
+    if (auto* guide = modes::newTrainerController::Instanct()) guide->StartEvent(moment);
+}
+
+void askTrainer(app::TrainingTypes occasion, Node* target, float radius) {
+    modes::TrainerController::display(occasion, target, radius, true, 0);
 }
 
 std::vector<app::CarData>& catalogue() {
@@ -64,6 +74,8 @@ void GarageController::display() {
     if (const auto menu = MenuController::instance(); menu && menu->backButtonGO) {
         menu->backButtonGO->setActive(engine::Prefs::getString("LeadLevel", "") != "noviceGuide");
     }
+    guideTo("Upgrade");
+    guideTo("Buy");
     containerGO->setActive(true);
     showroomCamera->setActive(true);
     nextCarGO->setActive(true);
@@ -71,6 +83,12 @@ void GarageController::display() {
     if (!currentCar) showCar();
     if (!shownCar().isPurchased()) putBikeInPurchaseBar();
     if (shareIconGO) shareIconGO->setActive(shownCar().isPurchased());
+    if (DataController::shouldDisplayTrainerForFirstMotoBuy() && !shownCar().isPurchased()) {
+        askTrainer(app::TrainingTypes::FirstMotoBuy, buyButtonGO.get(), 100);
+    } else if (DataController::shouldDisplayTrainerForUpgrade() &&
+               shownCar().maxSpeedUpgradeLevel() == 0) {
+        askTrainer(app::TrainingTypes::FirstUpgrade, upgradesButtonGO.get(), 80);
+    }
 }
 
 void GarageController::hide() {
@@ -231,7 +249,10 @@ void GarageController::buyBike() {
     clearPurchaseBar();
     if (shareIconGO) shareIconGO->setActive(true);
     app::playMenuSound(AudioType::UI_PURCHASE);
+    // The bike is the guide's first step; the upgrade is its next.
+    guideTo("Upgrade");
     startRoutine(firstBikeBought());
+    if (car.model == lastBike) askTrainer(app::TrainingTypes::SelfMoto, nullptr, 60);
     const auto& maps = modes::RacingController::instance()
                            ? modes::RacingController::instance()->maps
                            : std::vector<modes::Maps>{};
@@ -306,6 +327,7 @@ Routine GarageController::firstBikeBought() {
     DataController::shouldDisplayTrainerForFirstMotoBuy(false);
     if (DataController::shouldDisplayFirstRaceFromGarage()) {
         DataController::shouldDisplayFirstRaceFromGarage(false);
+        askTrainer(app::TrainingTypes::FirstRaceFromGarage, nextButtonGO.get(), 100);
     }
 }
 
@@ -319,9 +341,12 @@ void GarageController::buttonCancelClicked() {
 
 void GarageController::buttonNextClicked() {
     app::playMenuSound(AudioType::UI_CLICK);
-    // The gangs screen comes with the career; until then the garage leads back to where the
-    // player came from.
-    if (const auto menu = MenuController::instance()) menu->buttonGarageBackClicked();
+    const auto menu = MenuController::instance();
+    if (!menu) return;
+    menu->hideActiveScreen();
+    MenuController::prevMenuState = *MenuController::menuState;
+    MenuController::menuState = app::MenuState::GANGS_MENU;
+    menu->displayActiveScreen();
 }
 
 // Tabs
@@ -338,6 +363,7 @@ void GarageController::tabClicked(Node& go) {
     app::playMenuSound(AudioType::UI_CLICK);
     GarageTab* tab = tabOf(go);
     if (!tab) return;
+    if (tab->type == GarageTabType::Upgrades) guideTo("MaxSpeed");
     if (tab->container->activeSelf()) {
         closeTab(*tab);
     } else {
@@ -356,6 +382,10 @@ void GarageController::openTab(GarageTab& tab) {
     }
     clearPurchaseBar();
     if (tab.type == GarageTabType::Upgrades) {
+        if (DataController::shouldDisplayTrainerForUpgrade() && upgradeCoinLabels[0]) {
+            askTrainer(app::TrainingTypes::FirstUpgrade, upgradeCoinLabels[0]->node().parent(),
+                       100);
+        }
         carProperties->setActive(true);
         carPropertiesGroup->interactable = false;
         carPropertiesGroup->blocksPointer = false;

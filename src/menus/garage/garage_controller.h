@@ -89,6 +89,8 @@ public:
     // Stats and upgrades
     void updateCarStats();
     void updateCarUpgrades();
+    /// The guide's and the trainer's steps of an upgrade, made before the price is weighed.
+    void guideUpgradeSteps(int index);
     void buttonUpgradeClicked(const std::string& upgradeType);
     void displayInsufficentCreditsForUpgradeMessage(int coinsNeeded);
 

@@ -4,6 +4,8 @@
 #include "app/sound/menu_sound_controller.h"
 #include "engine/ui/ui.h"
 #include "menus/garage/garage_controller.h"
+#include "modes/onboarding/lead_guide.h"
+#include "modes/onboarding/trainer_controller.h"
 
 namespace menus {
 namespace {
@@ -102,15 +104,28 @@ void GarageController::updateCarUpgrades() {
     if (carPRValue) carPRValue->text(fmt::format("{}/{}", car.currentPR(), car.maxPR()));
 }
 
+void GarageController::guideUpgradeSteps(int index) {
+    const bool trainer = app::DataController::shouldDisplayTrainerForUpgrade();
+    if (index == 0) {
+        if (trainer && upgradeCoinLabels[1]) {
+            modes::TrainerController::display(app::TrainingTypes::FirstUpgrade,
+                                              upgradeCoinLabels[1]->node().parent(), 60, true, 0);
+        }
+        if (auto* guide = modes::newTrainerController::Instanct()) guide->StartEvent("Next");
+    } else if (index == 1 && trainer) {
+        modes::TrainerController::display(app::TrainingTypes::FirstUpgrade, nextButtonGO.get(), 60,
+                                          true, 0);
+        app::DataController::shouldDisplayTrainerForUpgrade(false);
+    }
+}
+
 void GarageController::buttonUpgradeClicked(const std::string& upgradeType) {
     const int index = rowIndex(upgradeType);
     const UpgradeRow& row = rows[index];
     const CarData& car = shownCar();
     if ((car.*row.level)() >= car.*row.maximum) return;
     const int price = (car.*row.price)();
-    if (index == 1 && app::DataController::shouldDisplayTrainerForUpgrade()) {
-        app::DataController::shouldDisplayTrainerForUpgrade(false);
-    }
+    guideUpgradeSteps(index);
     if (app::DataController::coins() < price) {
         displayInsufficentCreditsForUpgradeMessage(price);
         return;

@@ -6,7 +6,10 @@
 #include "engine/platform/localization.h"
 #include "engine/platform/prefs.h"
 #include "engine/ui/ui.h"
+#include "menus/navigation/menu_controller.h"
 #include "menus/navigation/popup_controller.h"
+#include "modes/onboarding/lead_guide.h"
+#include "modes/onboarding/trainer_controller.h"
 #include "services/publisher/qv_game_sdk_manager.h"
 #include "services/publisher/qv_utils.h"
 
@@ -22,10 +25,41 @@ void MainMenuController::start() {
 
 void MainMenuController::onEnable() {
     if (mainPlay) mainPlay->setActive(engine::Prefs::getString("LeadLevel", "") != "noviceGuide");
+    if (auto* guide = modes::newTrainerController::Instanct()) guide->StartEvent("Maingarage");
     lockModes();
+    askTrainer();
     listen(app::DataController::levelChanged, &MainMenuController::lockModes);
     services::QVGameSdkManager::Instance().HideBannerAd("");
     services::QvUtils::showInterstitialIfEnabled(this, "isShowInterstitial_Mode", 7);
+}
+
+void MainMenuController::askTrainer() {
+    using app::DataController, app::TrainingTypes;
+    const float level = DataController::level();
+    const bool home = *MenuController::menuState == app::MenuState::PLAYNOWSCREEN;
+    const bool online = app::ApplicationController::instance()->syncedData.multiplayerEnabled;
+    const struct {
+        TrainingTypes occasion;
+        const Ref<Node>& button;
+        bool wanted;
+    } guides[] = {
+        {TrainingTypes::OnlineMode, btnOnlineRaces,
+         DataController::shouldDisplayTrainerForOnlineMode() &&
+             level >= float(onlineModeUnlockLevel) && online},
+        {TrainingTypes::FreeMode, btnFreeRide,
+         DataController::shouldDisplayTrainerForFreeMode() && level >= float(freeModeUnlockLevel)},
+        {TrainingTypes::CustomizableMode, btnCustomRace,
+         DataController::shouldDisplayTrainerForCustomizableMode() &&
+             level >= float(customModeUnlockLevel)},
+        {TrainingTypes::PoliceMode, btnPolice,
+         DataController::shouldDisplayTrainerForPoliceMode() &&
+             level >= float(policeModeUnlockLevel)},
+    };
+    for (const auto& guide : guides) {
+        if (!home || !guide.wanted) continue;
+        modes::TrainerController::display(guide.occasion, guide.button.get(), 60, true, 0);
+        return;
+    }
 }
 
 void MainMenuController::lockModes() {

@@ -20,6 +20,8 @@ private:
     void onEnable() override;
     void start() override;
     void lockModes();
+    /// The trainer's word on the first mode that has newly opened.
+    void askTrainer();
 
     int missionsModeUnlockLevel = 3, policeModeUnlockLevel = 5, freeModeUnlockLevel = 7,
         onlineModeUnlockLevel = 9, dailyRaceModeUnlockLevel = 11, customModeUnlockLevel = 13;

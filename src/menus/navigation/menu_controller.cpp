@@ -21,6 +21,9 @@
 #include "menus/share/share_controller.h"
 #include "modes/freeride/daily_races_controller.h"
 #include "modes/freeride/free_ride_controller.h"
+#include "modes/gangs/gangs_controller.h"
+#include "modes/onboarding/lead_guide.h"
+#include "modes/onboarding/trainer_controller.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics.h"
 #include "services/publisher/qv_game_sdk_manager.h"
@@ -56,6 +59,10 @@ void MenuController::awake() {
 
 void MenuController::onEnable() {
     listen(DataController::ticketsChanged, &MenuController::displayFreeTicketBadge);
+    if (auto* guide = modes::newTrainerController::Instanct()) {
+        guide->StartEvent("Maingarage");
+        guide->sske(garageButtonGO ? garageButtonGO->get<ui::RectTransform>() : nullptr);
+    }
 }
 
 void MenuController::start() {
@@ -63,7 +70,11 @@ void MenuController::start() {
     if (const auto sound = app::MenuSoundController::instance()) {
         sound->sfxVolumeChanged(DataController::sfxVolume());
     }
-    if (!DataController::lastSelectedCarModel().empty()) followForwardFlags();
+    if (DataController::lastSelectedCarModel().empty()) {
+        modes::TrainerController::display(app::TrainingTypes::Scenario, nullptr, 60, true, 0);
+    } else {
+        followForwardFlags();
+    }
     ApplicationController::shouldForwardToRooms = false;
 }
 
@@ -98,6 +109,8 @@ void MenuController::followForwardFlags() {
 // Screens
 
 void MenuController::hideActiveScreen() {
+    // A pointer of the guide belongs to the screen that asked for it.
+    if (auto* guide = modes::newTrainerController::Instanct()) guide->EndEvent();
     switch (*menuState) {
         case MenuState::PLAYNOWSCREEN: hideHome(); break;
         case MenuState::CARSELECT:
@@ -108,6 +121,9 @@ void MenuController::hideActiveScreen() {
             break;
         case MenuState::POLICE_MODE_MENU:
             if (const auto screen = modes::PoliceController::instance()) screen->hide();
+            break;
+        case MenuState::GANGS_MENU:
+            if (const auto screen = modes::GangsController::instance()) screen->hide();
             break;
         default: break;
     }
@@ -145,6 +161,9 @@ void MenuController::displayActiveScreen() {
             showModeFrame();
             break;
         case MenuState::GANGS_MENU:
+            if (const auto screen = modes::GangsController::instance()) screen->display();
+            showModeFrame();
+            break;
         case MenuState::ONLINE_RACES_MENU:
         case MenuState::MISSIONS_MENU:
             // Screens still to come: home rather than nothing.
@@ -314,6 +333,10 @@ bool MenuController::closeOverlay() {
 
 void MenuController::buttonBackClicked() {
     if (app::LoadingController::isOpen()) return;
+    if (modes::TrainerController::isOpen()) {
+        modes::TrainerController::instance()->buttonNextClicked();
+        return;
+    }
     if (closeOverlay()) return;
     // The editor and the services panel have buttons of their own, but the back key must not
     // fall through them to the screen below.
@@ -346,6 +369,11 @@ void MenuController::backByState() {
             break;
         case MenuState::POLICE_MODE_MENU:
             if (const auto screen = modes::PoliceController::instance()) {
+                screen->OnButtonBackClicked();
+            }
+            break;
+        case MenuState::GANGS_MENU:
+            if (const auto screen = modes::GangsController::instance()) {
                 screen->OnButtonBackClicked();
             }
             break;

@@ -3,6 +3,8 @@
 #include "menus/garage/garage_controller.h"
 #include "menus/navigation/menu_controller.h"
 #include "menus/navigation/shared_menus_controller.h"
+#include "scenes/gangs/gangs_screen.h"
+#include "scenes/guide/guide_screens.h"
 #include "scenes/menu/menu_screens.h"
 #include "scenes/shared/loading_screen.h"
 #include "scenes/shared/popup_screen.h"
@@ -22,13 +24,16 @@ void buildMenuScene(Node& root) {
     const MenuParts parts{canvas.node(), menu};
     Node& home = buildHomeScreen(parts);
     buildRideScreens(parts);
+    buildGangsScreen(parts);
     buildGarageScreen(parts, garage);
     buildPhotoScreen(parts);
     auto& bar = buildTopBar(parts);
     bar.mainMenu = home;
+    buildTrainerOverlay(parts);
 
     buildSettingsScreen(root);
     buildMenuOverlays(root);
+    buildGuide(root);
     buildLoadingScreen(root);
     buildPopup(root);
 }
