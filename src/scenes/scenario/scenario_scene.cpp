@@ -1,8 +1,10 @@
 #include "app/application_controller.h"
 #include "app/data_controller.h"
+#include "app/gpu_cacher.h"
 #include "art/sound/sounds.h"
 #include "engine/audio/clip.h"
 #include "engine/audio/source.h"
+#include "engine/render/camera.h"
 #include "engine/scene/animator.h"
 #include "engine/ui/ui.h"
 #include "modes/onboarding/scenario_controller.h"
@@ -62,6 +64,31 @@ void buildScreen(Node& root, modes::ScenarioController& scenario) {
     scenario.skipBtn = skip.button.node();
 }
 
+/// What the menu and the first race show at once: drawn once each before the intro starts, out
+/// of the intro's sight, so that the menu does not stall on its first picture.
+void buildWarmUp(Node& root) {
+    Node& cacherNode = root.addChild("gpuCacher");
+    auto& cacher = cacherNode.add<app::GPUCacher>();
+    Node& lens = cacherNode.addChild("camera");
+    cacher._camera = lens.add<render::Camera>();
+
+    Node& shelf = root.addChild("preload");
+    shelf.position({0, -1000, 0});
+    auto& loader = shelf.add<app::AssetGPULoader>();
+    const std::string firstBike =
+        ApplicationController::instance()
+            ? "Cars/" + ApplicationController::instance()->cars.at(0).model
+            : std::string{};
+    for (const std::string& path :
+         {firstBike, std::string{"Traffic/saloon"}, std::string{"Traffic/vdl_bus"},
+          std::string{"Traffic/daf_xf"}}) {
+        if (path.empty() || !Templates::isDefined(path)) continue;
+        Node& made = Templates::instantiate(path, &shelf);
+        made.setActive(false);
+        loader.preloadObjs.emplace_back(made);
+    }
+}
+
 }  // namespace
 
 void buildScenarioScene(Node& root) {
@@ -78,6 +105,7 @@ void buildScenarioScene(Node& root) {
     scenario.carAudio = sound(holder, "carAudio", art::sounds::introRide, false, 0);
 
     buildScreen(root, scenario);
+    buildWarmUp(root);
     // A first launch comes here, so a save that could not be read is told of at once.
     buildPopup(root);
 }
