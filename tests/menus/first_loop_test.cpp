@@ -11,6 +11,16 @@ using app::DataController;
 
 class FirstLoopTest : public MenuTest {
 protected:
+    /// As a new player: no preference set, so the intro comes first; the player skips it.
+    void SetUp() override {
+        start();
+        ASSERT_TRUE(stepUntil([] { return Scene::name() == "scenario"; }, 5));
+        step(3.5);
+        press("ScenarioController.goToMenu");
+        awaitScene("mainmenu");
+        step(2.5);
+    }
+
     /// Every visible text of the menu, which the settings' language decides.
     std::vector<std::string> visibleTexts() {
         std::vector<std::string> all;
@@ -113,8 +123,7 @@ TEST_F(FirstLoopTest, ANewPlayerBuysUpgradesPaintsRidesAndFindsItAllAgain) {
     EXPECT_TRUE(engine::System::isQuitting());
 
     relaunch();
-    Prefs::setInt("scenarioVideo", 0);
-    boot();
+    boot();  // the intro was seen: straight to the menu
     EXPECT_EQ(DataController::coins(), coins);
     EXPECT_TRUE(firstBike().isPurchased());
     EXPECT_EQ(firstBike().maxSpeedUpgradeLevel(), 1);
