@@ -59,19 +59,19 @@ art::Shape showroomShell() {
     room.add(art::disc(floorRadius, 48).paint(floorTone, 0.5f));
     room.add(art::disc(2.4f, 40).paint(rgb(0x2a3245), 0.7f).move({0, 0.01f, 0}));
     // An amber ring round the turntable, and a fainter one at the floor's rim.
-    room.add(ring(2.5f, 0.03f).paint(amberTone, 0, 0.6f));
-    room.add(ring(floorRadius - 0.6f, 0.025f).paint(amberTone, 0, 0.35f));
+    room.add(ring(2.5f, 0.018f).paint(amberTone, 0, 0.2f));
+    room.add(ring(floorRadius - 0.6f, 0.015f).paint(amberTone, 0, 0.15f));
     auto wall = art::cylinder({0, 0, 0}, {0, wallHeight, 0}, wallRadius, 64, art::Ends::Open);
     wall.twoSided().paint(wallTone);
     wall.shadeUpward(colors::white, rgb(0x30343c));
     room.add(std::move(wall));
-    // Slanted light strips along the wall, as in the game's panels.
-    for (int i = 0; i < 12; ++i) {
-        const float angle = float(i) * 30.f;
-        room.add(art::box({0.12f, 2.2f, 0.05f})
-                     .paint(amberTone, 0, 0.8f)
+    // Short slanted lamps high along the wall, as in the game's panels.
+    for (int i = 0; i < 18; ++i) {
+        const float angle = float(i) * 20.f;
+        room.add(art::box({0.06f, 0.9f, 0.04f})
+                     .paint(lampTone, 0, 0.7f)
                      .turn({0, 0, 12})
-                     .move({0, 1.5f, wallRadius - 0.2f})
+                     .move({0, 3.4f, wallRadius - 0.2f})
                      .turn({0, angle, 0}));
     }
     room.add(
