@@ -21,6 +21,7 @@
 #include "menus/share/share_controller.h"
 #include "modes/freeride/daily_races_controller.h"
 #include "modes/freeride/free_ride_controller.h"
+#include "modes/missions/missions_controller.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics.h"
 #include "services/publisher/qv_game_sdk_manager.h"
@@ -109,6 +110,9 @@ void MenuController::hideActiveScreen() {
         case MenuState::POLICE_MODE_MENU:
             if (const auto screen = modes::PoliceController::instance()) screen->hide();
             break;
+        case MenuState::MISSIONS_MENU:
+            if (const auto screen = modes::MissionsController::instance()) screen->hide();
+            break;
         default: break;
     }
 }
@@ -144,9 +148,12 @@ void MenuController::displayActiveScreen() {
             if (const auto screen = modes::PoliceController::instance()) screen->display();
             showModeFrame();
             break;
+        case MenuState::MISSIONS_MENU:
+            if (const auto screen = modes::MissionsController::instance()) screen->display();
+            showModeFrame();
+            break;
         case MenuState::GANGS_MENU:
         case MenuState::ONLINE_RACES_MENU:
-        case MenuState::MISSIONS_MENU:
             // Screens still to come: home rather than nothing.
             menuState = MenuState::PLAYNOWSCREEN;
             displayHome();
@@ -202,6 +209,11 @@ void MenuController::OnButtonFreeRideClicked() {
 void MenuController::OnButtonPoliceClicked() {
     app::playMenuSound(AudioType::UI_CLICK);
     switchTo(MenuState::POLICE_MODE_MENU);
+}
+
+void MenuController::OnButtonMissionsClicked() {
+    app::playMenuSound(AudioType::UI_CLICK);
+    switchTo(MenuState::MISSIONS_MENU);
 }
 
 void MenuController::OnButtonDailyRacesClicked() {
@@ -346,6 +358,11 @@ void MenuController::backByState() {
             break;
         case MenuState::POLICE_MODE_MENU:
             if (const auto screen = modes::PoliceController::instance()) {
+                screen->OnButtonBackClicked();
+            }
+            break;
+        case MenuState::MISSIONS_MENU:
+            if (const auto screen = modes::MissionsController::instance()) {
                 screen->OnButtonBackClicked();
             }
             break;

@@ -56,6 +56,7 @@ public:
     void buttonGarageBackClicked();
     void OnButtonFreeRideClicked();
     void OnButtonPoliceClicked();
+    void OnButtonMissionsClicked();
     void OnButtonDailyRacesClicked();
     void buttonSettingsClicked();
     void buttonPlayCenterClicked();

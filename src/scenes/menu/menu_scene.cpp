@@ -4,6 +4,7 @@
 #include "menus/navigation/menu_controller.h"
 #include "menus/navigation/shared_menus_controller.h"
 #include "scenes/menu/menu_screens.h"
+#include "scenes/missions/missions_screen.h"
 #include "scenes/shared/loading_screen.h"
 #include "scenes/shared/popup_screen.h"
 #include "scenes/stages.h"
@@ -22,6 +23,7 @@ void buildMenuScene(Node& root) {
     const MenuParts parts{canvas.node(), menu};
     Node& home = buildHomeScreen(parts);
     buildRideScreens(parts);
+    buildMissionsScreen(parts);
     buildGarageScreen(parts, garage);
     buildPhotoScreen(parts);
     auto& bar = buildTopBar(parts);
