@@ -23,12 +23,13 @@ Node& statusIcon(Node& parent, std::string name, const char* glyph, Color color)
 void counter(Node& parent, modes::MissionsUIController::Stat& stat, std::string caption) {
     auto& box = ui::add<ui::Image>(parent, std::string(stat.key), ui::Sprite{"kit/button_steel"});
     box.skew = kit::buttonLean;
-    box.rect().width(17 * grid::unit);
-    auto& value = kit::heading(box.node(), "value", "0", 34);
+    box.rect().width(15 * grid::unit);
+    box.color(colors::white.withAlpha(0.8f));
+    auto& value = kit::heading(box.node(), "value", "0", 28);
     value.rect().stretch(
-        {.left = grid::unit, .bottom = grid::unit, .right = grid::unit, .top = 3 * grid::unit});
-    auto& name = kit::label(box.node(), "caption", std::move(caption), 16, palette::muted);
-    name.rect().stretch({.left = grid::unit, .bottom = 5 * grid::unit, .right = grid::unit});
+        {.left = grid::unit, .bottom = grid::unit, .right = grid::unit, .top = 2 * grid::unit});
+    auto& name = kit::label(box.node(), "caption", std::move(caption), 14, palette::muted);
+    name.rect().stretch({.left = grid::unit, .bottom = 4 * grid::unit, .right = grid::unit});
     box.node().setActive(false);
     stat.widget = &box.node();
     stat.value = &value;
@@ -40,7 +41,12 @@ modes::MissionsUIController& buildMissionBar(Node& root) {
     auto& canvas = ui::Canvas::create(root, "missionBar", 6);
     auto& bar = canvas.node().add<modes::MissionsUIController>();
     auto& container = ui::addRect(canvas.node(), "container");
-    container.place(ui::anchor::top, {0, -14 * grid::unit}, {92 * grid::unit, 17 * grid::unit});
+    // Between the pause and camera buttons, which stand in the upper corners.
+    container.stretch({0, 1}, {1, 1},
+                      {.left = 24 * grid::unit,
+                       .bottom = -28 * grid::unit,
+                       .right = 24 * grid::unit,
+                       .top = 14 * grid::unit});
     bar.missionsContainer = &container.node();
 
     auto& strip = kit::panel(container.node(), "panel");
@@ -57,7 +63,7 @@ modes::MissionsUIController& buildMissionBar(Node& root) {
     bar.title = &title;
 
     auto& counters = kit::row(container.node(), "counters", grid::unit);
-    counters.rect().stretch({0, 0}, {1, 0}, {.top = 9 * grid::unit});
+    counters.rect().stretch({0, 0}, {1, 0}, {.top = 8 * grid::unit});
     const char* captions[] = {"time_left", "nearmiss2", "wronglane", "eliminated_police"};
     for (std::size_t i = 0; i < bar.stats.size(); ++i) {
         counter(counters.node(), bar.stats[i], term(captions[i]));

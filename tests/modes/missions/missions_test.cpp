@@ -27,7 +27,7 @@ TEST_F(MissionLadder, HoldsAHundredMissionsOfElevenKindsWithTheirTargetsAndPrize
         int prize;
     } cases[] = {
         {1, 2, "Ride 1 km", 1000},
-        {6, 9, "Reach 5000 points in 1 minutes, without nitro", 1750},
+        {6, 9, "Reach 5000 points within 1 min, without nitro", 1750},
         {7, 7, "Near miss 1 lorries at high speed", 1850},
         {18, 7, "Near miss 2 lorries at high speed", 5275},
         {23, 2, "Ride 3 km", 7600},
