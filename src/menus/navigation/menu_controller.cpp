@@ -9,6 +9,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui.h"
+#include "menus/custom/customize_ui_controller.h"
 #include "menus/exit/exit_controller.h"
 #include "menus/exit/play_center_controller.h"
 #include "menus/garage/garage_controller.h"
@@ -216,6 +217,11 @@ void MenuController::OnButtonMissionsClicked() {
     switchTo(MenuState::MISSIONS_MENU);
 }
 
+void MenuController::OnButtonCustomRaceClicked() {
+    app::playMenuSound(AudioType::UI_CLICK);
+    if (const auto screen = CustomizeUIController::instance()) screen->display();
+}
+
 void MenuController::OnButtonDailyRacesClicked() {
     app::playMenuSound(AudioType::UI_CLICK);
     if (const auto panel = modes::DailyRacesController::instance()) panel->display();
@@ -317,6 +323,8 @@ bool MenuController::closeOverlay() {
         SettingsController::instance()->hide();
     } else if (modes::DailyRacesController::isOpen()) {
         modes::DailyRacesController::instance()->hide();
+    } else if (CustomizeUIController::isOpen()) {
+        CustomizeUIController::instance()->hide();  // keeps the choice unsaved
     } else {
         return false;
     }

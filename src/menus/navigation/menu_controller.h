@@ -57,6 +57,7 @@ public:
     void OnButtonFreeRideClicked();
     void OnButtonPoliceClicked();
     void OnButtonMissionsClicked();
+    void OnButtonCustomRaceClicked();
     void OnButtonDailyRacesClicked();
     void buttonSettingsClicked();
     void buttonPlayCenterClicked();

@@ -3,6 +3,7 @@
 #include "menus/garage/garage_controller.h"
 #include "menus/navigation/menu_controller.h"
 #include "menus/navigation/shared_menus_controller.h"
+#include "scenes/custom/custom_screen.h"
 #include "scenes/menu/menu_screens.h"
 #include "scenes/missions/missions_screen.h"
 #include "scenes/shared/loading_screen.h"
@@ -30,6 +31,7 @@ void buildMenuScene(Node& root) {
     bar.mainMenu = home;
 
     buildSettingsScreen(root);
+    buildCustomScreen(root);
     buildMenuOverlays(root);
     buildLoadingScreen(root);
     buildPopup(root);
