@@ -126,10 +126,8 @@ void CustomizeUIController::showValues() {
                                        : weatherOpen,
           true);
     if (Node* list = modeList.get()) {
-        for (Node* each : list->children()) {
-            if (auto* toggle = each->get<ui::Toggle>())
-                toggle->setIsOnWithoutNotify(each->name == modeName());
-        }
+        for (ui::Toggle* toggle : list->getAllInChildren<ui::Toggle>())
+            toggle->setIsOnWithoutNotify(toggle->node().name == modeName());
     }
 }
 

@@ -228,6 +228,11 @@ void MissionsManager::awake() {
     keepFirstCopy();
 }
 
+// The titles follow the language wherever it is changed.
+void MissionsManager::onEnable() {
+    listen(engine::Localization::changed, &MissionsManager::RetranslateMissions);
+}
+
 MissionsManager::Mission* MissionsManager::GetMissionById(int id) {
     if (id < 1 || id > int(missions.size())) return nullptr;
     return &missions[std::size_t(id - 1)];

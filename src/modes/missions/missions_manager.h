@@ -102,6 +102,7 @@ public:
 
 private:
     void awake() override;
+    void onEnable() override;
 };
 
 /// The ladder in id order, with titles in English.

@@ -108,3 +108,26 @@ TEST_F(MissionsPlay, NitroInAMissionWithoutItFailsAtOnceAndPaysNoPrize) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MissionsPlay, TheTestRiderKeepsOffTheControlsThatAMissionBars) {
+    const struct {
+        int mission;
+        bool nitroBarred, brakeBarred;
+    } cases[] = {{6, true, false}, {8, false, true}};
+    for (const auto& each : cases) {
+        openLadder(each.mission);
+        startMission();
+        ride(true);
+        stepUntil([] { return *race::GameOverController::isOpen; }, 70);
+        ride(false);
+        EXPECT_FALSE(each.nitroBarred && *race::GameController::isNitroUsed) << each.mission;
+        EXPECT_FALSE(each.brakeBarred && *race::GameController::isBrakeUsed) << each.mission;
+        Scene::load("mainmenu");
+        awaitScene("mainmenu");
+        step(1);
+    }
+}
+
+}  // namespace

@@ -60,7 +60,7 @@ TEST_F(MissionLadder, TitlesNameTheTargetsInTheChosenLanguageAndLorriesForTheirK
     EXPECT_EQ(ladder().GetMissionById(1)->title, "Ride 1 km");
     EXPECT_EQ(ladder().GetMissionById(7)->title, "Near miss 1 lorries at high speed");
     engine::Localization::currentLanguage("Chinese");
-    ladder().RetranslateMissions();
+    frames();
     const std::string chinese = ladder().GetMissionById(29)->title;
     EXPECT_NE(chinese.find("3"), std::string::npos) << chinese;
     EXPECT_EQ(chinese.find("{"), std::string::npos) << chinese;
