@@ -3,6 +3,7 @@
 #include "engine/ui/ui.h"
 #include "menus/menu_fixture.h"
 #include "modes/missions/missions_controller.h"
+#include "modes/missions/missions_ui_controller.h"
 #include "race/end/game_over_controller.h"
 #include "race/run/game_controller.h"
 
@@ -87,6 +88,12 @@ TEST_F(MissionsPlay, RidingTheFirstMissionThroughPaysItsPrizeAndOpensTheNext) {
     EXPECT_EQ(DataController::coins(), coins + end.totalCoins);
     EXPECT_TRUE(shown(end.nextButton));
     EXPECT_FALSE(shown(end.restartButton));
+
+    press("InputController.nextClicked");
+    step(3);
+    ASSERT_EQ(Scene::name(), "game");
+    EXPECT_EQ(modes::MissionsUIController::instance()->title->text(),
+              "Near miss 1 buses at high speed");
 }
 
 TEST_F(MissionsPlay, NitroInAMissionWithoutItFailsAtOnceAndPaysNoPrize) {
@@ -128,6 +135,22 @@ TEST_F(MissionsPlay, TheTestRiderKeepsOffTheControlsThatAMissionBars) {
         awaitScene("mainmenu");
         step(1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using NewPlayerHome = MenuTest;
+
+TEST_F(NewPlayerHome, KeepsTheMissionsAndTheCustomRaceLockedUntilTheirLevels) {
+    for (const char* button : {"BtnMissions", "BtnCustomRace"}) {
+        const Node* found = Scene::root().findDescendant(button);
+        ASSERT_NE(found, nullptr) << button;
+        EXPECT_TRUE(found->at("Lock").activeInHierarchy()) << button;
+    }
+    EXPECT_FALSE(canPress("MenuController.OnButtonMissionsClicked"));
+    EXPECT_FALSE(canPress("MenuController.OnButtonCustomRaceClicked"));
 }
 
 }  // namespace
