@@ -26,25 +26,40 @@ Vec2 pointAt(int id) {
     return {150 * std::sin(float(id) * 0.55f), firstPoint + pointStep * float(id - 1)};
 }
 
-/// The sky of the climb: from a green valley at the foot to a night sky at the top, with bands
-/// that mark each ten missions.
+/// The climb passes through ten stretches of country, one for each ten missions, from the
+/// meadows at the foot to the night peaks at the top, each a band of its own tint with its first
+/// mission's number at its edge.
 void ladderPicture(Node& content, MissionsController& screen) {
-    auto& picture = ui::add<ui::Image>(content, "picture", ui::Sprite{}, colors::white);
-    picture.gradient = ui::Image::Gradient{rgb(0x141a33), rgb(0x2f5a3a)};
-    picture.rect().stretch();
-    picture.blocksPointer = false;
-    screen.mapImage = &picture;
-    for (int ten = 1; ten < 10; ++ten) {
-        auto& band = ui::add<ui::Image>(picture.node(), fmt::format("band{}", ten), ui::Sprite{},
-                                        colors::white.withAlpha(0.06f));
+    static constexpr Color stretches[10][2] = {
+        {rgb(0x2f5a3a), rgb(0x3c6e44)}, {rgb(0x3c6e44), rgb(0x5c7a3a)},
+        {rgb(0x5c7a3a), rgb(0x7a7438)}, {rgb(0x7a7438), rgb(0x8a6236)},
+        {rgb(0x8a6236), rgb(0x7a4a3a)}, {rgb(0x7a4a3a), rgb(0x5e3c4a)},
+        {rgb(0x5e3c4a), rgb(0x443a5c)}, {rgb(0x443a5c), rgb(0x323a66)},
+        {rgb(0x323a66), rgb(0x22305a)}, {rgb(0x22305a), rgb(0x141a33)}};
+    auto& picture = ui::addRect(content, "picture");
+    picture.stretch();
+    screen.mapImage = &ui::add<ui::Image>(picture.node(), "base", ui::Sprite{}, rgb(0x2f5a3a));
+    screen.mapImage->rect().stretch();
+    screen.mapImage->blocksPointer = false;
+    for (int ten = 0; ten < 10; ++ten) {
+        const float from = ten == 0 ? 0 : (pointAt(10 * ten).y + pointAt(10 * ten + 1).y) / 2;
+        const float to =
+            ten == 9 ? ladderHeight : (pointAt(10 * ten + 10).y + pointAt(10 * ten + 11).y) / 2;
+        auto& band = ui::add<ui::Image>(picture.node(), fmt::format("stretch{}", ten + 1),
+                                        ui::Sprite{}, colors::white);
+        band.gradient = ui::Image::Gradient{stretches[ten][1], stretches[ten][0]};
         band.blocksPointer = false;
-        const float y = (pointAt(10 * ten).y + pointAt(10 * ten + 1).y) / 2;
-        band.rect().stretch({0, 0}, {1, 0}).pivot(ui::anchor::center);
-        band.rect().anchoredPosition({0, y}).height(4);
-        auto& mark = kit::label(picture.node(), fmt::format("mark{}", ten),
-                                std::to_string(10 * ten + 1), 22, palette::muted);
+        band.rect().stretch({0, 0}, {1, 0}).pivot(ui::anchor::bottom);
+        band.rect().anchoredPosition({0, from}).height(to - from);
+        if (ten == 0) continue;
+        auto& edge =
+            ui::add<ui::Image>(band.node(), "edge", ui::Sprite{}, colors::white.withAlpha(0.12f));
+        edge.blocksPointer = false;
+        edge.rect().stretch({0, 0}, {1, 0}, {.top = 3});
+        auto& mark = kit::heading(band.node(), "mark", std::to_string(10 * ten + 1), 28);
+        mark.color(colors::white.withAlpha(0.45f));
         mark.rect().anchors({0, 0}).pivot(ui::anchor::bottomLeft);
-        mark.rect().anchoredPosition({2 * grid::unit, y + grid::unit}).size({10 * grid::unit, 28});
+        mark.rect().anchoredPosition({2 * grid::unit, grid::unit}).size({10 * grid::unit, 36});
         mark.editStyle().alignment = ui::anchor::left;
     }
 }
