@@ -1,7 +1,9 @@
 #include "tools/test_rider.h"
 
+#include "app/application_controller.h"
 #include "app/data_controller.h"
 #include "engine/prelude.h"
+#include "modes/missions/missions_manager.h"
 #include "race/bike/car_controller.h"
 #include "race/input/input_controller.h"
 #include "race/run/game_controller.h"
@@ -18,6 +20,22 @@ constexpr float noContact = 20;          // seconds: as good as a clear road
 constexpr float margin = 0.45f;          // metres kept clear to the side
 constexpr float gentleSteering = 0.28f;  // as far as one leans with no need to hurry
 constexpr float closePassGap = 0.55f;    // metres left beside a vehicle passed on purpose
+
+/// What the current mission forbids: a rider who wants it done keeps off those controls.
+struct MissionLimits {
+    bool nitro = false, brake = false;
+};
+
+MissionLimits missionLimits() {
+    using modes::MissionsManager;
+    if (app::ApplicationController::currentGameType != app::GameType::Missions) return {};
+    MissionsManager* ladder = MissionsManager::instance().get();
+    const MissionsManager::Mission* mission = ladder ? ladder->GetCurrentMission() : nullptr;
+    if (!mission) return {};
+    const auto& rules = mission->GetRules();
+    return {.nitro = rules.GetRuleValue(MissionsManager::RuleType::NitroCheck) > 0,
+            .brake = rules.GetRuleValue(MissionsManager::RuleType::BrakeCheck) > 0};
+}
 
 /// The first vehicle that the bike, riding on at `x`, would meet: one ahead of it and slower, or
 /// behind it and faster.
@@ -209,10 +227,12 @@ void TestRider::act(const Plan& plan, const CarController& bike) {
             hold(key, want);
         }
     };
-    const bool tooFast = plan.brake && bike.currentSpeed > plan.holdSpeed;
+    const MissionLimits limits = missionLimits();
+    // Where the brake is barred, letting go of the gas is all it does to slow down.
+    const bool tooFast = plan.brake && bike.currentSpeed > plan.holdSpeed && !limits.brake;
     press(Key::Down, tooFast, *InputController::isBrakePressed);
     press(Key::Up, !plan.brake, *InputController::isGasPressed);
-    press(Key::Shift, plan.nitro, *race::GameController::isNitroDown);
+    press(Key::Shift, plan.nitro && !limits.nitro, *race::GameController::isNitroDown);
     press(Key::Space, plan.wheelie, *race::GameController::isfrontLiftDown);
     const float x = bike.getPosition().x;
     steerTowards(plan.lane < 0 ? x : plan.line, plan.urgent, bike);

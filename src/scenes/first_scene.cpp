@@ -2,6 +2,7 @@
 #include "app/data_controller.h"
 #include "app/loader_controller.h"
 #include "engine/ui/ui.h"
+#include "modes/missions/missions_manager.h"
 #include "modes/racing/racing_controller.h"
 #include "scenes/sound_objects.h"
 #include "scenes/stages.h"
@@ -60,6 +61,7 @@ void buildFirstScene(Node& root, const std::string& nextScene) {
     root.addChild("data").add<app::DataController>();
     root.addChild("application").add<app::ApplicationController>().loadCatalogues();
     root.addChild("racing").add<modes::RacingController>();
+    root.addChild("missions").add<modes::MissionsManager>();
     auto& loader = root.addChild("loader").add<app::LoaderController>();
     loader.nextScene = nextScene;
     loader.sprites = {{{"logo/emblem", "VELOCREST"}, {"logo/emblem", "极速之巅"}}};

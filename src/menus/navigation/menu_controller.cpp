@@ -9,6 +9,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui.h"
+#include "menus/custom/customize_ui_controller.h"
 #include "menus/exit/exit_controller.h"
 #include "menus/exit/play_center_controller.h"
 #include "menus/garage/garage_controller.h"
@@ -24,6 +25,7 @@
 #include "modes/gangs/gangs_controller.h"
 #include "modes/onboarding/lead_guide.h"
 #include "modes/onboarding/trainer_controller.h"
+#include "modes/missions/missions_controller.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics.h"
 #include "services/publisher/qv_game_sdk_manager.h"
@@ -125,6 +127,9 @@ void MenuController::hideActiveScreen() {
         case MenuState::GANGS_MENU:
             if (const auto screen = modes::GangsController::instance()) screen->hide();
             break;
+        case MenuState::MISSIONS_MENU:
+            if (const auto screen = modes::MissionsController::instance()) screen->hide();
+            break;
         default: break;
     }
 }
@@ -160,12 +165,15 @@ void MenuController::displayActiveScreen() {
             if (const auto screen = modes::PoliceController::instance()) screen->display();
             showModeFrame();
             break;
+        case MenuState::MISSIONS_MENU:
+            if (const auto screen = modes::MissionsController::instance()) screen->display();
+            showModeFrame();
+            break;
         case MenuState::GANGS_MENU:
             if (const auto screen = modes::GangsController::instance()) screen->display();
             showModeFrame();
             break;
         case MenuState::ONLINE_RACES_MENU:
-        case MenuState::MISSIONS_MENU:
             // Screens still to come: home rather than nothing.
             menuState = MenuState::PLAYNOWSCREEN;
             displayHome();
@@ -221,6 +229,16 @@ void MenuController::OnButtonFreeRideClicked() {
 void MenuController::OnButtonPoliceClicked() {
     app::playMenuSound(AudioType::UI_CLICK);
     switchTo(MenuState::POLICE_MODE_MENU);
+}
+
+void MenuController::OnButtonMissionsClicked() {
+    app::playMenuSound(AudioType::UI_CLICK);
+    switchTo(MenuState::MISSIONS_MENU);
+}
+
+void MenuController::OnButtonCustomRaceClicked() {
+    app::playMenuSound(AudioType::UI_CLICK);
+    if (const auto screen = CustomizeUIController::instance()) screen->display();
 }
 
 void MenuController::OnButtonDailyRacesClicked() {
@@ -324,6 +342,8 @@ bool MenuController::closeOverlay() {
         SettingsController::instance()->hide();
     } else if (modes::DailyRacesController::isOpen()) {
         modes::DailyRacesController::instance()->hide();
+    } else if (CustomizeUIController::isOpen()) {
+        CustomizeUIController::instance()->hide();  // keeps the choice unsaved
     } else {
         return false;
     }
@@ -374,6 +394,11 @@ void MenuController::backByState() {
             break;
         case MenuState::GANGS_MENU:
             if (const auto screen = modes::GangsController::instance()) {
+                screen->OnButtonBackClicked();
+            }
+            break;
+        case MenuState::MISSIONS_MENU:
+            if (const auto screen = modes::MissionsController::instance()) {
                 screen->OnButtonBackClicked();
             }
             break;

@@ -56,6 +56,8 @@ public:
     void buttonGarageBackClicked();
     void OnButtonFreeRideClicked();
     void OnButtonPoliceClicked();
+    void OnButtonMissionsClicked();
+    void OnButtonCustomRaceClicked();
     void OnButtonDailyRacesClicked();
     void buttonSettingsClicked();
     void buttonPlayCenterClicked();

@@ -7,6 +7,7 @@
 #include "engine/ui/ui.h"
 #include "menus/navigation/popup_controller.h"
 #include "modes/achievements/achievements.h"
+#include "modes/missions/missions_manager.h"
 #include "modes/racing/racing_controller.h"
 #include "race/bike/car_controller.h"
 #include "race/end/end_rewards.h"
@@ -105,6 +106,7 @@ void GameOverController::showButtons() {
             show(restartButton, !raceWon);
             show(upgradeCarGO, !raceWon);
             break;
+        case GameType::Missions: showMissionResult(); break;
         case GameType::Multiplayer:
             show(nextButton, true);
             show(restartButton, false);
@@ -116,6 +118,24 @@ void GameOverController::showButtons() {
                  !GameController::customizedGame || !DataController::customizableModeLocked());
             show(upgradeCarGO, false);
     }
+}
+
+/// A finished mission goes on to the next, while there is one; a failed one is tried again.
+void GameOverController::showMissionResult() {
+    modes::MissionsManager* ladder = modes::MissionsManager::instance().get();
+    const modes::MissionsManager::Mission* current = ladder ? ladder->GetCurrentMission() : nullptr;
+    const int number = !current           ? modes::MissionsManager::missionCount
+                       : missionCompleted ? current->id - 1
+                                          : current->id;
+    show(nextButton, missionCompleted && current);
+    show(restartButton, !missionCompleted);
+    show(upgradeCarGO, !missionCompleted);
+    write(title,
+          app::fill(app::term(missionCompleted ? "missionCompleted" : "missionFailed"), number));
+    if (ui::Text* heading = title.get())
+        heading->color(missionCompleted ? rgb(0x00ff00) : rgb(0xff0000));
+    services::Analytics::LogEvent(missionCompleted ? "missionCompleted" : "missionFailed",
+                                  {{"mission", std::to_string(number)}});
 }
 
 void GameOverController::payAndRecord() {

@@ -31,6 +31,8 @@ public:
 
     /// A race's result, which the race's own ending sets before the screen opens.
     bool raceWon = false, raceBonusWon = false;
+    /// A mission run's result: finished, or failed.
+    bool missionCompleted = false;
 
     // What the run earned, as last shown.
     int scoreCoins = 0, distanceCoins = 0, nearpassCoins = 0, highspeedCoins = 0;
@@ -55,6 +57,7 @@ private:
     void update() override;
 
     void showRows();
+    void showMissionResult();
     void prepareValues();
     void prepareRacePrize();
     void fillPointsColumn();

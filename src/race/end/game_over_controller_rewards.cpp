@@ -2,6 +2,7 @@
 #include "app/data_controller.h"
 #include "app/localization_terms.h"
 #include "engine/ui/ui.h"
+#include "modes/missions/missions_manager.h"
 #include "modes/racing/racing_controller.h"
 #include "race/end/end_rewards.h"
 #include "race/end/game_over_controller.h"
@@ -36,6 +37,14 @@ const modes::RaceData* sharedPrizeRace() {
     return &map.races.at(std::size_t(k));
 }
 
+/// The prize of the mission just finished: the one before the current, or the last of all.
+int missionPrize() {
+    modes::MissionsManager* ladder = modes::MissionsManager::instance().get();
+    const modes::MissionsManager::Mission* done =
+        ladder ? ladder->GetJustFinishedMission() : nullptr;
+    return done ? done->prizeValue : 0;
+}
+
 std::optional<end::CustomTraffic> customTraffic() {
     if (!GameController::customizedGame || DataController::customizableModeIsRacing()) return {};
     return end::CustomTraffic{
@@ -56,11 +65,14 @@ void GameOverController::prepareValues() {
     if (mode == GameType::Racing) {
         prepareRacePrize();
     } else if (mode == GameType::Multiplayer || mode == GameType::Missions) {
-        // A duel's bet and a mission's prize are paid by their own endings.
+        // A duel's bet is paid by its own ending.
         write(scorePointsLabel, mode == GameType::Multiplayer
                                     ? app::term("race_prize")
                                     : formatThousands(GameController::finalScore));
-        if (mode == GameType::Missions) earnedXP = GameController::finalXP;
+        if (mode == GameType::Missions) {
+            earnedXP = GameController::finalXP;
+            scoreCoins = missionCompleted ? missionPrize() : 0;
+        }
     } else {
         scoreCoins = GameController::getFinalScoreCoins();
         earnedXP = GameController::finalXP;

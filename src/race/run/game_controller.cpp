@@ -6,6 +6,7 @@
 #include "app/sound/sound_controller.h"
 #include "engine/scene/animator.h"
 #include "menus/navigation/menu_controller.h"
+#include "modes/missions/missions_ui_controller.h"
 #include "modes/racing/racing_controller.h"
 #include "race/bike/car_controller.h"
 #include "race/camera/camera_controller.h"
@@ -168,6 +169,8 @@ void GameController::resetProperties() {
     }
     gameStatus = GameStatus::STARTING;
     isRunDecided = false;
+    isMissionFinished = false;
+    if (auto bar = modes::MissionsUIController::instance()) bar->ShowMissionStats(false);
     InputController::isGasPressed = false;
     InputController::isBrakePressed = false;
     if (CarController* bike = playerBike()) bike->carStatus = CarStatus::NORMAL;
@@ -228,6 +231,7 @@ void GameController::carReady() {
         willDisplayTutorialForNitro |= DataController::shouldDisplayTutorialForNitro();
     }
     if (hud) hud->startTimer();
+    if (ApplicationController::currentGameType == GameType::Missions) logMissionStarted();
     DataController::playCount(DataController::playCount() + 1);
 }
 
@@ -261,6 +265,7 @@ void GameController::update() {
         gameStatus != GameStatus::STARTING && gameStatus != GameStatus::GAMEOVER) {
         elapsedTimeFromStartGame += Time::deltaTime();
     }
+    updateMission();
 }
 
 void GameController::updateBoosts() {

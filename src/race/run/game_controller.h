@@ -37,6 +37,8 @@ public:
     static inline Static<bool> customizedGame;
     /// The run has its ending, though its last screen may be yet to come. Nothing can end it again.
     static inline Static<bool> isRunDecided;
+    /// The mission of this run has been finished or failed.
+    static inline Static<bool> isMissionFinished;
 
     // Times are seconds of scaled time.
     static inline Static<float> gameStartTime, elapsedTimeFromStartGame;
@@ -135,6 +137,8 @@ public:
     void garageClicked();
     void nextButtonClicked();
     void playAgain();
+    /// The next mission of the ladder, in a fresh scene.
+    void continueNextMission();
     /// Of the career's current race, for the analytics events; empty when there is none.
     static std::string raceModeName();
     static std::string raceIdText();
@@ -156,6 +160,13 @@ private:
     /// False when the run already had its ending; otherwise gives it one.
     static bool decideRun();
     void showGameOver();
+
+    // Missions
+    void updateMission();
+    void failMission();
+    void finishMission();
+    Routine displayMissionComplete();
+    static void logMissionStarted();
 
     Ref<Node> crashParticleGO, finishLine;
 };

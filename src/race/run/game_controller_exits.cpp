@@ -1,5 +1,6 @@
 #include "app/application_controller.h"
 #include "app/data_controller.h"
+#include "modes/missions/missions_ui_controller.h"
 #include "modes/racing/racing_controller.h"
 #include "race/bike/car_controller.h"
 #include "race/hud/in_game_controller.h"
@@ -71,6 +72,9 @@ void GameController::playAgain() {
     Time::timeScale(1);
     if (CarController* bike = (*carController).get()) bike->resetCar();
     if (TrafficController* traffic = trafficController.get()) traffic->resetTraffic();
+    if (ApplicationController::currentGameType == GameType::Missions) {
+        if (auto bar = modes::MissionsUIController::instance()) bar->UpdateMissionBar();
+    }
     resetProperties();
     carReady();
 }
@@ -103,7 +107,7 @@ void GameController::nextButtonClicked() {
     prepareToLeave();
     switch (*ApplicationController::currentGameType) {
         case GameType::Multiplayer: ApplicationController::shouldForwardToMultiplayer = true; break;
-        case GameType::Missions: return;
+        case GameType::Missions: continueNextMission(); return;
         default: {
             const modes::RacingController* racing = modes::RacingController::instance().get();
             const bool fromMap =

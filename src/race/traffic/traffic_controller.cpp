@@ -4,6 +4,7 @@
 #include "app/data_controller.h"
 #include "engine/core/json.h"
 #include "engine/render/mesh_renderer.h"
+#include "modes/missions/missions_manager.h"
 #include "modes/racing/race_data.h"
 #include "modes/racing/racing_controller.h"
 #include "race/bike/car_controller.h"
@@ -59,6 +60,14 @@ bool policeLevelFits(int level, float d) {
 }
 
 namespace {
+
+/// A mission of the kind that has police cars taken off the road.
+bool isPoliceMission() {
+    if (app::ApplicationController::currentGameType != app::GameType::Missions) return false;
+    modes::MissionsManager* ladder = modes::MissionsManager::instance().get();
+    const modes::MissionsManager::Mission* mission = ladder ? ladder->GetCurrentMission() : nullptr;
+    return mission && mission->type == 17;
+}
 
 int maxPoliceFor(float difficulty, int ceiling) {
     return clamp(floorToInt(10 * difficulty), 0, ceiling);
@@ -133,7 +142,7 @@ void TrafficController::resetTraffic() {
     trafficSpeed = 1, trafficMobility = 0.5f;
     stopAllRoutines();
     cancelInvoke();
-    const bool chase = game == GameType::Police ||
+    const bool chase = game == GameType::Police || isPoliceMission() ||
                        (game == GameType::Racing && calculatedRacePoliceDifficulty > 0);
     if (chase) startPolice();
     chooseTrafficDensity();
@@ -411,7 +420,7 @@ void TrafficController::makeReusable(AIController& ai) {
         case AIType::SPORT: --activeSportAICount; break;
         case AIType::POLICE: {
             const GameType game = ApplicationController::currentGameType;
-            if (activePoliceCount >= 1 && game == GameType::Police)
+            if (activePoliceCount >= 1 && (game == GameType::Police || isPoliceMission()))
                 ++*GameController::eliminatedPolice;
             --activePoliceCount;
             break;

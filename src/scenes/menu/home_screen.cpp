@@ -93,6 +93,10 @@ void addModes(Node& home, menus::MenuController& menu, menus::MainMenuController
                                      BIND(menu, OnButtonFreeRideClicked), modes);
     modes.btnPolice = lockedButton(column, "BtnPolice", glyph::police, "Police",
                                    BIND(menu, OnButtonPoliceClicked), modes);
+    modes.btnMissions = lockedButton(column, "BtnMissions", glyph::quests, "missions",
+                                     BIND(menu, OnButtonMissionsClicked), modes);
+    modes.btnCustomRace = lockedButton(column, "BtnCustomRace", glyph::flag, "customizablemode",
+                                       BIND(menu, OnButtonCustomRaceClicked), modes);
     modes.btnDailyRaces = lockedButton(column, "BtnDailyRaces", glyph::daily, "modedailyracetitle",
                                        BIND(menu, OnButtonDailyRacesClicked), modes);
 }

@@ -5,7 +5,9 @@
 #include "menus/navigation/shared_menus_controller.h"
 #include "scenes/gangs/gangs_screen.h"
 #include "scenes/guide/guide_screens.h"
+#include "scenes/custom/custom_screen.h"
 #include "scenes/menu/menu_screens.h"
+#include "scenes/missions/missions_screen.h"
 #include "scenes/shared/loading_screen.h"
 #include "scenes/shared/popup_screen.h"
 #include "scenes/stages.h"
@@ -25,6 +27,7 @@ void buildMenuScene(Node& root) {
     Node& home = buildHomeScreen(parts);
     buildRideScreens(parts);
     buildGangsScreen(parts);
+    buildMissionsScreen(parts);
     buildGarageScreen(parts, garage);
     buildPhotoScreen(parts);
     auto& bar = buildTopBar(parts);
@@ -32,6 +35,7 @@ void buildMenuScene(Node& root) {
     buildTrainerOverlay(parts);
 
     buildSettingsScreen(root);
+    buildCustomScreen(root);
     buildMenuOverlays(root);
     buildGuide(root);
     buildLoadingScreen(root);
