@@ -17,8 +17,10 @@ namespace palette = kit::palette;
 
 constexpr int guideSortOrder = 430;  // over the menu's screens and overlays, under the spotlight
 constexpr const char* arrowIcon = "\ue5db";
+constexpr const char* sideArrowIcon = "\ue5c8";  // pointing right
 
-/// The pointer breathes: its ring swells and fades, and its arrow bobs above the control.
+/// The pointer breathes: its ring swells and fades, and its arrow bobs beside the control, where
+/// it points at no other.
 class PointerMotion : public Component {
 public:
     Ref<ui::RectTransform> ring, arrow;
@@ -31,7 +33,7 @@ private:
         if (ringImage) ringImage->alpha(1 - beat);
         if (!arrow) return;
         const float bob = std::abs(std::sin(Time::realTime() * engine::pi / 0.7f));
-        arrow->anchoredPosition({0, 56 + 14 * bob});
+        arrow->anchoredPosition({-(64 + 14 * bob), 0});
     }
 };
 
@@ -50,10 +52,10 @@ Node& pointer(Node& canvas) {
 
     ui::TextStyle look{.font = ui::Font::Icons, .size = 64};
     look.shadow = {engine::rgb(0x000000, 0.7f), {0, -3}};
-    auto& pointing = ui::add<ui::Text>(plane.node(), "arrow", arrowIcon, look, palette::amber);
+    auto& pointing = ui::add<ui::Text>(plane.node(), "arrow", sideArrowIcon, look, palette::amber);
     pointing.blocksPointer = false;
-    pointing.rect().place(ui::anchor::center, {0, 56}, Vec2{72});
-    pointing.rect().pivot({0.5f, 0});
+    pointing.rect().place(ui::anchor::center, {-64, 0}, Vec2{72});
+    pointing.rect().pivot({1, 0.5f});
 
     motion.ring = ring.rect();
     motion.ringImage = ring;
