@@ -18,13 +18,6 @@ const app::CountryData* countryOf(std::string_view code) {
     return application && !code.empty() ? application->getCountryFromCode(code) : nullptr;
 }
 
-Node* canvasAbove(const Node& node) {
-    for (Node* above = node.parent(); above; above = above->parent()) {
-        if (above->get<ui::Canvas>()) return above;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 std::string plainName(std::string_view typed) {
@@ -100,29 +93,18 @@ void CountrySelectBox::pointerClick(const ui::Pointer&) {
 }
 
 void CountrySelectBox::open() {
-    // Over everything else on the canvas, where it stood.
-    if (Node* canvas = canvasAbove(node())) {
-        bg->setParent(canvas, false);
-        ui::rectOf(*bg).stretch();
-        liftOnto(*list, *canvas);
-    }
     isOpen = true;
-    list->setActive(true);
-    bg->setActive(true);
-    bg->setAsLastSibling();
-    list->setAsLastSibling();
+    openDropDown(node(), *bg, *list);
 }
 
 void CountrySelectBox::close() {
     isOpen = false;
-    if (list) list->setActive(false);
-    if (bg) bg->setActive(false);
+    closeDropDown(bg.get(), list.get());
 }
 
 void CountrySelectBox::resizeContents() {
     if (!list || !listItem) return;
-    const float rows = float(selectBoxOptions.size()) * ui::rectOf(*listItem).height();
-    ui::rectOf(*list).height(std::min(rows, maxHeight));
+    fitDropDown(*list, selectBoxOptions.size(), ui::rectOf(*listItem).height(), maxHeight);
 }
 
 // The editor

@@ -14,6 +14,29 @@ void liftOnto(Node& moved, Node& above) {
     rect.screenPosition(at);
 }
 
+void openDropDown(const Node& box, Node& bg, Node& list) {
+    for (Node* canvas = box.parent(); canvas; canvas = canvas->parent()) {
+        if (!canvas->get<ui::Canvas>()) continue;
+        bg.setParent(canvas, false);
+        ui::rectOf(bg).stretch();
+        liftOnto(list, *canvas);
+        break;
+    }
+    list.setActive(true);
+    bg.setActive(true);
+    bg.setAsLastSibling();
+    list.setAsLastSibling();
+}
+
+void closeDropDown(Node* bg, Node* list) {
+    if (list) list->setActive(false);
+    if (bg) bg->setActive(false);
+}
+
+void fitDropDown(Node& list, std::size_t rows, float rowHeight, float maxHeight) {
+    ui::rectOf(list).height(std::min(float(rows) * rowHeight, maxHeight));
+}
+
 void SelectBoxOption::pointerClick(const ui::Pointer&) {
     if (parentSelectBox) parentSelectBox->optionSelected(*this);
 }
@@ -90,37 +113,19 @@ void SelectBox::pointerClick(const ui::Pointer&) {
     }
 }
 
-Node* SelectBox::findCanvasParent() const {
-    for (Node* above = node().parent(); above; above = above->parent()) {
-        if (above->get<ui::Canvas>()) return above;
-    }
-    return nullptr;
-}
-
 void SelectBox::open() {
-    // Over everything else on the canvas, where it stood.
-    if (Node* canvas = findCanvasParent()) {
-        bg->setParent(canvas, false);
-        ui::rectOf(*bg).stretch();
-        liftOnto(*list, *canvas);
-    }
     isOpen = true;
-    list->setActive(true);
-    bg->setActive(true);
-    bg->setAsLastSibling();
-    list->setAsLastSibling();
+    openDropDown(node(), *bg, *list);
 }
 
 void SelectBox::close() {
     isOpen = false;
-    if (list) list->setActive(false);
-    if (bg) bg->setActive(false);
+    closeDropDown(bg.get(), list.get());
 }
 
 void SelectBox::resizeContents() {
     if (!list || !contents) return;
-    const float rows = float(selectBoxOptions.size()) * ui::rectOf(*item).height();
-    ui::rectOf(*list).height(std::min(rows, maxHeight));
+    fitDropDown(*list, selectBoxOptions.size(), ui::rectOf(*item).height(), maxHeight);
 }
 
 void Checkbox::isChecked(bool on) {

@@ -22,6 +22,13 @@ class SelectBox;
 /// Moves a node under another, keeping its place and size on the screen.
 void liftOnto(Node& moved, Node& above);
 
+/// What the game's drop-downs share: the press catcher `bg` and the `list` of a box lifted over
+/// everything else on the box's canvas, where they stood, and put away again; and the list's
+/// height for its rows.
+void openDropDown(const Node& box, Node& bg, Node& list);
+void closeDropDown(Node* bg, Node* list);
+void fitDropDown(Node& list, std::size_t rows, float rowHeight, float maxHeight);
+
 /// One row of an open select box.
 class SelectBoxOption final : public ui::Control {
 public:
@@ -69,7 +76,6 @@ private:
     void awake() override { Init(); }
     void pointerClick(const ui::Pointer&) override;
     void open();
-    Node* findCanvasParent() const;
 
     Ref<ui::Text> label;
     Ref<Node> bg, list, contents, item;
