@@ -8,6 +8,7 @@
 #include "menus/navigation/popup_controller.h"
 #include "modes/achievements/achievements.h"
 #include "modes/racing/racing_controller.h"
+#include "modes/racing/racing_ui_controller.h"
 #include "race/bike/car_controller.h"
 #include "race/end/end_rewards.h"
 #include "race/run/game_controller.h"
@@ -47,6 +48,8 @@ void GameOverController::onDisable() {
 
 void GameOverController::displayGameOverScreen() {
     if (paid) return;
+    raceWon = modes::RacingUIController::isWin;
+    raceBonusWon = modes::RacingUIController::isBonusWin;
     showRows();
     prepareValues();
     write(title, app::term("gameover"));

@@ -1,6 +1,7 @@
 #include "app/application_controller.h"
 #include "app/data_controller.h"
 #include "modes/racing/racing_controller.h"
+#include "modes/racing/racing_ui_controller.h"
 #include "race/bike/car_controller.h"
 #include "race/hud/in_game_controller.h"
 #include "race/run/game_controller.h"
@@ -71,6 +72,7 @@ void GameController::playAgain() {
     Time::timeScale(1);
     if (CarController* bike = (*carController).get()) bike->resetCar();
     if (TrafficController* traffic = trafficController.get()) traffic->resetTraffic();
+    if (auto rivals = modes::RacingUIController::instance()) rivals->resetRace();
     resetProperties();
     carReady();
 }

@@ -1,5 +1,6 @@
 #include "app/data_controller.h"
 #include "race/run/game_controller.h"
+#include "scenes/map/standings.h"
 #include "scenes/race/run_screens.h"
 #include "scenes/shared/loading_screen.h"
 #include "scenes/shared/popup_screen.h"
@@ -15,6 +16,7 @@ void buildRaceScene(Node& root) {
     buildCameraRig(root);
     buildFlagCamera(root, game);
     buildHud(root);
+    buildRaceStandings(root);
     auto& input = buildRaceControls(root);
     buildRunPanels(root, input);
     buildEndScreen(root, input);
