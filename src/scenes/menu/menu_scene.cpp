@@ -3,6 +3,7 @@
 #include "menus/garage/garage_controller.h"
 #include "menus/navigation/menu_controller.h"
 #include "menus/navigation/shared_menus_controller.h"
+#include "scenes/map/map_screen.h"
 #include "scenes/menu/menu_screens.h"
 #include "scenes/shared/loading_screen.h"
 #include "scenes/shared/popup_screen.h"
@@ -22,6 +23,7 @@ void buildMenuScene(Node& root) {
     const MenuParts parts{canvas.node(), menu};
     Node& home = buildHomeScreen(parts);
     buildRideScreens(parts);
+    buildMapScreen(parts);
     buildGarageScreen(parts, garage);
     buildPhotoScreen(parts);
     auto& bar = buildTopBar(parts);
