@@ -86,6 +86,16 @@ std::vector<Standing> RacingUIController::standings() const {
     return all;
 }
 
+/// The rivals' vehicles join the road with the traffic, which may come after the race's set-up.
+void RacingUIController::findVehicles() {
+    RacingController* racing = RacingController::instance().get();
+    if (!racing) return;
+    for (std::size_t k = 1; k < racerCursors.size(); ++k) {
+        RacerCursor& cursor = racerCursors[k];
+        if (!cursor.aiController) cursor.aiController = racing->getAiControllerForRacer(cursor.label);
+    }
+}
+
 float RacingUIController::distanceOf(const RacerCursor& cursor) const {
     if (cursor.label == RacerLabels::Player) {
         const race::CarController* bike = (*GameController::carController).get();
@@ -180,6 +190,7 @@ void RacingUIController::resetRace() {
 
 void RacingUIController::lateUpdate() {
     if (!active || racerCursors.empty()) return;
+    findVehicles();
     RacerCursor& player = racerCursors[0];
     if (!player.raceEnded && !player.eliminated) {
         write(playerPosition, std::to_string(racePosition(standings(), 0)));
@@ -334,9 +345,13 @@ void RacingUIController::closeStandings() {
         show(cursor.row.flag, true);
         cursor.finalTime = elimination ? GameController::gameTime() : 0.f;
         const race::AIController* vehicle = cursor.aiController.get();
-        if (k > 0 && cursor.finalTime == 0 && vehicle && vehicle->topSpeed > 0) {
+        // A rival still riding is given the time its pace would take it to the line.
+        const float pace = !vehicle                ? 0.f
+                           : vehicle->topSpeed > 0 ? vehicle->topSpeed
+                                                   : vehicle->speed;
+        if (k > 0 && cursor.finalTime == 0 && pace > 0) {
             cursor.finalTime = GameController::gameTime() +
-                               (currentRace->distance / 1000 - distance) / vehicle->topSpeed * 3600;
+                               (currentRace->distance / 1000 - distance) / pace * 3600;
         }
     }
 }

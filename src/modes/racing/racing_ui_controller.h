@@ -99,6 +99,7 @@ private:
     void lateUpdate() override;
 
     void setUpParticipants();
+    void findVehicles();
     float distanceOf(const RacerCursor& cursor) const;
     void updateCursor(std::size_t k, int position);
     void runRaceTimer();

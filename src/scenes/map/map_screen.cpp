@@ -300,7 +300,7 @@ void raceInfo(Node& frame, MapController& map) {
     auto& icons = kit::row(box, "icons", grid::unit);
     icons.rect().place(ui::anchor::topLeft, {left, -17 * grid::unit}, {inner, 4 * grid::unit});
     const char* glyphs[] = {"\ue518", "\ue1ac", "\ue51c", "\ue430", "\ueb3b",
-                            "\uf176", "\ue32a", "\ue8f5", "\ue531", "\ue15b"};
+                            "\ue2bd", "\ue32a", "\ue8f5", "\ue531", "\ue15b"};
     const char* names[] = {"day",  "evening", "night",    "sunny",   "snow",
                            "rain", "police",  "noPolice", "traffic", "noTraffic"};
     for (std::size_t i = 0; i < 10; ++i) {

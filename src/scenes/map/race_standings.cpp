@@ -73,7 +73,7 @@ void timersAndBonus(Node& canvas, modes::RacingUIController& racing) {
     racing.timerLabel = time;
 
     auto& bonus = kit::panel(canvas, "bonus");
-    bonus.rect().place(ui::anchor::top, {0, -22 * grid::unit}, {40 * grid::unit, 5 * grid::unit});
+    bonus.rect().place(ui::anchor::top, {0, -24 * grid::unit}, {40 * grid::unit, 5 * grid::unit});
     auto& comment = kit::label(bonus.node(), "comment", "", 20, paper);
     comment.rect().stretch({.left = 2 * grid::unit, .right = 9 * grid::unit});
     auto& seconds = kit::heading(bonus.node(), "time", "", 26);
