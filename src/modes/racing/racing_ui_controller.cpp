@@ -92,7 +92,8 @@ void RacingUIController::findVehicles() {
     if (!racing) return;
     for (std::size_t k = 1; k < racerCursors.size(); ++k) {
         RacerCursor& cursor = racerCursors[k];
-        if (!cursor.aiController) cursor.aiController = racing->getAiControllerForRacer(cursor.label);
+        if (!cursor.aiController)
+            cursor.aiController = racing->getAiControllerForRacer(cursor.label);
     }
 }
 
