@@ -23,6 +23,7 @@ using menus::PopupController, menus::PopupButtonColor;
 
 constexpr Color pointLocked = engine::rgb(0x6b7282), pointActive = engine::rgb(0x3ccf6e);
 constexpr Color racerBgEmpty = engine::rgb(0x2a3040);
+constexpr Color tabChosen = engine::rgb(0xffb21f), tabIdle = engine::rgb(0xeef1f6);
 
 void show(const Ref<Node>& node, bool on) {
     if (Node* each = node.get()) each->setActive(on);
@@ -320,6 +321,13 @@ void MapController::hideAllModeInfo() {
 
 void MapController::showModeInfo(MapTab tab) {
     hideAllModeInfo();
+    for (std::size_t t = 0; t < modeToggles.size(); ++t) {
+        Node* toggle = modeToggles[t].get();
+        Node* label = toggle ? toggle->find("arrow/label") : nullptr;
+        if (ui::Text* text = label ? label->get<ui::Text>() : nullptr) {
+            text->color(t == std::size_t(tab) ? tabChosen : tabIdle);
+        }
+    }
     switch (tab) {
         case MapTab::Racing:
             show(racesContainer, true);
