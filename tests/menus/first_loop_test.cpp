@@ -64,18 +64,14 @@ protected:
     void rideUntilTheEnd() {
         press("MenuController.buttonPlaynowClicked");
         step(0.5);
-        ASSERT_EQ(menuState(), "FREERIDE_MENU");
-        press("FreeRideController.OnButtonStartRace", "Village");
+        ASSERT_EQ(menuState(), "MODESELECT");
+        press("MapController.gotoRace");
         awaitScene("game");
-        // Full throttle and no steering: a crash comes soon enough.
+        // The first career race, ridden to its finish.
         pointer(engine::PointerEvent::Phase::Up, {0, 0});
-        ASSERT_TRUE(stepUntil(
-            [&] {
-                engine::Input::feedKey(engine::Key::Up, true);
-                return state()["gameStatus"] == "GAMEOVER";
-            },
-            120));
-        engine::Input::feedKey(engine::Key::Up, false);
+        ride(true);
+        ASSERT_TRUE(stepUntil([&] { return state()["gameStatus"] == "GAMEOVER"; }, 120));
+        ride(false);
         ASSERT_TRUE(stepUntil([&] { return canPress("InputController.homeClicked"); }, 10));
         press("InputController.homeClicked");
         awaitScene("mainmenu");

@@ -55,8 +55,11 @@ TEST_F(HomeTest, EveryScreenHasAVisibleWayBack) {
     EXPECT_FALSE(canPress("MenuController.buttonBackClicked")) << "home is the way back";
     press("MenuController.buttonPlaynowClicked");
     step(0.5);
-    EXPECT_EQ(menuState(), "FREERIDE_MENU");
-    EXPECT_TRUE(canPress("FreeRideController.OnButtonBackClicked"));
+    EXPECT_EQ(menuState(), "MODESELECT");
+    EXPECT_TRUE(canPress("MenuController.buttonBackClicked"));
+    escape();
+    step(0.5);
+    EXPECT_EQ(menuState(), "GANGS_MENU") << "the map goes back to the gangs";
     escape();
     step(0.5);
     EXPECT_EQ(menuState(), "PLAYNOWSCREEN");

@@ -16,10 +16,14 @@ constexpr int presses = 400;
 #endif
 
 /// What leaves the menu for good, or for a race: the fuzz stays in the menus.
-const std::set<std::string> leaving{
-    "FreeRideController.OnButtonStartRace", "PoliceController.OnButtonStartRace",
-    "DailyRacesController.gotoDailyRace", "ExitController.buttonExitClicked",
-    "SettingsController.buttonResetGameClicked"};
+const std::set<std::string> leaving{"FreeRideController.OnButtonStartRace",
+                                    "PoliceController.OnButtonStartRace",
+                                    "DailyRacesController.gotoDailyRace",
+                                    "ExitController.buttonExitClicked",
+                                    "MapController.gotoRace",
+                                    "MapController.gotoDailyRace",
+                                    "MapController.gotoGame",
+                                    "SettingsController.buttonResetGameClicked"};
 
 class MenuFuzzTest : public MenuTest {};
 

@@ -17,7 +17,7 @@ protected:
 
     void open(float level) {
         DataController::level(level);
-        press("MenuController.buttonPlaynowClicked");
+        press("MenuController.OnButtonFreeRideClicked");
         step(0.5);
     }
 };
@@ -34,7 +34,7 @@ TEST_F(RideScreensTest, DesertOpensJustPastLevelEight) {
 
 TEST_F(RideScreensTest, TheBestDistanceShowsAndAPressStartsAFreeRideOnThatMap) {
     DataController::setCustomRaceMaxDistance(app::LevelType::Village, 3.46f);
-    open(1);
+    open(7);  // where the home screen's free ride opens
     bool shown = false;
     for (const auto& text : texts()) shown |= text.text == "3.5 KM";
     EXPECT_TRUE(shown);

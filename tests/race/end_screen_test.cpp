@@ -3,6 +3,7 @@
 #include "menus/navigation/popup_controller.h"
 #include "modes/achievements/achievements.h"
 #include "modes/racing/racing_controller.h"
+#include "modes/racing/racing_ui_controller.h"
 #include "race/end/game_over_controller.h"
 #include "run_fixture.h"
 #include "services/analytics/analytics.h"
@@ -129,7 +130,7 @@ TEST_F(EndOfRun, ARaceShowsNextOnceWonAndRestartWithTheUpgradeHintOnceLost) {
         rideThrough(GameType::Racing, WeatherType::Night);
         racing().currentRacingType = app::RacingType::NormalRacing;
         racing().lastPlayedRaceID = racing().currentRace()->id;
-        screen().raceWon = won;
+        modes::RacingUIController::isWin = won;
         const int coins = DataController::coins();
         const int best = DataController::highscore();
         game().displayGameOver();
@@ -151,7 +152,7 @@ TEST_F(EndOfRun, ARaceWonAgainPaysOnlyItsRowsAndABonusOnlyOnce) {
     race.bonusType = app::RaceBonusType::WhenDoNotCrash;
     race.bonusCoin = 250;
     racing().lastPlayedRaceID = race.id + 1;
-    screen().raceWon = screen().raceBonusWon = true;
+    modes::RacingUIController::isWin = modes::RacingUIController::isBonusWin = true;
     game().displayGameOver();
     EXPECT_EQ(screen().scoreCoins, 0);
     EXPECT_EQ(screen().raceBonusCoins, 250);
@@ -168,7 +169,7 @@ TEST_F(EndOfRun, AWonCustomRacePaysThePrizeItWasSetUpFor) {
     racing().currentRacingType = app::RacingType::Customized;
     racing().customizedRace.prizeCoin = 640;
     racing().lastPlayedRaceID = racing().customizedRace.id + 3;
-    screen().raceWon = true;
+    modes::RacingUIController::isWin = true;
     game().displayGameOver();
     EXPECT_EQ(screen().scoreCoins, 640);
 }

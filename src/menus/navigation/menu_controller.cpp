@@ -20,6 +20,7 @@
 #include "menus/profile/profile_editor_controller.h"
 #include "menus/settings/settings_controller.h"
 #include "menus/share/share_controller.h"
+#include "modes/career/map_controller.h"
 #include "modes/freeride/daily_races_controller.h"
 #include "modes/freeride/free_ride_controller.h"
 #include "modes/gangs/gangs_controller.h"
@@ -121,6 +122,9 @@ void MenuController::hideActiveScreen() {
         case MenuState::FREERIDE_MENU:
             if (const auto screen = modes::FreeRideController::instance()) screen->hide();
             break;
+        case MenuState::MODESELECT:
+            if (const auto map = modes::MapController::instance()) map->hide();
+            break;
         case MenuState::POLICE_MODE_MENU:
             if (const auto screen = modes::PoliceController::instance()) screen->hide();
             break;
@@ -154,9 +158,9 @@ void MenuController::displayActiveScreen() {
             show(containerGO, false);
             break;
         case MenuState::MODESELECT:
-            // The career map comes with a later screen; until then its place is the free ride's.
-            menuState = MenuState::FREERIDE_MENU;
-            [[fallthrough]];
+            if (const auto map = modes::MapController::instance()) map->display(true);
+            show(containerGO, false);
+            break;
         case MenuState::FREERIDE_MENU:
             if (const auto screen = modes::FreeRideController::instance()) screen->display();
             showModeFrame();
@@ -322,10 +326,8 @@ Routine MenuController::playNowAnimation() {
     show(logoGO, false);
     show(roadCam, false);
     show(containerGO, false);
-    // The career map's own display comes with it; its stand-in leaves home as any screen does.
     hideHome();
-    menuState = MenuState::MODESELECT;
-    displayActiveScreen();
+    if (const auto map = modes::MapController::instance()) map->display(false);
     playNowAnimationEnumerator = {};
 }
 
@@ -386,6 +388,9 @@ void MenuController::backByState() {
             if (const auto screen = modes::FreeRideController::instance()) {
                 screen->OnButtonBackClicked();
             }
+            break;
+        case MenuState::MODESELECT:
+            if (const auto map = modes::MapController::instance()) map->buttonBackClicked();
             break;
         case MenuState::POLICE_MODE_MENU:
             if (const auto screen = modes::PoliceController::instance()) {

@@ -7,6 +7,7 @@
 #include "engine/ui/ui.h"
 #include "menus/navigation/menu_controller.h"
 #include "menus/navigation/popup_controller.h"
+#include "modes/career/map_controller.h"
 #include "modes/freeride/free_ride_controller.h"
 #include "modes/onboarding/trainer_controller.h"
 #include "modes/racing/racing_controller.h"
@@ -166,6 +167,7 @@ void GangsController::OnButtonMapClicked(Node& button) {
     DataController::selectedLevel(currentMap);
     hide();
     MenuController::menuState = app::MenuState::MODESELECT;
+    if (const auto map = MapController::instance()) map->setCurrentMapId(currentMap);
     isGangSelected = true;
     if (const auto menu = MenuController::instance()) menu->displayActiveScreen();
 }

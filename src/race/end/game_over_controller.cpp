@@ -9,6 +9,7 @@
 #include "modes/achievements/achievements.h"
 #include "modes/missions/missions_manager.h"
 #include "modes/racing/racing_controller.h"
+#include "modes/racing/racing_ui_controller.h"
 #include "race/bike/car_controller.h"
 #include "race/end/end_rewards.h"
 #include "race/run/game_controller.h"
@@ -48,6 +49,8 @@ void GameOverController::onDisable() {
 
 void GameOverController::displayGameOverScreen() {
     if (paid) return;
+    raceWon = modes::RacingUIController::isWin;
+    raceBonusWon = modes::RacingUIController::isBonusWin;
     showRows();
     prepareValues();
     write(title, app::term("gameover"));

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/system.h"
 #include "engine/ui/ui.h"
+#include "modes/racing/racing_ui_controller.h"
 #include "race/bike/car_controller.h"
 #include "race/hud/in_game_controller.h"
 #include "race/run/extra_life_ui_controller.h"
@@ -122,7 +123,9 @@ void InputController::update() {
 }
 
 void InputController::backPressed() {
-    if (PauseController::isOpen) {
+    if (auto rivals = modes::RacingUIController::instance(); rivals && rivals->isOpen()) {
+        rivals->buttonContinueClicked();
+    } else if (PauseController::isOpen) {
         resumeClicked();
     } else {
         pauseClicked();

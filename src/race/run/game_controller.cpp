@@ -8,6 +8,7 @@
 #include "menus/navigation/menu_controller.h"
 #include "modes/missions/missions_ui_controller.h"
 #include "modes/racing/racing_controller.h"
+#include "modes/racing/racing_ui_controller.h"
 #include "race/bike/car_controller.h"
 #include "race/camera/camera_controller.h"
 #include "race/end/game_over_controller.h"
@@ -292,7 +293,10 @@ void GameController::endGame() {
 }
 
 void GameController::displayGameOver() {
-    if (decideRun()) showGameOver();
+    // A race against rivals is decided before its table of results, which then comes here.
+    const bool afterRaceTable = ApplicationController::currentGameType == GameType::Racing &&
+                                gameStatus == GameStatus::GAMEOVER;
+    if (decideRun() || afterRaceTable) showGameOver();
 }
 
 void GameController::showGameOver() {
@@ -306,7 +310,7 @@ void GameController::showGameOver() {
         sound->fadeOutMusicVolume();
 }
 
-void GameController::displayRaceEnd(bool /*skipRace*/) {
+void GameController::displayRaceEnd(bool skipRace) {
     if (!decideRun()) return;
     if (ApplicationController::currentGameType != GameType::Multiplayer) {
         gameStatus = GameStatus::GAMEOVER;
@@ -314,6 +318,9 @@ void GameController::displayRaceEnd(bool /*skipRace*/) {
     gameEnded.raise();
     if (InGameController* hud = InGameController::instance().get()) hud->hideUI();
     displayFlagAnimation();
+    if (ApplicationController::currentGameType == GameType::Racing) {
+        if (auto rivals = modes::RacingUIController::instance()) rivals->displayRaceEnd(skipRace);
+    }
 }
 
 void GameController::displayFlagAnimation() {

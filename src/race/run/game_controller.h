@@ -124,6 +124,8 @@ public:
     // Crashes
 
     void playerMadeCrash(CollisionType collisionType);
+    /// In a race whose bonus goal is `bonus`, the goal is missed.
+    static void loseRaceBonus(app::RaceBonusType bonus);
     void playCrashParticleAtPos(Vec3 position, bool isSelf);
     /// Takes the tickets, then skips the lost race or puts the crashed bike back on the road.
     void playerContinuesWithTicket(bool isRace);

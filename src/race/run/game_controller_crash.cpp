@@ -2,6 +2,7 @@
 #include "app/data_controller.h"
 #include "engine/render/particles.h"
 #include "modes/racing/race_data.h"
+#include "modes/racing/racing_ui_controller.h"
 #include "race/bike/car_controller.h"
 #include "race/run/extra_life_ui_controller.h"
 #include "race/run/game_controller.h"
@@ -33,6 +34,12 @@ AfterCrash decideAfterCrash(const CarController& bike) {
 
 }  // namespace
 
+void GameController::loseRaceBonus(app::RaceBonusType bonus) {
+    const modes::RaceData* race = currentRace();
+    if (!race || race->bonusType != bonus) return;
+    if (auto rivals = modes::RacingUIController::instance()) rivals->setRaceBonus(false);
+}
+
 void GameController::playerMadeCrash(CollisionType /*collisionType*/) {
     if (isfrontLiftActive) endfrontLift();
     endNitro();
@@ -41,13 +48,19 @@ void GameController::playerMadeCrash(CollisionType /*collisionType*/) {
     bike->carStatus = CarStatus::CRASHED;
     if (isRunDecided) return;
     crashCount += 1;
+    loseRaceBonus(app::RaceBonusType::WhenDoNotCrash);
 
     switch (decideAfterCrash(*bike)) {
         case AfterCrash::Realign:
             bike->hasExtraLife = false;
             bike->invoke(&CarController::realignCar, 1.5f, "realignCar");
             break;
-        case AfterCrash::LoseRace: break;
+        case AfterCrash::LoseRace:
+            if (auto rivals = modes::RacingUIController::instance()) {
+                rivals->invoke(&modes::RacingUIController::lostRacingDelayed, 1,
+                               "lostRacingDelayed");
+            }
+            break;
         case AfterCrash::SecondChance:
             if (ExtraLifeUIController* offer = ExtraLifeUIController::instance().get()) {
                 offer->display(false);

@@ -2,6 +2,7 @@
 #include "app/data_controller.h"
 #include "modes/missions/missions_ui_controller.h"
 #include "modes/racing/racing_controller.h"
+#include "modes/racing/racing_ui_controller.h"
 #include "race/bike/car_controller.h"
 #include "race/hud/in_game_controller.h"
 #include "race/run/game_controller.h"
@@ -75,6 +76,7 @@ void GameController::playAgain() {
     if (ApplicationController::currentGameType == GameType::Missions) {
         if (auto bar = modes::MissionsUIController::instance()) bar->UpdateMissionBar();
     }
+    if (auto rivals = modes::RacingUIController::instance()) rivals->resetRace();
     resetProperties();
     carReady();
 }

@@ -1,6 +1,7 @@
 #include "app/application_controller.h"
 #include "app/sound/sound_controller.h"
 #include "modes/racing/race_data.h"
+#include "modes/racing/racing_ui_controller.h"
 #include "race/bike/car_controller.h"
 #include "race/hud/in_game_controller.h"
 #include "race/run/game_controller.h"
@@ -64,6 +65,7 @@ void GameController::nitroPressed() {
     isNitroActive = true;
     if (auto* sound = app::SoundController::instance().get()) sound->startNitroSound();
     if (CarController* bike = playerBike()) bike->turnExhaustOn();
+    loseRaceBonus(app::RaceBonusType::WhenNotUseNitro);
 }
 
 void GameController::nitroReleased() {

@@ -197,7 +197,9 @@ void buildRival(Node& root, int index) {
     seatRider(root, bike, (index + int(model.rider)) % 7);
     auto& ai = root.add<AIController>();
     ai.level = 3;
-    ai.minSpeed = 120, ai.maxSpeed = 260;
+    // A rival moves 0.4 units a second for each unit of speed, the player 0.5: the first races
+    // are a beginner's on the first bike, the last ones need the fastest.
+    ai.minSpeed = 40, ai.maxSpeed = 220;
     ai.hornType = app::AudioType::SMALL_HORN;
     ai.accelerationRate = 1, ai.brakeRate = 1.2f;
     ai.skidAngle = 12;

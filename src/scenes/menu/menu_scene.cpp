@@ -3,9 +3,10 @@
 #include "menus/garage/garage_controller.h"
 #include "menus/navigation/menu_controller.h"
 #include "menus/navigation/shared_menus_controller.h"
+#include "scenes/custom/custom_screen.h"
 #include "scenes/gangs/gangs_screen.h"
 #include "scenes/guide/guide_screens.h"
-#include "scenes/custom/custom_screen.h"
+#include "scenes/map/map_screen.h"
 #include "scenes/menu/menu_screens.h"
 #include "scenes/missions/missions_screen.h"
 #include "scenes/shared/loading_screen.h"
@@ -28,6 +29,7 @@ void buildMenuScene(Node& root) {
     buildRideScreens(parts);
     buildGangsScreen(parts);
     buildMissionsScreen(parts);
+    buildMapScreen(parts);
     buildGarageScreen(parts, garage);
     buildPhotoScreen(parts);
     auto& bar = buildTopBar(parts);

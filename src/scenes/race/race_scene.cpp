@@ -1,5 +1,6 @@
 #include "app/data_controller.h"
 #include "race/run/game_controller.h"
+#include "scenes/map/standings.h"
 #include "scenes/race/mission_bar.h"
 #include "scenes/race/run_screens.h"
 #include "scenes/shared/loading_screen.h"
@@ -17,6 +18,7 @@ void buildRaceScene(Node& root) {
     buildFlagCamera(root, game);
     buildHud(root);
     buildMissionBar(root);
+    buildRaceStandings(root);
     auto& input = buildRaceControls(root);
     buildRunPanels(root, input);
     buildEndScreen(root, input);

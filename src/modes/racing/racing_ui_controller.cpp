@@ -1,0 +1,462 @@
+#include "modes/racing/racing_ui_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/application_controller.h"
+#include "app/data_controller.h"
+#include "app/localization_terms.h"
+#include "engine/core/calendar.h"
+#include "engine/core/text.h"
+#include "engine/platform/prefs.h"
+#include "engine/ui/ui.h"
+#include "modes/racing/racing_controller.h"
+#include "race/bike/car_controller.h"
+#include "race/run/extra_life_ui_controller.h"
+#include "race/run/game_controller.h"
+#include "race/traffic/ai_controller.h"
+#include "race/traffic/traffic_controller.h"
+
+namespace modes {
+namespace {
+
+using app::ApplicationController, app::DataController, app::GameStatus, app::RaceMode;
+using engine::toLower, engine::replaceAll;
+using race::GameController;
+
+// Tickets for a won daily race, by the day of the streak; the sixth and later pay the last.
+constexpr int dailyRaceTickets[] = {1, 1, 1, 1, 2, 3};
+
+constexpr Color playerColor = engine::rgb(0xffb21f), eliminatedColor = engine::rgb(0x8a2f2f);
+constexpr Color rowColor = engine::rgb(0x1b2130);
+
+void write(const Ref<ui::Text>& text, const std::string& value) {
+    if (ui::Text* label = text.get()) label->text(value);
+}
+void show(const Ref<Node>& node, bool on) {
+    if (Node* each = node.get()) each->setActive(on);
+}
+
+bool inGame() {
+    return GameController::gameStatus == GameStatus::INGAME;
+}
+
+}  // namespace
+
+int racePosition(const std::vector<Standing>& standings, std::size_t k) {
+    int position = 1;
+    for (std::size_t other = 0; other < standings.size(); ++other) {
+        if (other != k && !standings[other].eliminated &&
+            standings[other].distance > standings[k].distance) {
+            position += 1;
+        }
+    }
+    const auto taken = [&](int p) {
+        return std::ranges::any_of(standings, [p](const Standing& s) { return s.finalPos == p; });
+    };
+    while (taken(position)) position += 1;
+    return position;
+}
+
+std::size_t lastInRace(const std::vector<Standing>& standings) {
+    std::size_t last = standings.size();
+    int worst = 0;
+    for (std::size_t k = 0; k < standings.size(); ++k) {
+        if (standings[k].eliminated) continue;
+        const int position = racePosition(standings, k);
+        if (position > worst) worst = position, last = k;
+    }
+    return last;
+}
+
+std::string raceTimeText(float seconds) {
+    const long long ms = std::llround(double(seconds) * 1000);
+    return fmt::format("{:02}:{:02}:{:02}", ms / 60000, ms / 1000 % 60, ms % 1000 / 10);
+}
+
+bool RacingUIController::isOpen() const {
+    return raceEndContainer && raceEndContainer->activeSelf();
+}
+
+std::vector<Standing> RacingUIController::standings() const {
+    std::vector<Standing> all;
+    for (const RacerCursor& cursor : racerCursors) {
+        all.push_back({distanceOf(cursor), cursor.finalPos, cursor.eliminated});
+    }
+    return all;
+}
+
+/// The rivals' vehicles join the road with the traffic, which may come after the race's set-up.
+void RacingUIController::findVehicles() {
+    RacingController* racing = RacingController::instance().get();
+    if (!racing) return;
+    for (std::size_t k = 1; k < racerCursors.size(); ++k) {
+        RacerCursor& cursor = racerCursors[k];
+        if (!cursor.aiController)
+            cursor.aiController = racing->getAiControllerForRacer(cursor.label);
+    }
+}
+
+float RacingUIController::distanceOf(const RacerCursor& cursor) const {
+    if (cursor.label == RacerLabels::Player) {
+        const race::CarController* bike = (*GameController::carController).get();
+        return bike ? bike->getDistance() : 0.f;
+    }
+    const race::AIController* vehicle = cursor.aiController.get();
+    return vehicle ? vehicle->getDistance() : 0.f;
+}
+
+// Set-up
+
+void RacingUIController::start() {
+    active = ApplicationController::currentGameType == app::GameType::Racing;
+    RacingController* racing = RacingController::instance().get();
+    currentRace = racing ? racing->currentRace() : nullptr;
+    if (!active || !currentRace) {
+        active = false;
+        show(racingContainer, false);
+        return;
+    }
+    show(racingContainer, true);
+    setUpParticipants();
+    write(titleLabel,
+          fmt::format("{}. {}", currentRace->id + 1,
+                      app::term("race_opt_" + toLower(enumName(currentRace->raceMode)))));
+    show(bonusContainer, currentRace->bonusType != RaceBonusType::None);
+    resetRace();
+}
+
+void RacingUIController::setUpParticipants() {
+    RacingController& racing = *RacingController::instance();
+    racerCursors.assign(currentRace->racers.size() + 1, {});
+    for (std::size_t k = 0; k < racerCursors.size(); ++k) {
+        RacerCursor& cursor = racerCursors[k];
+        cursor.label = k == 0 ? RacerLabels::Player : currentRace->racers[k - 1];
+        const RacerData* data = racing.getRacerDataFromName(cursor.label);
+        cursor.name = data ? data->avatar.name : std::string{};
+        if (k == 0) {
+            cursor.name = DataController::playerName();
+            if (cursor.name.empty()) cursor.name = app::term("you");
+        }
+        if (k > 0) cursor.aiController = racing.getAiControllerForRacer(cursor.label);
+        if (k < listRows.size()) {
+            cursor.row = listRows[k];
+            write(cursor.row.name, cursor.name);
+            if (ui::Image* photo = cursor.row.photo.get(); photo && data) {
+                photo->sprite(ui::Sprite{data->avatar.avatar});
+            }
+        }
+        if (k < progressPoints.size()) cursor.progressPoint = progressPoints[k];
+    }
+    for (std::size_t k = 0; k < listRows.size(); ++k)
+        show(listRows[k].node, k < racerCursors.size());
+    for (std::size_t k = 0; k < progressPoints.size(); ++k) {
+        if (auto* point = progressPoints[k].get()) point->node().setActive(k < racerCursors.size());
+    }
+}
+
+void RacingUIController::resetRace() {
+    if (!active) return;
+    write(playerPosition, "0");
+    const bool elimination = currentRace->raceMode == RaceMode::Elimination;
+    const bool timed = currentRace->raceMode == RaceMode::Timed;
+    totalRaceDistance = elimination ? 0.f : currentRace->distance;
+    raceTime = raceTimer = currentRace->time;
+    show(positionGO, !timed);
+    show(timerContainer, elimination || timed);
+    write(timerLabel, raceTimeText(raceTimer));
+    for (std::size_t k = 0; k < racerCursors.size(); ++k) {
+        RacerCursor& cursor = racerCursors[k];
+        cursor.raceEnded = cursor.eliminated = false;
+        cursor.finalPos = 0;
+        cursor.finalTime = 0;
+        show(cursor.row.cross, false);
+        show(cursor.row.flag, false);
+        if (ui::Image* back = cursor.row.background.get()) {
+            back->color(k == 0 ? playerColor.withAlpha(0.9f) : rowColor.withAlpha(0.85f));
+        }
+        if (auto* point = cursor.progressPoint.get()) point->node().setActive(true);
+    }
+    isBonusWin = currentRace->bonusType != RaceBonusType::None;
+    write(bonusCommentLabel,
+          replaceAll(app::term("race_bonus_" + toLower(enumName(currentRace->bonusType))), "%1",
+                     fmt::format("{}", currentRace->bonusTime)));
+    bonusTime = bonusTimer = currentRace->bonusTime;
+    const bool inTime = currentRace->bonusType == RaceBonusType::WhenFinishInTime;
+    write(bonusTimeLabel, inTime ? fmt::format("{}", currentRace->bonusTime) : std::string{});
+    write(bonusStateLabel, "");
+}
+
+// The race, frame by frame
+
+void RacingUIController::lateUpdate() {
+    if (!active || racerCursors.empty()) return;
+    findVehicles();
+    RacerCursor& player = racerCursors[0];
+    if (!player.raceEnded && !player.eliminated) {
+        write(playerPosition, std::to_string(racePosition(standings(), 0)));
+    }
+    for (std::size_t k = 0; k < racerCursors.size(); ++k) {
+        const RacerCursor& cursor = racerCursors[k];
+        if (cursor.raceEnded || cursor.eliminated) continue;
+        updateCursor(k, racePosition(standings(), k));
+    }
+    if (inGame()) {
+        runRaceTimer();
+        runBonusTimer();
+    }
+}
+
+void RacingUIController::updateCursor(std::size_t k, int position) {
+    RacerCursor& cursor = racerCursors[k];
+    if (inGame()) {
+        write(cursor.row.position, std::to_string(position));
+        if (Node* row = cursor.row.node.get()) row->siblingIndex(position - 1);
+    }
+    const float distance = distanceOf(cursor);
+    if (k == 0) playerDistance = distance;
+    if (totalRaceDistance > 0 && totalRaceDistance <= distance * 1000) {
+        cursor.finalTime = GameController::gameTime();
+        cursor.finalPos = position;
+        cursor.raceEnded = true;
+        show(cursor.row.flag, true);
+        if (k == 0) endRacing(RaceState::None);
+    }
+    ui::RectTransform* point = cursor.progressPoint.get();
+    if (!point) return;
+    Vec2 at = point->anchoredPosition();
+    if (totalRaceDistance > 0) {
+        at.x = std::min(distance * 1000 / totalRaceDistance, 1.f) * progressBarSize;
+    } else if (k == 0) {
+        at.x = progressBarSize / 2;
+    } else {
+        const float lead = distance - playerDistance;
+        const bool near = lead > -0.5f && lead < 0.5f;
+        point->node().setActive(near);
+        if (near) at.x = (lead + 0.5f) * progressBarSize;
+    }
+    point->anchoredPosition(at);
+}
+
+void RacingUIController::runRaceTimer() {
+    const RaceMode mode = currentRace->raceMode;
+    if (mode != RaceMode::Elimination && mode != RaceMode::Timed) return;
+    raceTimer -= Time::deltaTime();
+    if (mode == RaceMode::Timed && raceTimer < 0) {
+        raceTimer = 0;
+        RacerCursor& player = racerCursors[0];
+        player.raceEnded = true;
+        player.finalTime = GameController::gameTime();
+        player.finalPos = 1;
+        invoke(&RacingUIController::lostRacingDelayed, 0.5f, "lostRacingDelayed");
+    } else if (mode == RaceMode::Elimination && raceTimer <= 0) {
+        raceTimer = raceTime;
+        const auto left = std::ranges::count_if(
+            racerCursors, [](const RacerCursor& c) { return !c.raceEnded && !c.eliminated; });
+        if (left > 1) eliminateLast();
+    }
+    write(timerLabel, raceTimeText(raceTimer));
+}
+
+void RacingUIController::runBonusTimer() {
+    if (currentRace->bonusType != RaceBonusType::WhenFinishInTime) return;
+    if (bonusTimer <= 0) return;
+    bonusTimer -= Time::deltaTime();
+    if (bonusTimer <= 0) {
+        write(bonusTimeLabel, "");
+        setRaceBonus(false);
+    } else {
+        write(bonusTimeLabel, std::to_string(int(std::floor(bonusTimer))));
+    }
+}
+
+void RacingUIController::eliminateLast() {
+    const std::size_t k = lastInRace(standings());
+    if (k >= racerCursors.size()) return;
+    RacerCursor& out = racerCursors[k];
+    out.finalPos = racePosition(standings(), k);
+    out.finalTime = GameController::gameTime();
+    out.eliminated = out.raceEnded = true;
+    if (auto* point = out.progressPoint.get()) point->node().setActive(false);
+    show(out.row.cross, true);
+    if (ui::Image* back = out.row.background.get()) back->color(eliminatedColor);
+    showMessage(out.name + " " + app::term("eliminated"), 1);
+    if (k == 0) {
+        invoke(&RacingUIController::lostRacingDelayed, 1, "lostRacingDelayed");
+        return;
+    }
+    if (race::AIController* vehicle = out.aiController.get()) vehicle->isActive = false;
+    const auto left =
+        std::ranges::count_if(racerCursors, [](const RacerCursor& c) { return !c.eliminated; });
+    if (left == 1) invoke(&RacingUIController::winRacingDelayed, 1, "winRacingDelayed");
+}
+
+void RacingUIController::setRaceBonus(bool isSuccess) {
+    if (!active || currentRace->bonusType == RaceBonusType::None) return;
+    isBonusWin = isSuccess;
+    if (currentRace->bonusType == RaceBonusType::WhenFinishInTime) write(bonusTimeLabel, "");
+    write(bonusStateLabel, isSuccess ? "\ue5ca" : "\ue5cd");
+    if (ui::Text* state = bonusStateLabel.get()) {
+        state->color(isSuccess ? engine::rgb(0x3ccf6e) : engine::rgb(0xe5483a));
+    }
+}
+
+void RacingUIController::showMessage(const std::string& text, float seconds) {
+    write(messageLabel, text);
+    cancelInvoke("hideMessage");
+    invoke([this] { write(messageLabel, ""); }, seconds, "hideMessage");
+}
+
+// The end of the race
+
+void RacingUIController::endRacing(RaceState state) {
+    if (!active || GameController::gameStatus == GameStatus::GAMEOVER ||
+        race::ExtraLifeUIController::isOpen() || GameController::isRunDecided) {
+        return;
+    }
+    closeStandings();
+    isWin = decideWin(state);
+    if (isWin) {
+        payWin();
+    } else {
+        isBonusWin = false;
+        countLoss();
+    }
+    const bool career = currentRace->racingType == app::RacingType::NormalRacing;
+    const bool offerSkip = !isWin && career && currentRace->raceMode != RaceMode::Boss &&
+                           DataController::getLoseRaceCountForRace(
+                               ApplicationController::currentLevelType, currentRace->id) >= 2;
+    race::ExtraLifeUIController* offer = race::ExtraLifeUIController::instance().get();
+    GameController* game = GameController::instance().get();
+    if (offerSkip && offer) {
+        offer->display(true);
+    } else if (game) {
+        game->displayRaceEnd(false);
+    }
+}
+
+void RacingUIController::closeStandings() {
+    const bool elimination = currentRace->raceMode == RaceMode::Elimination;
+    for (std::size_t k = 0; k < racerCursors.size(); ++k) {
+        RacerCursor& cursor = racerCursors[k];
+        if (cursor.raceEnded) continue;
+        const float distance = distanceOf(cursor);
+        cursor.finalPos = racePosition(standings(), k);
+        cursor.raceEnded = true;
+        show(cursor.row.flag, true);
+        cursor.finalTime = elimination ? GameController::gameTime() : 0.f;
+        const race::AIController* vehicle = cursor.aiController.get();
+        // A rival still riding is given the time its pace would take it to the line.
+        const float pace = !vehicle                ? 0.f
+                           : vehicle->topSpeed > 0 ? vehicle->topSpeed
+                                                   : vehicle->speed;
+        if (k > 0 && cursor.finalTime == 0 && pace > 0) {
+            cursor.finalTime = GameController::gameTime() +
+                               (currentRace->distance / 1000 - distance) / pace * 3600;
+        }
+    }
+}
+
+bool RacingUIController::decideWin(RaceState state) {
+    if (state != RaceState::None) return state == RaceState::Win;
+    const auto first =
+        std::ranges::find_if(racerCursors, [](const RacerCursor& c) { return c.finalPos == 1; });
+    return first != racerCursors.end() && first->label == RacerLabels::Player;
+}
+
+void RacingUIController::payWin() {
+    const float finish = racerCursors[0].finalTime;
+    switch (currentRace->bonusType) {
+        case RaceBonusType::None: isBonusWin = false; break;
+        case RaceBonusType::WhenFinishInTime: isBonusWin = finish <= currentRace->bonusTime; break;
+        case RaceBonusType::WhenNotUseNitro: isBonusWin = !GameController::isNitroUsed; break;
+        case RaceBonusType::WhenDoNotCrash: isBonusWin = GameController::crashCount == 0; break;
+    }
+    if (currentRace->racingType == app::RacingType::DailyRacing) {
+        const int day = RacingController::instance()->currentBonusDay;
+        DataController::tickets(DataController::tickets() +
+                                dailyRaceTickets[std::clamp(day - 1, 0, 5)]);
+        DataController::lastClaimedDailyBonusDayNumber(day);
+        DataController::nextBonusDate(engine::Calendar::today().addDays(1));
+    }
+    DataController::wins(DataController::wins() + 1);
+}
+
+void RacingUIController::countLoss() {
+    if (currentRace->racingType != app::RacingType::NormalRacing) return;
+    DataController::addLoseRaceForRace(ApplicationController::currentLevelType, currentRace->id);
+}
+
+void RacingUIController::displayRaceEnd(bool skipRace) {
+    if (!active) return;
+    if (skipRace) {
+        isWin = true;
+        isBonusWin = false;
+    }
+    for (std::size_t k = 0; k < resultRows.size(); ++k) {
+        show(resultRows[k].node, k < racerCursors.size());
+        if (k < racerCursors.size()) fillResultRow(k);
+    }
+    write(resultLabel, app::term(isWin ? "youwin" : "youlose"));
+    if (ui::Text* result = resultLabel.get()) {
+        result->color(isWin ? playerColor : engine::rgb(0xe5483a));
+    }
+    show(raceEndContainer, true);
+    show(racingContainer, false);
+    startRoutine(stopTheRoad());
+    RacingController& racing = *RacingController::instance();
+    racing.lastPlayedRaceID = racing.currentMap().lastRaceId;
+    if (isWin && racing.currentRacingType == app::RacingType::NormalRacing) {
+        if (racing.currentMap().currentRaceId == 1 && *isWin &&
+            engine::Prefs::getString("LeadLevel", "") != "finish2") {
+            engine::Prefs::setString("LeadLevel", "RacingToUpgrade");
+        }
+        racing.setToNextRace();
+    }
+    invoke(&RacingUIController::buttonContinueClicked, 3, "buttonContinueClicked");
+}
+
+void RacingUIController::fillResultRow(std::size_t k) {
+    const RacerCursor& cursor = racerCursors[k];
+    const StandingsRow& row = resultRows[k];
+    write(row.position, std::to_string(cursor.finalPos));
+    write(row.name, cursor.name);
+    write(row.time, raceTimeText(cursor.finalTime));
+    RacingController& racing = *RacingController::instance();
+    const RacerData* data = racing.getRacerDataFromName(cursor.label);
+    if (ui::Image* photo = row.photo.get(); photo && data) {
+        photo->sprite(ui::Sprite{data->avatar.avatar});
+    }
+    const bool first = cursor.finalPos == 1 && (racerCursors.size() > 1 || *isWin);
+    if (ui::Image* back = row.background.get()) {
+        back->color(first    ? playerColor.withAlpha(0.95f)
+                    : k == 0 ? engine::rgb(0x4a5570)
+                             : rowColor.withAlpha(0.9f));
+    }
+    if (k < resultCars.size()) {
+        std::string car;
+        if (k == 0) {
+            const app::CarData bike =
+                ApplicationController::getCarWithModel(*ApplicationController::playerCar);
+            car = fmt::format("{} {}  PR {}", app::term("Level"), int(DataController::level()),
+                              bike.currentPR());
+        } else if (data) {
+            car = fmt::format("PR {}", data->ratingIn(*currentRace));
+        }
+        write(resultCars[k], car);
+    }
+}
+
+Routine RacingUIController::stopTheRoad() {
+    co_await seconds(0.5f);
+    race::TrafficController::hideTraffic();
+    if (race::CarController* bike = (*GameController::carController).get()) bike->stopCar();
+}
+
+void RacingUIController::buttonContinueClicked() {
+    if (!isOpen()) return;
+    show(raceEndContainer, false);
+    if (GameController* game = GameController::instance().get()) game->displayGameOver();
+}
+
+}  // namespace modes

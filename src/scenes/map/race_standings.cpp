@@ -1,0 +1,163 @@
+#include "engine/ui/ui.h"
+#include "scenes/kit/kit.h"
+#include "scenes/map/standings.h"
+
+namespace scenes {
+namespace {
+
+namespace grid = kit::grid;
+using kit::palette::amber, kit::palette::paper, kit::palette::muted;
+
+constexpr std::size_t mostParticipants = 8;  // the player and as many rivals as the grid holds
+
+ui::Text& mark(Node& parent, std::string name, const char* icon, Color tone, float right) {
+    auto& made = ui::add<ui::Text>(parent, std::move(name), icon,
+                                   ui::TextStyle{.font = ui::Font::Icons, .size = 22}, tone);
+    made.rect().place(ui::anchor::right, {-right, 0}, {3 * grid::unit, 3 * grid::unit});
+    made.node().setActive(false);
+    return made;
+}
+
+void standingsList(Node& canvas, modes::RacingUIController& racing) {
+    auto& list = kit::column(canvas, "standings", grid::unit / 2);
+    list.rect().place(ui::anchor::topLeft, {2 * grid::unit, -25 * grid::unit},
+                      {32 * grid::unit, 0});
+    list.fitHeight = true;
+    for (std::size_t k = 0; k < mostParticipants; ++k) {
+        racing.listRows.push_back(standingsRow(list.node(), fmt::format("racer{}", k),
+                                               {(k == 0 ? 34 : 30) * grid::unit, 5 * grid::unit}));
+    }
+}
+
+void progressBar(Node& canvas, modes::RacingUIController& racing) {
+    auto& track = ui::add<ui::Image>(canvas, "progress", ui::Sprite{}, paper.withAlpha(0.35f));
+    track.type = ui::ImageType::Simple;
+    track.rect().place(ui::anchor::top, {0, -14 * grid::unit},
+                       {modes::RacingUIController::progressBarSize, 6});
+    auto& end = ui::add<ui::Text>(track.node(), "end", "\ue153",
+                                  ui::TextStyle{.font = ui::Font::Icons, .size = 26}, paper);
+    end.rect().place(ui::anchor::right, {16, 0}, {28, 28});
+    for (std::size_t k = 0; k < mostParticipants; ++k) {
+        auto& point = ui::add<ui::Image>(track.node(), fmt::format("point{}", k),
+                                         ui::Sprite{"kit/round"}, k == 0 ? amber : muted);
+        point.rect().place(ui::anchor::left, {0, 0}, k == 0 ? Vec2{22, 22} : Vec2{14, 14});
+        racing.progressPoints.push_back(point.rect());
+    }
+    // The player's point is drawn above the others.
+    if (auto* player = racing.progressPoints.front().get()) player->node().setAsLastSibling();
+}
+
+void timersAndBonus(Node& canvas, modes::RacingUIController& racing) {
+    auto& title = kit::heading(canvas, "raceTitle", "", 28);
+    title.rect().place(ui::anchor::top, {0, -17 * grid::unit}, {60 * grid::unit, 5 * grid::unit});
+    title.editStyle().alignment = ui::anchor::center;
+    racing.titleLabel = title;
+
+    auto& position = kit::panel(canvas, "position");
+    position.rect().place(ui::anchor::topRight, {-3 * grid::unit, -25 * grid::unit},
+                          {14 * grid::unit, 10 * grid::unit});
+    auto& place = kit::heading(position.node(), "value", "0", 60);
+    place.editStyle().alignment = ui::anchor::center;
+    place.color(amber);
+    place.rect().stretch();
+    racing.positionGO = position.node();
+    racing.playerPosition = place;
+
+    auto& timer = kit::panel(canvas, "timer");
+    timer.rect().place(ui::anchor::topRight, {-3 * grid::unit, -37 * grid::unit},
+                       {22 * grid::unit, 6 * grid::unit});
+    auto& time = kit::heading(timer.node(), "value", "", 32);
+    time.editStyle().alignment = ui::anchor::center;
+    time.rect().stretch();
+    racing.timerContainer = timer.node();
+    racing.timerLabel = time;
+
+    auto& bonus = kit::panel(canvas, "bonus");
+    bonus.rect().place(ui::anchor::top, {0, -24 * grid::unit}, {40 * grid::unit, 5 * grid::unit});
+    auto& comment = kit::label(bonus.node(), "comment", "", 20, paper);
+    comment.rect().stretch({.left = 2 * grid::unit, .right = 9 * grid::unit});
+    auto& seconds = kit::heading(bonus.node(), "time", "", 26);
+    seconds.rect().place(ui::anchor::right, {-4 * grid::unit, 0}, {5 * grid::unit, 5 * grid::unit});
+    seconds.color(amber);
+    auto& state = ui::add<ui::Text>(bonus.node(), "state", "",
+                                    ui::TextStyle{.font = ui::Font::Icons, .size = 28}, paper);
+    state.rect().place(ui::anchor::right, {-grid::unit, 0}, {4 * grid::unit, 4 * grid::unit});
+    racing.bonusContainer = bonus.node();
+    racing.bonusCommentLabel = comment;
+    racing.bonusTimeLabel = seconds;
+    racing.bonusStateLabel = state;
+
+    auto& message = kit::heading(canvas, "message", "", 40);
+    message.rect().place(ui::anchor::center, {0, 12 * grid::unit},
+                         {90 * grid::unit, 7 * grid::unit});
+    message.editStyle().alignment = ui::anchor::center;
+    racing.messageLabel = message;
+}
+
+void resultsTable(Node& root, modes::RacingUIController& racing) {
+    auto& canvas = ui::Canvas::create(root, "raceEnd", 9);
+    kit::backdrop(canvas.node());
+    auto& click = ui::addRect(canvas.node(), "clickArea");
+    click.stretch();
+    click.node().add<ui::Button>(BIND(racing, buttonContinueClicked));
+    auto& result = kit::heading(canvas.node(), "result", "", 56);
+    result.rect().place(ui::anchor::top, {0, -6 * grid::unit}, {80 * grid::unit, 9 * grid::unit});
+    result.editStyle().alignment = ui::anchor::center;
+    racing.resultLabel = result;
+    auto& rows = kit::column(canvas.node(), "racers", grid::unit);
+    rows.rect().place(ui::anchor::top, {0, -17 * grid::unit}, {92 * grid::unit, 0});
+    rows.fitHeight = true;
+    for (std::size_t k = 0; k < mostParticipants; ++k) {
+        modes::StandingsRow row =
+            standingsRow(rows.node(), fmt::format("row{}", k), {92 * grid::unit, 6 * grid::unit});
+        auto& car = kit::label(*row.node, "car", "", 20, muted);
+        car.editStyle().alignment = ui::anchor::right;
+        car.rect().place(ui::anchor::right, {-16 * grid::unit, 0},
+                         {24 * grid::unit, 4 * grid::unit});
+        racing.resultRows.push_back(row);
+        racing.resultCars.push_back(car);
+    }
+    racing.raceEndContainer = canvas.node();
+    canvas.node().setActive(false);
+}
+
+}  // namespace
+
+modes::StandingsRow standingsRow(Node& parent, std::string name, Vec2 size) {
+    auto& strip = kit::panel(parent, std::move(name));
+    strip.rect().size(size);
+    auto& place = kit::heading(strip.node(), "position", "", size.y * 0.7f);
+    place.editStyle().alignment = ui::anchor::center;
+    place.rect().place(ui::anchor::left, {grid::unit / 2, 0}, {size.y, size.y});
+    auto& photo = ui::add<ui::Image>(strip.node(), "photo", ui::Sprite{});
+    photo.rect().place(ui::anchor::left, {size.y + grid::unit / 2, 0}, {size.y - 6, size.y - 6});
+    auto& label = kit::label(strip.node(), "name", "", size.y * 0.42f);
+    label.rect().stretch({.left = 2 * size.y + grid::unit, .right = 10 * grid::unit});
+    auto& time = kit::label(strip.node(), "time", "", size.y * 0.38f, muted);
+    time.editStyle().alignment = ui::anchor::right;
+    time.rect().place(ui::anchor::right, {-4 * grid::unit, 0}, {12 * grid::unit, size.y});
+    return {
+        .node = strip.node(),
+        .position = place,
+        .name = label,
+        .time = time,
+        .background = strip,
+        .photo = photo,
+        .flag = mark(strip.node(), "flag", "\ue153", paper, grid::unit).node(),
+        .cross = mark(strip.node(), "cross", kit::icons::close, rgb(0xe5483a), grid::unit).node()};
+}
+
+void buildRaceStandings(Node& root) {
+    auto& canvas = ui::Canvas::create(root, "racing", 6);
+    auto& racing = canvas.node().add<modes::RacingUIController>();
+    // The controller stays on while its panel hides, so that its timers run to the table's end.
+    auto& panel = ui::addRect(canvas.node(), "panel");
+    panel.stretch();
+    racing.racingContainer = panel.node();
+    standingsList(panel.node(), racing);
+    progressBar(panel.node(), racing);
+    timersAndBonus(panel.node(), racing);
+    resultsTable(root, racing);
+}
+
+}  // namespace scenes
