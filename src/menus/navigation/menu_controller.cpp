@@ -139,6 +139,8 @@ void MenuController::hideActiveScreen() {
 }
 
 void MenuController::hideHome() {
+    // A pointer of the guide belongs to the screen that asked for it.
+    if (auto* guide = modes::newTrainerController::Instanct()) guide->EndEvent();
     show(containerGO, false);
     show(logoGO, false);
     show(watchAndEarnGO, false);

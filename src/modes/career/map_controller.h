@@ -110,6 +110,8 @@ public:
     void gotoRace();
     void gotoDailyRace();
     void gotoGame();
+    /// Opens the custom race set-up.
+    void tryCustomizableMode();
     void buttonWeatherClicked(app::WeatherType weather);
     void buttonBuyWeather();
 

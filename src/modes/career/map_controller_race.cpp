@@ -7,6 +7,7 @@
 #include "app/sound/menu_sound_controller.h"
 #include "engine/core/text.h"
 #include "engine/ui/ui.h"
+#include "menus/custom/customize_ui_controller.h"
 #include "menus/navigation/menu_controller.h"
 #include "menus/navigation/popup_controller.h"
 #include "menus/navigation/shared_menus_controller.h"
@@ -193,9 +194,19 @@ void MapController::gotoGame() {
     DataController::selectedGameType(type);
     if (type == app::GameType::Missions) DataController::shouldDisplayTrainerForFreeMode(false);
     if (type == app::GameType::Police) DataController::shouldDisplayTrainerForPoliceMode(false);
+    if (type == app::GameType::Multiplayer)
+        DataController::shouldDisplayTrainerForOnlineMode(false);
+    if (type == app::GameType::Customizable) {
+        tryCustomizableMode();  // the set-up starts the race itself
+        return;
+    }
     hideMenu(false);
     ApplicationController::currentLaneType = app::LaneType::Oneway;
     Scene::load("game");
+}
+
+void MapController::tryCustomizableMode() {
+    if (const auto custom = menus::CustomizeUIController::instance()) custom->display();
 }
 
 void MapController::loadSceneDelayed() {
@@ -350,8 +361,6 @@ void MapController::showModeInfo(MapTab tab) {
             write(weatherComment, app::term("mode" + mode + "comment"));
             getLevelSelections(DataController::selectedLevel());
             updateWeathers();
-            // The custom race's set-up comes with its own screen; the tab shows the weathers only.
-            if (tab == MapTab::Customizable) show(weatherNextButton, false);
             break;
         }
         case MapTab::Multiplayer:
