@@ -1,0 +1,121 @@
+#include "app/data_controller.h"
+#include "engine/input/input.h"
+#include "engine/platform/prefs.h"
+#include "engine/ui/ui.h"
+#include "modes/tutorial/tutorial_controller.h"
+#include "race/input/input_controller.h"
+#include "race/run/game_controller.h"
+#include "race/run/pause_controller.h"
+#include "support/game_test.h"
+
+namespace {
+
+using app::ControlMode, app::DataController, app::TutorialStep;
+using engine::Input, engine::Key;
+using modes::TutorialController;
+using race::InputController;
+
+/// The race of a new save, from its first frame; the lesson is played with the keys.
+class TutorialTest : public GameTest {
+protected:
+    /// Rides with the lesson stored at `storedStep`, until its first card shows.
+    void ride(ControlMode mode, int storedStep = 1) {
+        restoreTutorial();
+        Prefs::setInt("controlMode", int(mode));
+        if (storedStep != 1) Prefs::setInt("tutorialStep", storedStep);
+        boot("game");
+        ASSERT_TRUE(stepUntil([] { return TutorialController::isOpen(); }, 15));
+    }
+
+    static TutorialController& tutorial() { return *(*TutorialController::instance).get(); }
+    static int tutorialStep() { return tutorial().GetTutorialStep(); }
+    static bool shows(const Ref<Node>& card) { return card && card->activeSelf(); }
+    static std::string description() { return tutorial().descriptionLabel->text(); }
+
+    void hold(Key key, double seconds) {
+        Input::feedKey(key, true);
+        step(seconds);
+        Input::feedKey(key, false);
+        frames(2);
+    }
+    /// Until the spotlight has closed in on its control.
+    void awaitSpotlight() {
+        ASSERT_TRUE(stepUntil([] { return Time::timeScale() < 0.2f; }, 5));
+    }
+};
+
+TEST_F(TutorialTest, ANewSavePlaysTheLessonByKeysToItsEndAndNeverAgain) {
+    ride(ControlMode::GYRO);
+    EXPECT_EQ(tutorialStep(), 1);
+    EXPECT_TRUE(shows(tutorial().controlsGO));
+    awaitSpotlight();
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.1f);
+    EXPECT_THAT(description(), testing::HasSubstr("W"));
+    keepPicture("tutorial_gas");
+
+    // The gas key works the pedal under the spotlight, and the lesson lets the game run.
+    Input::feedKey(Key::Up, true);
+    frames(2);
+    EXPECT_TRUE(*InputController::isGasPressed);
+    EXPECT_FALSE(shows(tutorial().controlsGO));
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    Input::feedKey(Key::Up, false);
+    frames(2);
+    EXPECT_FALSE(*InputController::isGasPressed);
+    EXPECT_EQ(tutorialStep(), 2);
+    EXPECT_TRUE(shows(tutorial().controlsGO));
+
+    awaitSpotlight();
+    EXPECT_THAT(description(), testing::HasSubstr("S"));
+    keepPicture("tutorial_brake");
+    hold(Key::Down, 0.5);
+    EXPECT_EQ(tutorialStep(), 3);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.3f);
+    EXPECT_TRUE(shows(tutorial().carIconGO));
+    step(0.5);
+    keepPicture("tutorial_tilt_right");
+
+    hold(Key::Right, 0.3);
+    EXPECT_EQ(tutorialStep(), 4);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.3f);
+    hold(Key::Left, 0.3);
+    EXPECT_EQ(tutorialStep(), 5);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    EXPECT_FALSE(TutorialController::isOpen());
+    EXPECT_EQ(Prefs::getInt("tutorialStep", 1), 5);
+    EXPECT_TRUE(DataController::shouldDisplayTutorialForControls());
+
+    Scene::load("game");
+    awaitScene("game");
+    ASSERT_TRUE(stepUntil([] { return (*TutorialController::instance).get() != nullptr; }, 15));
+    step(1);
+    EXPECT_FALSE(TutorialController::isOpen());
+    EXPECT_EQ(tutorialStep(), 5);
+}
+
+TEST_F(TutorialTest, TheTiltStepsFollowTheLeanOnlyInTheTiltAndStickModes) {
+    struct Case {
+        ControlMode mode;
+        bool followsLean;
+    };
+    bool first = true;
+    for (const Case& c :
+         {Case{ControlMode::GYRO, true}, Case{ControlMode::JOYSTICK, true},
+          Case{ControlMode::BUTTONS, false}, Case{ControlMode::STEERING_WHEEL, false}}) {
+        SCOPED_TRACE(enumName(c.mode));
+        if (!first) relaunch();
+        first = false;
+        ride(c.mode, 3);
+        EXPECT_FLOAT_EQ(Time::timeScale(), 0.3f);
+        hold(Key::Right, 0.3);
+        EXPECT_EQ(tutorialStep(), c.followsLean ? 4 : 3);
+        // The back key moves the lesson on in any mode.
+        const int before = tutorialStep();
+        tap(Key::Escape);
+        frames(1);
+        EXPECT_EQ(tutorialStep(), before + 1);
+        EXPECT_FALSE(*race::PauseController::isOpen);
+    }
+}
+
+}  // namespace
