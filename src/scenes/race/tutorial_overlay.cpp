@@ -15,7 +15,7 @@ using engine::Key, modes::TutorialController;
 // Over the riding controls, so that a key that presses a pedal presses the touch area over it;
 // under the pause panel and the second-chance offer.
 constexpr int tutorialSortOrder = 150;
-constexpr float cardWidth = 84 * grid::unit;
+constexpr float cardWidth = 76 * grid::unit;
 
 namespace glyphs {
 constexpr const char* phone = "\ue32c";
@@ -69,8 +69,8 @@ void controlsCard(Node& canvas, TutorialController& tutorial) {
 
     auto& card = kit::panel(canvas, "controls");
     card.blocksPointer = false;
-    card.rect().place(ui::anchor::center, {-10 * grid::unit, 6 * grid::unit},
-                      {cardWidth, 34 * grid::unit});
+    card.rect().place(ui::anchor::center, {-20 * grid::unit, 0},
+                      {cardWidth, 30 * grid::unit});
     tutorial.controlsGO = card.node();
 
     auto& text = kit::paragraph(card.node(), "description", "", 28);
@@ -104,7 +104,7 @@ void controlsCard(Node& canvas, TutorialController& tutorial) {
 Node& card(Node& canvas, std::string name, const char* glyph, std::string title,
            std::string textKey, ui::Binding close, std::vector<Key> keys) {
     auto box = kit::dialog(canvas, std::move(name), std::move(title), cardWidth);
-    box.panel.rect().anchoredPosition({-10 * grid::unit, 6 * grid::unit});
+    box.panel.rect().anchoredPosition({-20 * grid::unit, 0});
     icon(box.panel.node(), "icon", glyph, 44, palette::amber)
         .rect()
         .place(ui::anchor::topLeft, {grid::padding, -grid::padding}, {48, 48});
