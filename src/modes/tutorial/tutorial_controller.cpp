@@ -180,6 +180,7 @@ void TutorialController::buttonClicked() {
 }
 
 void TutorialController::displayStep() {
+    if (tutorialStep >= 1 && tutorialStep < finishedStep) show(bgGO, true);
     switch (tutorialStep) {
         case 1:
         case 2:

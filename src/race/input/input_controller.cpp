@@ -70,6 +70,10 @@ void InputController::onEnable() {
     listen(InGameController::screenTimerEnded, &InputController::screenTimerEnded);
     listen(modes::TutorialController::tutorialVisibilityChanged,
            &InputController::tutorialVisibilityChanged);
+    // The wheelie's and the nitro's cards close without a countdown, which would bring the pause
+    // button back, and the back key pauses only while it shows.
+    listen(modes::TutorialController::frontLiftTutorialEnded, [this] { screenTimerEnded(); });
+    listen(modes::TutorialController::nitroTutorialEnded, [this] { screenTimerEnded(); });
     listen(GameController::gameEnded, [this] { showRidingControls(false); });
     listen(GameController::gameRestarted, [this] { showRidingControls(true); });
 }

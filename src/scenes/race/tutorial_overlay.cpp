@@ -66,11 +66,11 @@ void controlsCard(Node& canvas, TutorialController& tutorial) {
     slow.term("tutorialslowmotion");
     slow.rect().stretch({.left = 8 * grid::unit, .right = grid::gap});
     tutorial.bgGO = band.node();
+    band.node().setActive(false);
 
     auto& card = kit::panel(canvas, "controls");
     card.blocksPointer = false;
-    card.rect().place(ui::anchor::center, {-20 * grid::unit, 0},
-                      {cardWidth, 30 * grid::unit});
+    card.rect().place(ui::anchor::center, {-20 * grid::unit, 0}, {cardWidth, 30 * grid::unit});
     tutorial.controlsGO = card.node();
 
     auto& text = kit::paragraph(card.node(), "description", "", 28);

@@ -3,6 +3,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/ui/ui.h"
 #include "modes/tutorial/tutorial_controller.h"
+#include "race/bike/car_controller.h"
 #include "race/input/input_controller.h"
 #include "race/run/game_controller.h"
 #include "race/run/pause_controller.h"
@@ -116,6 +117,73 @@ TEST_F(TutorialTest, TheTiltStepsFollowTheLeanOnlyInTheTiltAndStickModes) {
         EXPECT_EQ(tutorialStep(), before + 1);
         EXPECT_FALSE(*race::PauseController::isOpen);
     }
+}
+
+class TutorialCardsTest : public TutorialTest {
+protected:
+    void SetUp() override {
+        restoreTutorial();
+        Prefs::setInt("tutorialStep", 5);
+        boot("game");
+        ASSERT_TRUE(stepUntil([] { return (*TutorialController::instance).get() != nullptr; }, 15));
+        step(0.5);
+        TutorialController::tutorialVisibilityChanged.add(
+            &Scene::root(), [this](TutorialStep shown) { raised.push_back(shown); });
+    }
+    std::vector<TutorialStep> raised;
+};
+
+TEST_F(TutorialCardsTest, TheHighSpeedCardHoldsTheGameUntilTheBackKeyAndComesOnceAPlayer) {
+    ASSERT_FALSE(TutorialController::isOpen());
+    race::GameController::willDisplayTutorialForHighSpeed = true;
+    Time::timeScale(1);
+    // Whatever the bike's pace, the card is due at the next frame past 100 km/h.
+    if (auto bike = (*race::GameController::carController).get()) bike->currentSpeed = 101;
+    frames(1);
+    EXPECT_TRUE(TutorialController::isOpen());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0);
+    EXPECT_THAT(raised, testing::ElementsAre(TutorialStep::HIGHSPEED));
+    EXPECT_FALSE(race::InputController::instance()->pauseButtonGO->activeSelf());
+    keepPicture("tutorial_highspeed");
+
+    tap(Key::Escape);
+    frames(1);
+    EXPECT_FALSE(TutorialController::isOpen());
+    EXPECT_FALSE(DataController::shouldDisplayTutorialForHighSpeed());
+    EXPECT_FALSE(*race::GameController::willDisplayTutorialForHighSpeed);
+    // The race counts down again before it goes on.
+    EXPECT_TRUE(stepUntil([] { return Time::timeScale() == 1; }, 6));
+}
+
+TEST_F(TutorialCardsTest, TheNitroCardSpotlightsOnceAndTheNitroKeyFiresAndClosesIt) {
+    TutorialController::displayNitro();
+    ASSERT_TRUE(stepUntil([] { return Time::timeScale() < 0.2f; }, 5));
+    keepPicture("tutorial_nitro");
+    TutorialController::displayNitro();  // another near pass while it shows
+    EXPECT_THAT(raised, testing::ElementsAre(TutorialStep::NITRO, TutorialStep::NITRO));
+
+    int fired = 0;
+    race::InputController::nitroPressed.add(&Scene::root(), [&] { ++fired; });
+    tap(Key::Shift);
+    frames(1);
+    EXPECT_EQ(fired, 1);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    EXPECT_FALSE(TutorialController::isOpen());
+    EXPECT_FALSE(DataController::shouldDisplayTutorialForNitro());
+    EXPECT_FALSE(*race::GameController::willDisplayTutorialForNitro);
+    // The run can be paused again.
+    EXPECT_TRUE(race::InputController::instance()->pauseButtonGO->activeSelf());
+}
+
+TEST_F(TutorialCardsTest, TheWheelieCardClosesOnTheWheelieKey) {
+    TutorialController::displayfrontLift();
+    ASSERT_TRUE(stepUntil([] { return Time::timeScale() < 0.2f; }, 5));
+    keepPicture("tutorial_wheelie");
+    tap(Key::Space);
+    frames(1);
+    EXPECT_FALSE(TutorialController::isOpen());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    EXPECT_FALSE(DataController::shouldDisplayTutorialForFrontLift());
 }
 
 }  // namespace
