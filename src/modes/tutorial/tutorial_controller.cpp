@@ -145,7 +145,7 @@ void TutorialController::displayfrontLift() {
     if (!overlay) return;
     show(overlay->controlsGO, false);
     show(overlay->frontLiftGO, true);
-    overlay->stepRoutine = overlay->startRoutine(overlay->animateAndShow(boostButton(false), 1.5f));
+    overlay->startSpotlight(boostButton(false), 1.5f);
     overlay->tutorialButton = TutorialButtons::FRONTLIFT;
     engineFadeOut();
 }
@@ -156,7 +156,7 @@ void TutorialController::displayNitro() {
     if (!overlay || overlay->tutorialButton == TutorialButtons::NITRO) return;
     show(overlay->controlsGO, false);
     show(overlay->nitroGO, true);
-    overlay->stepRoutine = overlay->startRoutine(overlay->animateAndShow(boostButton(true), 1.5f));
+    overlay->startSpotlight(boostButton(true), 1.5f);
     overlay->tutorialButton = TutorialButtons::NITRO;
     engineFadeOut();
 }
@@ -211,6 +211,13 @@ void TutorialController::displayStep() {
     }
 }
 
+/// A press that comes before the circle has closed ends it, so that it cannot slow the game down
+/// again once the lesson has moved on.
+void TutorialController::startSpotlight(Node* target, float radius) {
+    spotlightRoutine.stop();
+    spotlightRoutine = startRoutine(animateAndShow(target, radius));
+}
+
 Routine TutorialController::animateAndShow(Node* target, float radius) {
     (void)radius;  // the touch area covers the whole screen whatever the circle
     ui::Spotlight* mask = maskBackground.get();
@@ -261,7 +268,7 @@ std::vector<Key> TutorialController::keysOfButton() const {
 Routine TutorialController::pedalStep(int step) {
     const bool gas = step == 1;
     tutorialButton = gas ? TutorialButtons::GAS : TutorialButtons::BRAKE;
-    startRoutine(animateAndShow(pedalNode(gas), 3));
+    startSpotlight(pedalNode(gas), 3);
     if (ui::Text* description = descriptionLabel.get())
         description->text(piece("tutorialcontrols", gas ? 0 : 1));
     if (!gas) show(gasBGGO, false);
@@ -332,6 +339,7 @@ Routine TutorialController::NextTutorial() {
 }
 
 void TutorialController::OnDown() {
+    spotlightRoutine.stop();
     InputController* input = InputController::instance().get();
     const auto release = [this] {
         show(maskBackground ? Ref<Node>(maskBackground->node()) : Ref<Node>{}, false);

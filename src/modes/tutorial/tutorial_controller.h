@@ -71,6 +71,7 @@ private:
     void closeActiveControlTutorial();
     bool isCardActive() const;
 
+    void startSpotlight(Node* target, float radius);
     Routine animateAndShow(Node* target, float radius);
     Routine pedalStep(int step);
     Routine tiltStep(int step);
@@ -79,7 +80,7 @@ private:
     /// claims them.
     std::vector<engine::Key> keysOfButton() const;
 
-    RoutineHandle autoRelease, stepRoutine;
+    RoutineHandle autoRelease, stepRoutine, spotlightRoutine;
     float phoneAngle = 0;  // degrees about the view's axis
 };
 

@@ -119,6 +119,34 @@ TEST_F(TutorialTest, TheTiltStepsFollowTheLeanOnlyInTheTiltAndStickModes) {
     }
 }
 
+TEST_F(TutorialTest, TheBackKeyPressesAndReleasesThePedalAtOnceEvenBeforeTheSpotlightCloses) {
+    ride(ControlMode::GYRO);
+    tap(Key::Escape);
+    frames(1);
+    EXPECT_EQ(tutorialStep(), 2);
+    EXPECT_FALSE(*InputController::isGasPressed);
+    tap(Key::Escape);
+    frames(1);
+    EXPECT_EQ(tutorialStep(), 3);
+    step(1);  // past the end of both spotlights
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.3f);
+    EXPECT_FALSE(tutorial().eventButton->node().activeSelf());
+}
+
+TEST_F(TutorialTest, AGasPressHeldPastThreeSecondsLetsGoByItself) {
+    ride(ControlMode::GYRO);
+    awaitSpotlight();
+    Input::feedKey(Key::Up, true);
+    step(2.9);
+    EXPECT_EQ(tutorialStep(), 1);
+    step(0.2);
+    EXPECT_EQ(tutorialStep(), 2);
+    EXPECT_FALSE(*InputController::isGasPressed);
+    Input::feedKey(Key::Up, false);  // lifted after the fact: nothing more
+    frames(2);
+    EXPECT_EQ(tutorialStep(), 2);
+}
+
 class TutorialCardsTest : public TutorialTest {
 protected:
     void SetUp() override {
