@@ -128,7 +128,7 @@ TEST_F(TutorialTest, TheBackKeyPressesAndReleasesThePedalAtOnceEvenBeforeTheSpot
     tap(Key::Escape);
     frames(1);
     EXPECT_EQ(tutorialStep(), 3);
-    step(1);  // past the end of both spotlights
+    step(3);  // past the end of both spotlights, at the slow pace of the tilt steps
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.3f);
     EXPECT_FALSE(tutorial().eventButton->node().activeSelf());
 }
