@@ -39,16 +39,16 @@ ui::Text& icon(Node& parent, std::string name, const char* glyph, float size, Co
 void pedal(Node& parent, const std::string& name, const char* glyph, const std::string& caption,
            float x, Ref<Node>& glow, Ref<Node>& labelGO, Ref<ui::Text>& label) {
     auto& spot = ui::addRect(parent, name);
-    spot.place(ui::anchor::center, {x, 0}, {120, 150});
+    spot.place(ui::anchor::center, {x, 0}, {120, 130});
     auto& ring = ui::add<ui::Image>(spot.node(), "glow", ui::Sprite{"ui/ring"}, palette::amber);
     ring.blocksPointer = false;
-    ring.rect().place(ui::anchor::top, {0, 0}, {96, 96});
+    ring.rect().place(ui::anchor::top, {0, 0}, {88, 88});
     glow = ring.node();
-    icon(spot.node(), "icon", glyph, 48, colors::white)
+    icon(spot.node(), "icon", glyph, 44, colors::white)
         .rect()
-        .place(ui::anchor::top, {0, -24}, {96, 48});
+        .place(ui::anchor::top, {0, -20}, {88, 48});
     auto& text = kit::label(spot.node(), "label", caption, 24);
-    text.rect().place(ui::anchor::bottom, {0, 0}, {120, 36});
+    text.rect().place(ui::anchor::bottom, {0, 0}, {120, 32});
     labelGO = text.node();
     label = text;
 }
@@ -70,16 +70,17 @@ void controlsCard(Node& canvas, TutorialController& tutorial) {
 
     auto& card = kit::panel(canvas, "controls");
     card.blocksPointer = false;
-    card.rect().place(ui::anchor::center, {-20 * grid::unit, 0}, {cardWidth, 30 * grid::unit});
+    card.rect().place(ui::anchor::center, {-20 * grid::unit, 7 * grid::unit},
+                      {cardWidth, 30 * grid::unit});
     tutorial.controlsGO = card.node();
 
-    auto& text = kit::paragraph(card.node(), "description", "", 28);
-    text.rect().place(ui::anchor::top, {0, -grid::padding}, {cardWidth - 2 * grid::padding, 80});
+    auto& text = kit::paragraph(card.node(), "description", "", 24);
+    text.rect().place(ui::anchor::top, {0, -3 * grid::unit}, {cardWidth - 2 * grid::padding, 64});
     text.blocksPointer = false;
     tutorial.descriptionLabel = text;
 
     auto& pedals = ui::addRect(card.node(), "pedals");
-    pedals.place(ui::anchor::bottom, {0, grid::padding}, {cardWidth, 150});
+    pedals.place(ui::anchor::bottom, {0, grid::gap}, {cardWidth, 130});
     tutorial.buttonGO = pedals.node();
     pedal(pedals.node(), "brake", glyphs::down, app::term("brake"), -90, tutorial.brakeBGGO,
           tutorial.brakeLabelGO, tutorial.brakeLabel);
@@ -88,9 +89,9 @@ void controlsCard(Node& canvas, TutorialController& tutorial) {
     tutorial.brakeBGGO->setActive(false);
 
     auto& tilt = ui::addRect(card.node(), "tilt");
-    tilt.place(ui::anchor::bottom, {0, grid::padding}, {cardWidth, 150});
-    auto& phone = icon(tilt.node(), "phone", glyphs::phone, 110, palette::paper);
-    phone.rect().place(ui::anchor::center, {0, 0}, {120, 130});
+    tilt.place(ui::anchor::bottom, {0, grid::gap}, {cardWidth, 130});
+    auto& phone = icon(tilt.node(), "phone", glyphs::phone, 100, palette::paper);
+    phone.rect().place(ui::anchor::center, {0, 0}, {110, 120});
     tutorial.phoneTransform = phone.node();
     auto& bike = icon(tilt.node(), "bike", glyphs::bike, 56, palette::amber);
     bike.rect().place(ui::anchor::center, {0, -40}, {72, 64});
@@ -104,7 +105,7 @@ void controlsCard(Node& canvas, TutorialController& tutorial) {
 Node& card(Node& canvas, std::string name, const char* glyph, std::string title,
            std::string textKey, ui::Binding close, std::vector<Key> keys) {
     auto box = kit::dialog(canvas, std::move(name), std::move(title), cardWidth);
-    box.panel.rect().anchoredPosition({-20 * grid::unit, 0});
+    box.panel.rect().anchoredPosition({-20 * grid::unit, 7 * grid::unit});
     icon(box.panel.node(), "icon", glyph, 44, palette::amber)
         .rect()
         .place(ui::anchor::topLeft, {grid::padding, -grid::padding}, {48, 48});
