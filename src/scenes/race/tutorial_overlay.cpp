@@ -18,7 +18,6 @@ constexpr int tutorialSortOrder = 150;
 constexpr float cardWidth = 76 * grid::unit;
 
 namespace glyphs {
-constexpr const char* phone = "\ue32c";
 constexpr const char* bike = "\ue91b";
 constexpr const char* up = "\ue316";
 constexpr const char* down = "\ue313";
@@ -90,8 +89,10 @@ void controlsCard(Node& canvas, TutorialController& tutorial) {
 
     auto& tilt = ui::addRect(card.node(), "tilt");
     tilt.place(ui::anchor::bottom, {0, grid::gap}, {cardWidth, 130});
-    auto& phone = icon(tilt.node(), "phone", glyphs::phone, 100, palette::paper);
-    phone.rect().place(ui::anchor::center, {0, 0}, {110, 120});
+    auto& phone = ui::add<ui::Image>(tilt.node(), "phone", ui::Sprite{"tutorial/phone"});
+    phone.preserveAspect = true;
+    phone.blocksPointer = false;
+    phone.rect().place(ui::anchor::center, {0, 4}, {70, 122});
     tutorial.phoneTransform = phone.node();
     auto& bike = icon(tilt.node(), "bike", glyphs::bike, 56, palette::amber);
     bike.rect().place(ui::anchor::center, {0, -40}, {72, 64});
