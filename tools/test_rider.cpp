@@ -3,7 +3,9 @@
 #include "app/application_controller.h"
 #include "app/data_controller.h"
 #include "engine/prelude.h"
+#include "engine/ui/ui.h"
 #include "modes/missions/missions_manager.h"
+#include "modes/tutorial/tutorial_controller.h"
 #include "race/bike/car_controller.h"
 #include "race/input/input_controller.h"
 #include "race/run/game_controller.h"
@@ -150,6 +152,7 @@ void TestRider::update() {
         release();
         return;
     }
+    if (followTutorial()) return;
     const double now = Time::preciseRealTime();
     seen.push_back(look(*bike, *traffic));
     while (!seen.empty() && now - seen.front().seenAt >= reactionTime - 1e-6) {
@@ -253,6 +256,39 @@ void TestRider::steerTowards(float x, bool urgent, const CarController& bike) {
     }
     hold(Key::Left, error < -0.25f);
     hold(Key::Right, error > 0.25f);
+}
+
+/// While the controls lesson or one of its cards shows, does what it asks: the pedal under the
+/// spotlight pressed afresh, the lean it asks for where the riding mode follows one, and the
+/// back key for the rest.
+bool TestRider::followTutorial() {
+    using modes::TutorialController;
+    const TutorialController* lesson = (*TutorialController::instance).get();
+    if (!lesson || !TutorialController::isOpen()) {
+        if (std::exchange(answeringTutorial, false)) {
+            for (const Key key : {Key::Escape, Key::Left, Key::Right}) hold(key, false);
+        }
+        return false;
+    }
+    answeringTutorial = true;
+    const auto shows = [](const auto& ref) { return ref && ref->node().activeSelf(); };
+    const bool controls = lesson->controlsGO && lesson->controlsGO->activeSelf();
+    const int step = lesson->GetTutorialStep();
+    const app::ControlMode mode = app::DataController::controlMode();
+    if (controls && (step == 1 || step == 2)) {
+        if (!shows(lesson->eventButton)) return true;  // the spotlight is still closing in
+        const Key pedal = step == 1 ? Key::Up : Key::Down;
+        hold(pedal, !held[int(pedal)]);
+        return true;
+    }
+    if (controls && (step == 3 || step == 4) &&
+        (mode == app::ControlMode::GYRO || mode == app::ControlMode::JOYSTICK)) {
+        hold(step == 3 ? Key::Left : Key::Right, false);
+        hold(step == 3 ? Key::Right : Key::Left, true);
+        return true;
+    }
+    hold(Key::Escape, !held[int(Key::Escape)]);
+    return true;
 }
 
 void TestRider::Seen::push_back(const Plan& plan) {

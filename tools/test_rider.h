@@ -39,6 +39,9 @@ private:
     void act(const Plan& plan, const race::CarController& bike);
     void steerTowards(float x, bool urgent, const race::CarController& bike);
     void hold(engine::Key key, bool down);
+    /// Whether it does what the controls lesson asks, and may hold keys for it.
+    bool followTutorial();
+    bool answeringTutorial = false;
 
     /// What it has seen and not yet acted on, oldest first; a ring, so that riding allocates
     /// nothing.

@@ -81,7 +81,7 @@ inline const Pref<int> installTimeStamp{"installTimeStamp", 0};  // UTC; absent:
 // Kept here by other parts of the game, and written back by a reset or a restore
 inline const Pref<std::string> firstLaunchVersion{"firstlaunch_check_version", ""};
 inline const Pref<std::string> mapLockVersion{"maplock_check_version", ""};
-inline const Pref<int> tutorialStep{"tutorialStep", 0};
+inline const Pref<int> tutorialStep{"tutorialStep", 1};
 inline const Pref<bool> missionCollected{"missCollect{}", false};
 inline const Pref<std::string> removeAd{"remove_ad", "false"};
 

@@ -23,3 +23,17 @@ void GameTest::keepPicture(const std::string& name) {
     const auto file = std::filesystem::path{folder} / (name + ".png");
     EXPECT_TRUE(engine::writeFile(file, picture().encodePng())) << file;
 }
+
+namespace {
+constexpr const char* tutorialCards[] = {"tutorialHighSpeed", "tutorialFrontLift", "tutorialNitro"};
+}
+
+void GameTest::skipTutorial() {
+    Prefs::setInt("tutorialStep", 5);
+    for (const char* card : tutorialCards) Prefs::setBool(card, false);
+}
+
+void GameTest::restoreTutorial() {
+    Prefs::deleteKey("tutorialStep");
+    for (const char* card : tutorialCards) Prefs::deleteKey(card);
+}

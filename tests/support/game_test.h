@@ -12,7 +12,8 @@ class GameTest : public testing::Test, public tools::Driver {
 protected:
     using Prefs = engine::Prefs;
 
-    explicit GameTest(Options options = {}) : Driver(std::move(options)) {}
+    /// The save has been through the controls lesson and its cards, which a test of them undoes.
+    explicit GameTest(Options options = {}) : Driver(std::move(options)) { skipTutorial(); }
     ~GameTest() override;
 
     /// Starts the game, and steps until `scene` has had its first frames.
@@ -22,4 +23,6 @@ protected:
     /// Draws the screen into the folder that VELOCREST_PICTURES names, if it names one, to be
     /// looked at.
     void keepPicture(const std::string& name);
+    static void skipTutorial();
+    static void restoreTutorial();
 };

@@ -7,6 +7,7 @@
 #include "engine/platform/system.h"
 #include "engine/ui/ui.h"
 #include "modes/racing/racing_ui_controller.h"
+#include "modes/tutorial/tutorial_controller.h"
 #include "race/bike/car_controller.h"
 #include "race/hud/in_game_controller.h"
 #include "race/run/extra_life_ui_controller.h"
@@ -68,6 +69,12 @@ void InputController::onEnable() {
     listen(DataController::sensitivityChanged, [this](float value) { sensitivity = value; });
     listen(InGameController::screenTimerBegan, &InputController::screenTimerBegan);
     listen(InGameController::screenTimerEnded, &InputController::screenTimerEnded);
+    listen(modes::TutorialController::tutorialVisibilityChanged,
+           &InputController::tutorialVisibilityChanged);
+    // The wheelie's and the nitro's cards close without a countdown, which would bring the pause
+    // button back, and the back key pauses only while it shows.
+    listen(modes::TutorialController::frontLiftTutorialEnded, [this] { screenTimerEnded(); });
+    listen(modes::TutorialController::nitroTutorialEnded, [this] { screenTimerEnded(); });
     listen(GameController::gameEnded, [this] { showRidingControls(false); });
     listen(GameController::gameRestarted, [this] { showRidingControls(true); });
 }
@@ -123,7 +130,9 @@ void InputController::update() {
 }
 
 void InputController::backPressed() {
-    if (auto rivals = modes::RacingUIController::instance(); rivals && rivals->isOpen()) {
+    if (modes::TutorialController::isOpen()) {
+        modes::TutorialController::closeActiveTutorial();
+    } else if (auto rivals = modes::RacingUIController::instance(); rivals && rivals->isOpen()) {
         rivals->buttonContinueClicked();
     } else if (PauseController::isOpen) {
         resumeClicked();
@@ -140,6 +149,7 @@ void InputController::steer() {
         case ControlMode::GYRO: {
             const float target = clamp(Input::tilt().x * s * 0.6f, -1.f, 1.f);
             steeringAngle = lerp(*steeringAngle, target, dt * 20);
+            leanThroughTutorial(target);
             return;
         }
         case ControlMode::STEERING_WHEEL:
@@ -160,6 +170,24 @@ void InputController::steer() {
         case ControlMode::JOYSTICK: break;
     }
     steeringAngle = lerp(*steeringAngle, axis, 2 * s * dt);
+    if (controlMode == ControlMode::JOYSTICK) leanThroughTutorial(*steeringAngle);
+}
+
+/// The lesson's tilt steps go on once the bike leans the way they ask: right, then left.
+void InputController::leanThroughTutorial(float lean) {
+    modes::TutorialController* tutorial = (*modes::TutorialController::instance).get();
+    if (!tutorial) return;
+    const float threshold = controlMode == ControlMode::GYRO ? 0.4f : 0.f;
+    const int step = tutorial->GetTutorialStep();
+    if ((step == 3 && lean > threshold) || (step == 4 && lean < -threshold)) {
+        tutorial->buttonClicked();
+    }
+}
+
+/// No card leaves the pause button in sight; the wheelie's keeps the wheelie button as it is.
+void InputController::tutorialVisibilityChanged(app::TutorialStep step) {
+    show(pauseButtonGO, step == app::TutorialStep::NONE);
+    if (step != app::TutorialStep::FRONTLIFT) showFrontLiftButton(true);
 }
 
 void InputController::steerDragged(float deltaPixels) {

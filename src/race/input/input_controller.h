@@ -100,6 +100,8 @@ private:
 
     void controlOrAccelerationChanged();
     void backPressed();
+    void leanThroughTutorial(float lean);
+    void tutorialVisibilityChanged(app::TutorialStep step);
     void steer();
     void readJoystickButtons();
     void updateNitroBar();

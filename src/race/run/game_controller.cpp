@@ -9,6 +9,7 @@
 #include "modes/missions/missions_ui_controller.h"
 #include "modes/racing/racing_controller.h"
 #include "modes/racing/racing_ui_controller.h"
+#include "modes/tutorial/tutorial_controller.h"
 #include "race/bike/car_controller.h"
 #include "race/camera/camera_controller.h"
 #include "race/end/game_over_controller.h"
@@ -106,6 +107,9 @@ void GameController::awake() {
 
 void GameController::onEnable() {
     listen(InputController::frontLiftPressed, &GameController::frontLiftPressed);
+    listen(modes::TutorialController::tutorialEnded, &GameController::tutorialEnded);
+    listen(modes::TutorialController::highSpeedTutorialEnded,
+           &GameController::highSpeedTutorialEnded);
     listen(InputController::frontLiftReleased, &GameController::frontLiftReleased);
     listen(InputController::nitroPressed, &GameController::nitroPressed);
     listen(InputController::nitroReleased, &GameController::nitroReleased);
@@ -238,6 +242,8 @@ void GameController::carReady() {
 
 void GameController::screenTimerEnded() {
     Time::timeScale(1);
+    if (DataController::shouldDisplayTutorialForControls())
+        modes::TutorialController::displayControls();
     const GameStatus before = gameStatus;
     gameStatus = GameStatus::INGAME;
     if (before == GameStatus::PAUSED) {
@@ -258,6 +264,7 @@ void GameController::update() {
     updateBoosts();
     const CarController* bike = playerBike();
     const float speed = bike ? bike->currentSpeed : 0;
+    offerTutorialCards(speed);
     if (gameStatus == GameStatus::INGAME) {
         currentHighSpeedDuration =
             speed >= highSpeed ? currentHighSpeedDuration + Time::deltaTime() : 0.f;
@@ -277,6 +284,22 @@ void GameController::updateBoosts() {
     if (isNitroActive) {
         nitroTimeLeft -= Time::deltaTime();
         if (nitroTimeLeft <= 0) endNitro();
+    }
+}
+
+/// The high-speed card stops the game; the wheelie's waits for the nitro's to have been seen.
+void GameController::offerTutorialCards(float speed) {
+    if (willDisplayTutorialForHighSpeed && speed >= highSpeed) {
+        willDisplayTutorialForHighSpeed = false;
+        Time::timeScale(0);
+        modes::TutorialController::displayHighSpeed();
+    }
+    const bool hasNitro =
+        ApplicationController::getCarWithModel(*ApplicationController::playerCar).nitro > 0;
+    if (hasNitro && willDisplayTutorialForFrontLift && speed > 120 &&
+        !willDisplayTutorialForNitro) {
+        willDisplayTutorialForFrontLift = false;
+        modes::TutorialController::displayfrontLift();
     }
 }
 

@@ -146,6 +146,7 @@ public:
     static std::string raceIdText();
 
 private:
+    void offerTutorialCards(float speed);
     void awake() override;
     void onEnable() override;
     void start() override;

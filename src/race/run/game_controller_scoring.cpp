@@ -2,6 +2,7 @@
 #include "app/sound/sound_controller.h"
 #include "modes/racing/race_data.h"
 #include "modes/racing/racing_ui_controller.h"
+#include "modes/tutorial/tutorial_controller.h"
 #include "race/bike/car_controller.h"
 #include "race/hud/in_game_controller.h"
 #include "race/run/game_controller.h"
@@ -51,6 +52,8 @@ void GameController::playerMadeNearPass(float direction, std::string_view carNam
     if (const CarController* bike = playerBike(); bike && bike->frontLifted) {
         nearPassWhileWheelieCount += 1;
     }
+    if (nitroTotalTime > 0 && willDisplayTutorialForNitro)
+        modes::TutorialController::displayNitro();
 }
 
 float GameController::getSelfScoreMultiplierTimeLeftPercent() {

@@ -3,6 +3,7 @@
 #include "scenes/map/standings.h"
 #include "scenes/race/mission_bar.h"
 #include "scenes/race/run_screens.h"
+#include "scenes/race/tutorial_overlay.h"
 #include "scenes/shared/loading_screen.h"
 #include "scenes/shared/popup_screen.h"
 #include "scenes/sound_objects.h"
@@ -12,6 +13,7 @@ namespace scenes {
 
 void buildRaceScene(Node& root) {
     root.addChild("data").add<app::DataController>();
+    defineTutorialOverlay();
     addRaceSound(root);
     auto& game = root.addChild("game").add<race::GameController>();
     buildCameraRig(root);
