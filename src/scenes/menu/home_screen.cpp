@@ -14,12 +14,16 @@ namespace grid = kit::grid;
 namespace palette = kit::palette;
 
 constexpr float columnWidth = 36 * grid::unit;
+// The modes' buttons are a little lower than the play and garage buttons, so that eight fit.
+constexpr float modeHeight = 7 * grid::unit;
 
 /// The mode buttons stand in a column on the right, the main one first.
 Node& modeColumn(Node& home) {
-    auto& column = kit::column(home, "modes", grid::gap);
-    column.rect().place(ui::anchor::right, {-4 * grid::unit, -4 * grid::unit}, {columnWidth, 0});
-    column.rect().pivot(ui::anchor::right);
+    auto& column = kit::column(home, "modes", 1.5f * grid::unit);
+    // Hung from the top, so that the play and garage buttons stay put whatever follows them.
+    column.rect().place(ui::anchor::topRight, {-4 * grid::unit, -10 * grid::unit},
+                        {columnWidth, 0});
+    column.rect().pivot(ui::anchor::topRight);
     return column.node();
 }
 
@@ -30,6 +34,7 @@ Node& lockedButton(Node& parent, std::string name, const char* icon, const char*
     parts.label.term(caption);
     Node& button = parts.face.node();
     button.name = std::move(name);
+    parts.face.rect().size({columnWidth, modeHeight});
     // The lock darkens the button, whose name still shows, and names the level at its end.
     auto& lock = ui::add<ui::Image>(button, "Lock", ui::Sprite{"kit/button_steel"},
                                     palette::ink.withAlpha(0.6f));
@@ -40,17 +45,17 @@ Node& lockedButton(Node& parent, std::string name, const char* icon, const char*
     auto& tag =
         ui::add<ui::Image>(lock.node(), "tag", ui::Sprite{"kit/button_steel"}, colors::white);
     tag.skew = kit::buttonLean;
-    tag.rect().place(ui::anchor::left, {-9 * grid::unit, 0}, {10 * grid::unit, 6 * grid::unit});
+    tag.rect().place(ui::anchor::left, {-9 * grid::unit, 0}, {10 * grid::unit, 5 * grid::unit});
     auto& line = ui::add<kit::IconLine>(tag.node(), "line");
     line.rect().stretch();
     auto& padlock =
         ui::add<ui::Text>(line.node(), "icon", kit::icons::lock,
                           ui::TextStyle{.font = ui::Font::Icons, .size = 30}, palette::muted);
-    padlock.rect().size({5 * grid::unit, grid::buttonHeight});
+    padlock.rect().size({5 * grid::unit, modeHeight});
     auto& level =
         ui::add<ui::Text>(line.node(), "Text", "",
                           ui::TextStyle{.font = ui::Font::Heading, .size = 30}, palette::muted);
-    level.rect().size({0, grid::buttonHeight});
+    level.rect().size({0, modeHeight});
     line.icon = padlock;
     line.label = level;
     lock.node().setActive(false);
@@ -101,6 +106,14 @@ void addModes(Node& home, menus::MenuController& menu, menus::MainMenuController
                                        BIND(menu, OnButtonDailyRacesClicked), modes);
 }
 
+/// The store's, the cases' and the rewards' buttons stand in a row above the small buttons.
+void addOffers(Node& home) {
+    auto& row = kit::row(home, "offers", grid::gap);
+    row.rect().place(ui::anchor::bottomLeft, {4 * grid::unit, 12 * grid::unit}, {0, 0});
+    row.rect().pivot(ui::anchor::bottomLeft);
+    row.fitWidth = true;
+}
+
 void addSmallButtons(Node& home, menus::MenuController& menu) {
     auto& row = kit::row(home, "extras", grid::gap);
     row.rect().place(ui::anchor::bottomLeft, {4 * grid::unit, 4 * grid::unit}, {0, 0});
@@ -136,6 +149,7 @@ Node& buildHomeScreen(MenuParts parts) {
     auto& modes = home.node().add<menus::MainMenuController>();
     addLogo(home.node(), parts.menu);
     addModes(home.node(), parts.menu, modes);
+    addOffers(home.node());
     addSmallButtons(home.node(), parts.menu);
 
     auto& back = kit::iconButton(parts.canvas, "back", kit::icons::back,
