@@ -50,6 +50,8 @@ public:
     /// While on, the test rider works the controls before every frame; off, it lets go of them.
     void ride(bool on);
     bool isRiding() const { return rider.has_value(); }
+    /// The test rider while it rides, to be told how to ride.
+    TestRider* testRider() { return rider ? &*rider : nullptr; }
 
     void pointer(engine::PointerEvent::Phase phase, engine::Vec2 pixel);
     /// Presses and releases, a frame each.

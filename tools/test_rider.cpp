@@ -5,6 +5,7 @@
 #include "engine/prelude.h"
 #include "engine/ui/ui.h"
 #include "modes/missions/missions_manager.h"
+#include "modes/racing/race_data.h"
 #include "modes/tutorial/tutorial_controller.h"
 #include "race/bike/car_controller.h"
 #include "race/input/input_controller.h"
@@ -154,7 +155,12 @@ void TestRider::update() {
     }
     if (followTutorial()) return;
     const double now = Time::preciseRealTime();
-    seen.push_back(look(*bike, *traffic));
+    // A race lost at the first crash is ridden with room to spare.
+    const modes::RaceData* race = GameController::currentRace();
+    careful = race && race->raceMode == app::RaceMode::NoCrash;
+    std::optional<Plan> crash;
+    if (*GameController::crashCount < crashesWanted) crash = crashInto(*bike, *traffic);
+    seen.push_back(crash ? *crash : look(*bike, *traffic));
     while (!seen.empty() && now - seen.front().seenAt >= reactionTime - 1e-6) {
         acting = seen.front();
         seen.pop_front();
@@ -168,7 +174,9 @@ TestRider::Plan TestRider::look(const CarController& bike, const TrafficControll
     const int current = nearestLane(bike.getPosition().x);
     // A lane is judged at the pace one wants to ride, so that a slow vehicle ahead is worth
     // passing even while the bike is held down to its speed.
-    const float wanted = std::max(bike.currentSpeed, traffic.bike.upgradedMaxSpeed);
+    // Not much above its speed now, though: at a fast bike's top speed every lane is closed soon.
+    const float wanted = std::max(bike.currentSpeed,
+                                  std::min(traffic.bike.upgradedMaxSpeed, bike.currentSpeed + 40));
     std::array<float, TrafficController::laneCount> clear{}, safe{};
     for (int lane = 0; lane < TrafficController::laneCount; ++lane) {
         clear[lane] = firstContact(lanes[lane], wanted, bike, traffic).seconds;
@@ -180,12 +188,14 @@ TestRider::Plan TestRider::look(const CarController& bike, const TrafficControll
     auto reachable = [&](int lane) {
         const int step = lane > current ? 1 : -1;
         for (int on = current + step; on != lane + step; on += step)
-            if (safe[on] < 1.2f + 0.5f * float(std::abs(on - current))) return false;
+            if (safe[on] < (careful ? 2.f : 1.2f) + 0.5f * float(std::abs(on - current)))
+                return false;
         return true;
     };
     int best = current;
     for (int lane = 0; lane < TrafficController::laneCount; ++lane) {
-        if (lane != current && reachable(lane) && clear[lane] > clear[best] + 1) best = lane;
+        if (lane != current && reachable(lane) && clear[lane] > clear[best] * 1.3f + 0.5f)
+            best = lane;
     }
     if (clear[current] >= noContact * 0.5f) best = current;  // the way ahead is open: stay
     const Contact ahead = firstContact(bike.getPosition().x, bike.currentSpeed, bike, traffic);
@@ -200,7 +210,7 @@ TestRider::Plan TestRider::look(const CarController& bike, const TrafficControll
         plan.line = pass.line;
     }
     // Boxed in: fall back to the pace of whoever is ahead, a little under it to open the gap.
-    plan.brake = std::min(here, safe[best]) < 1.2f;
+    plan.brake = std::min(here, safe[best]) < (careful ? 1.5f : 1.2f);
     plan.holdSpeed = std::max(ahead.speed - 8, 0.f);
     // Stuck behind one: keep a safe distance rather than nudge its bumper.
     const Leader leader = leaderAhead(bike.getPosition().x, bike, traffic);
@@ -216,8 +226,31 @@ TestRider::Plan TestRider::look(const CarController& bike, const TrafficControll
                  *race::GameController::nitroTimeLeft > 0;
     // On an open road at speed, lift the front wheel; anything to steer round puts it down.
     plan.wheelie =
-        !plan.brake && !plan.urgent && best == current && safe[best] > 6 && bike.currentSpeed > 70;
+        !plan.brake && !plan.urgent && best == current && safe[best] > 4 && bike.currentSpeed > 70;
     return plan;
+}
+
+std::optional<TestRider::Plan> TestRider::crashInto(const CarController& bike,
+                                                    const TrafficController& traffic) const {
+    // The slowest in sight, for a blow hard enough to throw the rider.
+    const Vec3 at = bike.getPosition();
+    const AIController* target = nullptr;
+    float slowest = 1e6f, gap = 0;
+    for (const Ref<AIController>& ref : traffic.activeAI) {
+        const AIController* ai = ref.get();
+        if (!ai || !ai->isActive || !ai->isSameDirection || ai->isCrashed()) continue;
+        const float ahead = ai->getPosition().z - at.z;
+        if (ahead > 4 && ahead < 150 && ai->speed < slowest)
+            slowest = ai->speed, target = ai, gap = ahead;
+    }
+    if (!target) return std::nullopt;
+    const float x = target->getPosition().x;
+    const bool linedUp = std::abs(at.x - x) < 0.4f;
+    return Plan{.seenAt = Time::preciseRealTime(),
+                .lane = nearestLane(x),
+                .line = x,
+                .nitro = linedUp && *race::GameController::nitroTimeLeft > 0,
+                .urgent = gap < 40};
 }
 
 void TestRider::act(const Plan& plan, const CarController& bike) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/input/input.h"
 
@@ -19,6 +20,9 @@ class TestRider {
 public:
     static constexpr double reactionTime = 0.25;  // seconds between seeing and acting
 
+    /// A beginner's run: until the run has this many crashes, it rides into the vehicle ahead.
+    int crashesWanted = 0;
+
     /// Once a frame, before the frame runs.
     void update();
     /// Lets go of every control it holds.
@@ -36,6 +40,9 @@ private:
     };
 
     Plan look(const race::CarController& bike, const race::TrafficController& traffic) const;
+    /// Straight at the nearest vehicle ahead in its own direction, if one is in sight.
+    std::optional<Plan> crashInto(const race::CarController& bike,
+                                  const race::TrafficController& traffic) const;
     void act(const Plan& plan, const race::CarController& bike);
     void steerTowards(float x, bool urgent, const race::CarController& bike);
     void hold(engine::Key key, bool down);
@@ -62,6 +69,7 @@ private:
     Plan acting;
     bool held[int(engine::Key::Count)] = {};
     bool tilting = false;
+    bool careful = false;  // a crash would end the race
 };
 
 }  // namespace tools

@@ -1,0 +1,464 @@
+// Rides the career from a new save as a careful player would, to show how its difficulty climbs:
+// the test rider races every race in order through the menus, buys the best bike that its
+// winnings pay for, and buys a step of each upgrade after a loss and before a boss. For each race
+// it prints the bike, its rating, the tries and the margin, and at the end whether the first bike
+// as bought can still win on the third map.
+//
+//   build/bin/velocrest-balance [--maps N] [--tries N] [--paces]
+//
+// --paces prints instead, for each map, each bike's mean pace in metres a second on the map's
+// first race, as it comes and with its speed and push upgraded in full, and the rival's pace.
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+
+#include "app/application_controller.h"
+#include "app/car_data.h"
+#include "app/data_controller.h"
+#include "engine/core/text.h"
+#include "engine/platform/prefs.h"
+#include "engine/prelude.h"
+#include "menus/garage/garage_controller.h"
+#include "menus/navigation/menu_controller.h"
+#include "modes/career/map_controller.h"
+#include "modes/racing/racing_controller.h"
+#include "modes/racing/racing_ui_controller.h"
+#include "race/bike/car_controller.h"
+#include "race/input/input_controller.h"
+#include "race/run/extra_life_ui_controller.h"
+#include "race/run/game_controller.h"
+#include "tools/driver.h"
+
+namespace {
+
+using app::ApplicationController, app::CarData, app::DataController;
+using modes::RacingController, modes::RacingUIController;
+
+struct Settings {
+    int maps = 7;
+    int tries = 3;
+    bool paces = false;  // print each bike's pace on each map instead
+};
+
+/// Fails the run with a reason: the career has a dead end or the rider cannot go on.
+[[noreturn]] void stuck(const std::string& why) {
+    std::cerr << "balance: " << why << "\n";
+    std::exit(1);
+}
+
+bool canPress(const tools::Driver& driver, const std::string& handler) {
+    for (const auto& control : driver.controls()) {
+        if (control.handler == handler) return true;
+    }
+    return false;
+}
+
+std::string menuState() {
+    return std::string{enumName(*menus::MenuController::menuState)};
+}
+
+/// The bikes in the catalogue's order, which is the order of their prices.
+const std::vector<CarData>& bikes() {
+    return ApplicationController::instance()->cars;
+}
+
+const CarData& bikeOf(const std::string& model) {
+    return ApplicationController::getCarWithModel(model);
+}
+
+std::string coinsText(int coins) {
+    return engine::formatThousands(coins);
+}
+
+/// How one race went.
+struct Outcome {
+    bool won = false;
+    std::string margin;             // by how much, in the race's own measure
+    float time = 0, rivalTime = 0;  // seconds to the line, the best rival's estimated
+};
+
+class CareerRun {
+public:
+    explicit CareerRun(Settings settings) : settings(settings) {}
+
+    int run() {
+        begin();
+        int races = 0, worstTries = 0, failures = 0;
+        std::cout << fmt::format("{:<8} {:>2}  {:<11} {:<17} {:>4}  {:>5}  {:>11}  {:>9}  {:>5}\n",
+                                 "map", "#", "rules", "bike", "PR", "tries", "margin", "coins",
+                                 "level");
+        for (int map = 0; map < settings.maps; ++map) {
+            openMap(map);
+            RacingController& racing = *RacingController::instance();
+            const int count = int(racing.maps[std::size_t(map)].races.size());
+            for (int race = 0; race < count; ++race) {
+                const modes::RaceData& data =
+                    racing.maps[std::size_t(map)].races[std::size_t(race)];
+                int tries = 0;
+                Outcome outcome;
+                while (tries < settings.tries && !outcome.won) {
+                    shop(data, tries > 0);
+                    outcome = ride(map, race, 0);
+                    ++tries;
+                }
+                const CarData& bike = bikeOf(DataController::lastSelectedCarModel());
+                std::cout << fmt::format(
+                    "{:<8} {:>2}  {:<11} {:<17} {:>4}  {:>5}  {:>11}  {:>9}  {:>5}\n",
+                    racing.maps[std::size_t(map)].name, race + 1, enumName(data.raceMode),
+                    bike.name, bike.currentPR(), outcome.won ? std::to_string(tries) : "lost",
+                    outcome.margin, coinsText(DataController::coins()),
+                    int(DataController::level()));
+                std::cout.flush();
+                ++races;
+                worstTries = std::max(worstTries, tries);
+                if (!outcome.won) {
+                    ++failures;
+                    stuck(fmt::format("{} race {} was not won in {} tries",
+                                      racing.maps[std::size_t(map)].name, race + 1, tries));
+                }
+            }
+        }
+        std::cout << fmt::format("\n{} races won, at most {} tries a race; {} coins left.\n", races,
+                                 worstTries, coinsText(DataController::coins()));
+        return failures == 0 ? 0 : 1;
+    }
+
+    /// The player's mean pace, in metres a second, on bike `bike` (upgraded to `level` in speed
+    /// and push) in race `race` of map `map`.
+    double pace(int bike, int level, int map, int race) {
+        tools::Driver other;
+        driver = &other;
+        engine::Prefs::setInt("scenarioVideo", 0);
+        engine::Prefs::setInt("tutorialStep", 5);
+        for (const char* card : {"tutorialHighSpeed", "tutorialFrontLift", "tutorialNitro"})
+            engine::Prefs::setBool(card, false);
+        other.start();
+        await([] { return Scene::name() == "mainmenu"; }, 10, "the menu");
+        other.step(2);
+        const CarData& chosen = bikes()[std::size_t(bike)];
+        chosen.isPurchased(true);
+        for (int k = 0; k < level; ++k) {
+            if (chosen.maxSpeedUpgradeLevel() < chosen.maxSpeedMaxUpgrades)
+                chosen.increaseMaxSpeedUpgradeLevel();
+            if (chosen.accelerationUpgradeLevel() < chosen.accelerationMaxUpgrades)
+                chosen.increaseAccelerationUpgradeLevel();
+        }
+        DataController::lastSelectedCarModel(chosen.model);
+        DataController::level(float(modes::MapController::mapUnlockLevels[std::size_t(map)]));
+        const modes::Maps& shown = RacingController::instance()->maps[std::size_t(map)];
+        DataController::setCurrentRaceIdForLevel(shown.levelType, race);
+        toMap();
+        openMap(map);
+        const Outcome outcome = ride(map, race, 0);
+        rivalPace = shown.races[std::size_t(race)].distance / outcome.rivalTime;
+        return shown.races[std::size_t(race)].distance / outcome.time;
+    }
+
+    /// The first bike as bought, on the third map's first race.
+    void firstBikeOnTheThirdMap() {
+        tools::Driver other;
+        driver = &other;
+        engine::Prefs::setInt("scenarioVideo", 0);
+        engine::Prefs::setInt("tutorialStep", 5);
+        for (const char* card : {"tutorialHighSpeed", "tutorialFrontLift", "tutorialNitro"})
+            engine::Prefs::setBool(card, false);
+        other.start();
+        await([] { return Scene::name() == "mainmenu"; }, 10, "the menu");
+        other.step(2);
+        const CarData& first = bikes().front();
+        first.isPurchased(true);
+        DataController::lastSelectedCarModel(first.model);
+        DataController::level(float(modes::MapController::mapUnlockLevels[2]));
+        const modes::Maps& third = RacingController::instance()->maps[2];
+        DataController::setCurrentRaceIdForLevel(third.levelType, 0);
+        toMap();
+        openMap(2);
+        const Outcome outcome = ride(2, 0, 0);
+        std::cout << fmt::format("The {} as bought on {} race 1: {} ({}).\n", first.name,
+                                 RacingController::instance()->maps[2].name,
+                                 outcome.won ? "won" : "lost", outcome.margin);
+    }
+
+    /// The first race by a beginner who crashes twice.
+    void beginnerOnTheFirstRace() {
+        tools::Driver other;
+        driver = &other;
+        engine::Prefs::setInt("scenarioVideo", 0);
+        engine::Prefs::setInt("tutorialStep", 5);
+        for (const char* card : {"tutorialHighSpeed", "tutorialFrontLift", "tutorialNitro"})
+            engine::Prefs::setBool(card, false);
+        other.start();
+        await([] { return Scene::name() == "mainmenu"; }, 10, "the menu");
+        other.step(2);
+        const CarData& first = bikes().front();
+        first.isPurchased(true);
+        DataController::lastSelectedCarModel(first.model);
+        toMap();
+        openMap(0);
+        const Outcome outcome = ride(0, 0, 2);
+        std::cout << fmt::format("A beginner on the first race, crashing {} times: {} ({}).\n",
+                                 *race::GameController::crashCount, outcome.won ? "won" : "lost",
+                                 outcome.margin);
+    }
+
+    tools::Driver* driver = nullptr;
+    double rivalPace = 0;
+
+private:
+    void await(const std::function<bool()>& condition, double seconds, const std::string& what) {
+        if (!driver->stepUntil(condition, seconds)) {
+            std::string pressable;
+            for (const auto& control : driver->controls()) pressable += " " + control.handler;
+            stuck(fmt::format("waited {} s for {} in {} ({}); {}; can press:{}", seconds, what,
+                              Scene::name(), menuState(), driver->state().dump(), pressable));
+        }
+    }
+
+    void press(const std::string& handler, const std::string& word = {}) {
+        await([&] { return canPress(*driver, handler); }, 10, handler);
+        driver->press(handler, word);
+    }
+
+    /// A new save: the intro, the guide to the first bike, the gangs and the first map.
+    void begin() {
+        engine::Prefs::setInt("scenarioVideo", 0);
+        driver->start();
+        await([] { return Scene::name() == "mainmenu"; }, 10, "the menu");
+        driver->step(2.5);
+        press("MenuController.buttonGarageClicked");
+        if (canPress(*driver, "NativeIntersititialAd.OnBtnClickListener")) {
+            driver->press("NativeIntersititialAd.OnBtnClickListener", "BtnClose");
+        }
+        press("GarageController.buttonBuyClicked");
+        if (DataController::lastSelectedCarModel().empty()) stuck("the first bike was not bought");
+        press("GarageController.buttonNextClicked");
+        driver->step(0.5);
+        press("GangsController.OnButtonMapClicked", "Village");
+        driver->step(0.5);
+        if (menuState() != "MODESELECT") stuck("the gangs did not lead to the map");
+    }
+
+    /// From the home screen to the career map, by way of the gangs.
+    void toMap() {
+        press("MenuController.buttonPlaynowClicked");
+        driver->step(0.5);
+        if (menuState() == "GANGS_MENU") {
+            press("GangsController.OnButtonMapClicked", "Village");
+            driver->step(0.5);
+        }
+    }
+
+    /// Shows map `id` on the career map, as its arrows would.
+    void openMap(int id) {
+        modes::MapController* map = modes::MapController::instance().get();
+        if (!map) stuck("no career map");
+        if (menuState() != "MODESELECT") stuck("the career map is not on show");
+        if (DataController::level() < modes::MapController::mapUnlockLevels[std::size_t(id)]) {
+            stuck(fmt::format("level {} does not open map {} (it needs {})",
+                              DataController::level(), id + 1,
+                              modes::MapController::mapUnlockLevels[std::size_t(id)]));
+        }
+        map->buttonMapClicked(app::levelOfMapId(id));
+        driver->step(0.5);
+    }
+
+    /// Spends what the player has: the best bike the coins pay for, and, after a loss or before
+    /// a boss, upgrades of the bike it has.
+    void shop(const modes::RaceData& race, bool lost) {
+        const CarData* better = nullptr;
+        const CarData& current = bikeOf(DataController::lastSelectedCarModel());
+        // A bike is better when it can be made better, and is no worse as it comes: a new
+        // one starts without upgrades.
+        for (const CarData& bike : bikes()) {
+            if (!bike.isPurchased() && bike.price <= DataController::coins() &&
+                bike.maxPR() > current.maxPR() && bike.currentPR() >= current.currentPR())
+                better = &bike;
+        }
+        const bool upgrade = lost || race.raceMode == app::RaceMode::Boss;
+        if (!better && !upgrade) return;
+        menus::MenuController& menu = *menus::MenuController::instance();
+        menu.buttonGarageClicked();
+        driver->step(1);
+        menus::GarageController& garage = *menus::GarageController::instance();
+        if (better) {
+            garage.displayCarModel(better->model);
+            driver->step(0.5);
+            garage.buttonBuyClicked();
+            driver->step(0.5);
+            if (DataController::lastSelectedCarModel() != better->model)
+                stuck("buying " + better->name + " did not choose it");
+        }
+        if (upgrade) {
+            const CarData& bike = bikeOf(DataController::lastSelectedCarModel());
+            garage.displayCarModel(bike.model);
+            driver->step(0.5);
+            // Speed first, then the push out of the corners and the nitro, in turn.
+            struct Stat {
+                const char* name;
+                int (CarData::*price)() const;
+                int (CarData::*level)() const;
+                int CarData::*most;
+            };
+            const Stat stats[] = {
+                {"maxSpeed", &CarData::upgradeMaxSpeedPrice, &CarData::maxSpeedUpgradeLevel,
+                 &CarData::maxSpeedMaxUpgrades},
+                {"acceleration", &CarData::upgradeAccelerationPrice,
+                 &CarData::accelerationUpgradeLevel, &CarData::accelerationMaxUpgrades},
+                {"nitro", &CarData::upgradeNitroPrice, &CarData::nitroUpgradeLevel,
+                 &CarData::nitroMaxUpgrades},
+                {"handling", &CarData::upgradeHandlingPrice, &CarData::handlingUpgradeLevel,
+                 &CarData::handlingMaxUpgrades}};
+            // One step of each, so that the rest can go towards the next bike.
+            for (const Stat& stat : stats) {
+                if ((bike.*stat.level)() >= bike.*stat.most) continue;
+                if ((bike.*stat.price)() > DataController::coins()) continue;
+                garage.buttonUpgradeClicked(stat.name);
+                driver->frames(2);
+            }
+        }
+        menu.buttonGarageBackClicked();
+        driver->step(0.5);
+        if (menuState() != "MODESELECT") stuck("the garage did not lead back to the map");
+    }
+
+    /// One try at race `race` of map `map`, from the map's play button to the map again.
+    Outcome ride(int map, int race, int crashes) {
+        RacingController& racing = *RacingController::instance();
+        if (racing.currentMapId != map || racing.currentMap().currentRaceId != race) {
+            modes::MapController::instance()->buttonRaceClicked(race);
+            driver->step(0.5);
+        }
+        if (racing.currentMap().currentRaceId != race)
+            stuck(fmt::format("race {} of map {} is not open", race + 1, map + 1));
+        press("MapController.gotoRace");
+        await([] { return Scene::name() == "game"; }, 10, "the race");
+        await([] { return *race::GameController::gameStatus == app::GameStatus::INGAME; }, 15,
+              "the start");
+        driver->ride(true);
+        driver->testRider()->crashesWanted = crashes;
+        const bool over = driver->stepUntil(
+            [] {
+                return *race::GameController::gameStatus == app::GameStatus::GAMEOVER ||
+                       race::ExtraLifeUIController::isOpen();
+            },
+            900);
+        driver->ride(false);
+        if (!over) stuck("the race never ended");
+        if (race::ExtraLifeUIController::isOpen()) {
+            race::ExtraLifeUIController::instance()->buttonCancelClicked();
+            await([] { return *race::GameController::gameStatus == app::GameStatus::GAMEOVER; }, 15,
+                  "the end after the skip was declined");
+        }
+        const Outcome outcome = judge(racing.maps[std::size_t(map)].races[std::size_t(race)]);
+        // The offer to multiply the prize by watching a video is declined.
+        driver->step(1);
+        if (canPress(*driver, "GameOverController.closeWatchAndMultiply"))
+            driver->press("GameOverController.closeWatchAndMultiply");
+        await(
+            [&] {
+                return canPress(*driver, "InputController.nextClicked") ||
+                       canPress(*driver, "InputController.homeClicked");
+            },
+            10, "the way on from the result");
+        const bool next = canPress(*driver, "InputController.nextClicked");
+        driver->press(next ? "InputController.nextClicked" : "InputController.homeClicked");
+        await([] { return Scene::name() == "mainmenu"; }, 10, "the menu after the race");
+        driver->step(1.5);
+        if (!next) toMap();
+        if (menuState() != "MODESELECT") stuck("the race did not lead back to the map");
+        return outcome;
+    }
+
+    /// Won or lost, and by how much: seconds ahead of the best rival, seconds to spare on the
+    /// clock, or metres ahead in an elimination.
+    static Outcome judge(const modes::RaceData& race) {
+        const RacingUIController& rivals = *RacingUIController::instance();
+        Outcome outcome{.won = *RacingUIController::isWin};
+        const auto& cursors = rivals.racerCursors;
+        if (cursors.empty()) return outcome;
+        const std::vector<modes::Standing> standings = rivals.standings();
+        if (race.raceMode == app::RaceMode::Elimination) {
+            float best = -1e9f;
+            for (std::size_t k = 1; k < standings.size(); ++k)
+                best = std::max(best, standings[k].distance);
+            outcome.margin = fmt::format("{:+.0f} m", (standings[0].distance - best) * 1000);
+            return outcome;
+        }
+        float gap = 1e9f;
+        for (std::size_t k = 1; k < cursors.size(); ++k) {
+            if (cursors[k].finalTime > 0) gap = std::min(gap, cursors[k].finalTime);
+        }
+        const float player = cursors[0].finalTime;
+        outcome.time = player;
+        outcome.rivalTime = gap;
+        float margin = gap < 1e8f ? gap - player : 1e9f;
+        if (race.raceMode == app::RaceMode::Timed) margin = std::min(margin, race.time - player);
+        if (!outcome.won && race.raceMode == app::RaceMode::NoCrash &&
+            *race::GameController::crashCount > 0) {
+            outcome.margin = "crashed";
+            return outcome;
+        }
+        outcome.margin = margin < 1e8f ? fmt::format("{:+.1f} s", margin) : "-";
+        return outcome;
+    }
+
+    Settings settings;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Settings settings;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--paces")) {
+            settings.paces = true;
+            continue;
+        }
+        if (i + 1 == argc) {
+            std::cerr << "usage: velocrest-balance [--maps N] [--tries N] [--paces]\n";
+            return 2;
+        }
+        if (!std::strcmp(argv[i], "--maps"))
+            settings.maps = std::clamp(std::atoi(argv[++i]), 1, 7);
+        else if (!std::strcmp(argv[i], "--tries"))
+            settings.tries = std::max(std::atoi(argv[++i]), 1);
+        else {
+            std::cerr << "usage: velocrest-balance [--maps N] [--tries N] [--paces]\n";
+            return 2;
+        }
+    }
+    int status = 0;
+    if (settings.paces) {
+        for (int map = 0; map < 7; ++map) {
+            std::string line = fmt::format("map {}:", map + 1);
+            for (int bike = 0; bike < 10; ++bike) {
+                CareerRun trial(settings);
+                const double stock = trial.pace(bike, 0, map, 0);
+                line += fmt::format(" {:.1f}/{:.1f}", stock,
+                                    CareerRun(settings).pace(bike, 20, map, 0));
+                if (bike == 0) line += fmt::format(" (rival {:.1f})", trial.rivalPace);
+            }
+            std::cout << line << std::endl;
+        }
+        return 0;
+    }
+    {
+        CareerRun checks(settings);
+        checks.beginnerOnTheFirstRace();
+    }
+    {
+        CareerRun checks(settings);
+        checks.firstBikeOnTheThirdMap();
+    }
+    std::cout << "\n";
+    {
+        tools::Driver driver;
+        CareerRun career(settings);
+        career.driver = &driver;
+        status = career.run();
+    }
+    return status;
+}
