@@ -1,8 +1,8 @@
 // Rides the career from a new save as a careful player would, to show how its difficulty climbs:
 // the test rider races every race in order through the menus, buys the best bike that its
-// winnings pay for, and buys a step of each upgrade after a loss and before a boss. For each race
-// it prints the bike, its rating, the tries and the margin, and at the end whether the first bike
-// as bought can still win on the third map.
+// winnings pay for, and buys a step of each upgrade before a boss and for each loss of a race. For
+// each race it prints the bike, its rating, the tries and the margin, and at the end whether the
+// first bike as bought can still win on the third map.
 //
 //   build/bin/velocrest-balance [--maps N] [--tries N] [--paces]
 //
@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -100,7 +101,7 @@ public:
                 int tries = 0;
                 Outcome outcome;
                 while (tries < settings.tries && !outcome.won) {
-                    shop(data, tries > 0);
+                    shop(data, tries);
                     outcome = ride(map, race, 0);
                     ++tries;
                 }
@@ -265,19 +266,53 @@ private:
         driver->step(0.5);
     }
 
-    /// Spends what the player has: the best bike the coins pay for, and, after a loss or before
-    /// a boss, upgrades of the bike it has.
-    void shop(const modes::RaceData& race, bool lost) {
-        const CarData* better = nullptr;
-        const CarData& current = bikeOf(DataController::lastSelectedCarModel());
-        // A bike is better when it can be made better, and is no worse as it comes: a new
-        // one starts without upgrades.
-        for (const CarData& bike : bikes()) {
-            if (!bike.isPurchased() && bike.price <= DataController::coins() &&
-                bike.maxPR() > current.maxPR() && bike.currentPR() >= current.currentPR())
-                better = &bike;
+    /// What the rider upgrades: speed first, then the push out of the corners, the nitro and
+    /// the handling, in turn.
+    struct Stat {
+        const char* name;
+        int (CarData::*price)() const;
+        int (CarData::*level)() const;
+        int CarData::*most;
+    };
+    static constexpr Stat stats[] = {
+        {"maxSpeed", &CarData::upgradeMaxSpeedPrice, &CarData::maxSpeedUpgradeLevel,
+         &CarData::maxSpeedMaxUpgrades},
+        {"acceleration", &CarData::upgradeAccelerationPrice, &CarData::accelerationUpgradeLevel,
+         &CarData::accelerationMaxUpgrades},
+        {"nitro", &CarData::upgradeNitroPrice, &CarData::nitroUpgradeLevel,
+         &CarData::nitroMaxUpgrades},
+        {"handling", &CarData::upgradeHandlingPrice, &CarData::handlingUpgradeLevel,
+         &CarData::handlingMaxUpgrades}};
+
+    /// One step of each upgrade that the coins pay for, in the garage; false if none was.
+    bool upgradeRound(menus::GarageController& garage, const CarData& bike) {
+        bool bought = false;
+        for (const Stat& stat : stats) {
+            if ((bike.*stat.level)() >= bike.*stat.most) continue;
+            if ((bike.*stat.price)() > DataController::coins()) continue;
+            garage.buttonUpgradeClicked(stat.name);
+            driver->frames(2);
+            bought = true;
         }
-        const bool upgrade = lost || race.raceMode == app::RaceMode::Boss;
+        return bought;
+    }
+
+    /// Spends what the player has: a better bike when the coins pay for it, and a step of each
+    /// upgrade before a boss and for each loss of the race, keeping the rest towards the next
+    /// bike.
+    void shop(const modes::RaceData& race, int losses) {
+        const CarData& current = bikeOf(DataController::lastSelectedCarModel());
+        const int rating = current.currentPR();
+        // A bike is better when it can be made better, and is no worse as it comes: a new one
+        // starts without upgrades, and a worse bike loses races while its upgrades are bought.
+        const CarData* better = nullptr;
+        for (const CarData& bike : bikes()) {
+            // A quarter of its price is kept back for its first upgrades.
+            if (bike.isPurchased() || bike.price * 5 > DataController::coins() * 4) continue;
+            if (bike.maxPR() > current.maxPR() && bike.currentPR() >= rating) better = &bike;
+        }
+        const int rounds = std::max(losses, race.raceMode == app::RaceMode::Boss ? 1 : 0);
+        const bool upgrade = rounds > 0;
         if (!better && !upgrade) return;
         menus::MenuController& menu = *menus::MenuController::instance();
         menu.buttonGarageClicked();
@@ -295,28 +330,7 @@ private:
             const CarData& bike = bikeOf(DataController::lastSelectedCarModel());
             garage.displayCarModel(bike.model);
             driver->step(0.5);
-            // Speed first, then the push out of the corners and the nitro, in turn.
-            struct Stat {
-                const char* name;
-                int (CarData::*price)() const;
-                int (CarData::*level)() const;
-                int CarData::*most;
-            };
-            const Stat stats[] = {
-                {"maxSpeed", &CarData::upgradeMaxSpeedPrice, &CarData::maxSpeedUpgradeLevel,
-                 &CarData::maxSpeedMaxUpgrades},
-                {"acceleration", &CarData::upgradeAccelerationPrice,
-                 &CarData::accelerationUpgradeLevel, &CarData::accelerationMaxUpgrades},
-                {"nitro", &CarData::upgradeNitroPrice, &CarData::nitroUpgradeLevel,
-                 &CarData::nitroMaxUpgrades},
-                {"handling", &CarData::upgradeHandlingPrice, &CarData::handlingUpgradeLevel,
-                 &CarData::handlingMaxUpgrades}};
-            // One step of each, so that the rest can go towards the next bike.
-            for (const Stat& stat : stats) {
-                if ((bike.*stat.level)() >= bike.*stat.most) continue;
-                if ((bike.*stat.price)() > DataController::coins()) continue;
-                garage.buttonUpgradeClicked(stat.name);
-                driver->frames(2);
+            for (int round = 0; round < rounds && upgradeRound(garage, bike); ++round) {
             }
         }
         menu.buttonGarageBackClicked();
