@@ -4,8 +4,10 @@
 // each race it prints the bike, its rating, the tries and the margin, and at the end whether the
 // first bike as bought can still win on the third map.
 //
-//   build/bin/velocrest-balance [--maps N] [--tries N] [--paces]
+//   build/bin/velocrest-balance [--maps N] [--tries N] [--paces | --missions]
 //
+// --missions rides instead the easiest and the hardest mission of each kind, up to three tries
+// each, and prints how each ended.
 // --paces prints instead, for each map, each bike's mean pace in metres a second on the map's
 // first race, as it comes and with its speed and push upgraded in full, and the rival's pace.
 
@@ -22,12 +24,15 @@
 #include "engine/core/text.h"
 #include "engine/platform/prefs.h"
 #include "engine/prelude.h"
+#include "engine/ui/ui.h"
 #include "menus/garage/garage_controller.h"
 #include "menus/navigation/menu_controller.h"
 #include "modes/career/map_controller.h"
+#include "modes/missions/missions_manager.h"
 #include "modes/racing/racing_controller.h"
 #include "modes/racing/racing_ui_controller.h"
 #include "race/bike/car_controller.h"
+#include "race/end/game_over_controller.h"
 #include "race/input/input_controller.h"
 #include "race/run/extra_life_ui_controller.h"
 #include "race/run/game_controller.h"
@@ -41,7 +46,8 @@ using modes::RacingController, modes::RacingUIController;
 struct Settings {
     int maps = 7;
     int tries = 3;
-    bool paces = false;  // print each bike's pace on each map instead
+    bool paces = false;     // print each bike's pace on each map instead
+    bool missions = false;  // ride the easiest and the hardest mission of each kind instead
 };
 
 /// Fails the run with a reason: the career has a dead end or the rider cannot go on.
@@ -156,6 +162,63 @@ public:
         const Outcome outcome = ride(map, race, 0);
         rivalPace = shown.races[std::size_t(race)].distance / outcome.rivalTime;
         return shown.races[std::size_t(race)].distance / outcome.time;
+    }
+
+    /// One mission, from its ladder's race button to its end screen, on the second bike as it
+    /// comes or the fastest with every upgrade; true when it was completed, with what the run
+    /// showed.
+    bool mission(int id, bool fastest, std::string& title, std::string& shown) {
+        tools::Driver other;
+        driver = &other;
+        engine::Prefs::setInt("scenarioVideo", 0);
+        engine::Prefs::setInt("tutorialStep", 5);
+        for (const char* card : {"tutorialHighSpeed", "tutorialFrontLift", "tutorialNitro"})
+            engine::Prefs::setBool(card, false);
+        engine::Prefs::setFloat("playerLevel", 10);
+        other.start();
+        await([] { return Scene::name() == "mainmenu"; }, 10, "the menu");
+        other.step(2.5);
+        // Near passes count from 100 km/h, which the first bike does not reach.
+        const CarData& bike = fastest ? bikes().back() : bikes()[1];
+        bike.isPurchased(true);
+        if (fastest) {
+            while (bike.maxSpeedUpgradeLevel() < bike.maxSpeedMaxUpgrades)
+                bike.increaseMaxSpeedUpgradeLevel();
+            while (bike.accelerationUpgradeLevel() < bike.accelerationMaxUpgrades)
+                bike.increaseAccelerationUpgradeLevel();
+            while (bike.handlingUpgradeLevel() < bike.handlingMaxUpgrades)
+                bike.increaseHandlingUpgradeLevel();
+            while (bike.brakingUpgradeLevel() < bike.brakingMaxUpgrades)
+                bike.increaseBrakingUpgradeLevel();
+            while (bike.nitroUpgradeLevel() < bike.nitroMaxUpgrades)
+                bike.increaseNitroUpgradeLevel();
+        }
+        DataController::lastSelectedCarModel(bike.model);
+        DataController::currentMissionId(id);
+        press("MenuController.OnButtonMissionsClicked");
+        other.step(1);
+        title = modes::MissionsManager::instance()->GetMissionById(id)->title;
+        title = fmt::format("{:>3}. {}", id, title);
+        press("MissionsController.OnButtonStartMission");
+        await([] { return Scene::name() == "game"; }, 10, "the mission");
+        await([] { return *race::GameController::gameStatus == app::GameStatus::INGAME; }, 15,
+              "the start");
+        other.ride(true);
+        const bool over = other.stepUntil([&] {
+            static double at = 0;
+            if (getenv("MDEBUG") && race::GameController::gameTime() > at) {
+                at = race::GameController::gameTime() + 10;
+                std::cerr << other.state().dump() << "\n";
+            }
+            return *race::GameOverController::isOpen; }, 600);
+        other.ride(false);
+        if (!over) {
+            shown = "not done in 10 minutes";
+            return false;
+        }
+        const auto& end = *race::GameOverController::instance();
+        shown = fmt::format("\"{}\"", end.title->text());
+        return DataController::currentMissionId() == id + 1;
     }
 
     /// The first bike as bought, on the third map's first race.
@@ -427,12 +490,12 @@ private:
 int main(int argc, char** argv) {
     Settings settings;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--paces")) {
-            settings.paces = true;
+        if (!std::strcmp(argv[i], "--paces") || !std::strcmp(argv[i], "--missions")) {
+            (argv[i][2] == 'p' ? settings.paces : settings.missions) = true;
             continue;
         }
         if (i + 1 == argc) {
-            std::cerr << "usage: velocrest-balance [--maps N] [--tries N] [--paces]\n";
+            std::cerr << "usage: velocrest-balance [--maps N] [--tries N] [--paces | --missions]\n";
             return 2;
         }
         if (!std::strcmp(argv[i], "--maps"))
@@ -440,11 +503,36 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--tries"))
             settings.tries = std::max(std::atoi(argv[++i]), 1);
         else {
-            std::cerr << "usage: velocrest-balance [--maps N] [--tries N] [--paces]\n";
+            std::cerr << "usage: velocrest-balance [--maps N] [--tries N] [--paces | --missions]\n";
             return 2;
         }
     }
     int status = 0;
+    if (settings.missions) {
+        // The easiest of each kind on the second bike as it comes; the hardest, which for the
+        // near misses of cars is the last mission, on the fastest bike with every upgrade.
+        for (int kind = 0; kind < 11; ++kind) {
+            const int hardest = kind == 2 ? 100 : 89 + kind;
+            for (const int id : {kind + 1, hardest}) {
+                const bool fastest = id == hardest;
+                int tries = 0;
+                bool done = false;
+                std::string title, shown;
+                while (!done && tries < settings.tries) {
+                    CareerRun trial(settings);
+                    done = trial.mission(id, fastest, title, shown);
+                    ++tries;
+                }
+                std::cout << fmt::format(
+                    "{:<60} {:<8} {} on the {}\n", title,
+                    done ? fmt::format("{} {}", tries, tries == 1 ? "try" : "tries") : "failed",
+                    shown, fastest ? "fastest bike, upgraded" : "second bike");
+                std::cout.flush();
+                if (!done) status = 1;
+            }
+        }
+        return status;
+    }
     if (settings.paces) {
         for (int map = 0; map < 7; ++map) {
             std::string line = fmt::format("map {}:", map + 1);

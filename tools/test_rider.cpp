@@ -24,20 +24,31 @@ constexpr float margin = 0.45f;          // metres kept clear to the side
 constexpr float gentleSteering = 0.28f;  // as far as one leans with no need to hurry
 constexpr float closePassGap = 0.55f;    // metres left beside a vehicle passed on purpose
 
-/// What the current mission forbids: a rider who wants it done keeps off those controls.
+/// What the current mission forbids, and what it asks for: a rider who wants it done keeps off
+/// those controls, and rides for the rest.
 struct MissionLimits {
     bool nitro = false, brake = false;
+    bool nearPasses = false;  // at speed: no braking down below it for a slower vehicle
+    bool wheelie = false;     // near passes on one wheel
+    bool wrongLane = false;   // time on the wrong side of the road
 };
 
 MissionLimits missionLimits() {
     using modes::MissionsManager;
+    using Rule = MissionsManager::RuleType;
     if (app::ApplicationController::currentGameType != app::GameType::Missions) return {};
     MissionsManager* ladder = MissionsManager::instance().get();
     const MissionsManager::Mission* mission = ladder ? ladder->GetCurrentMission() : nullptr;
     if (!mission) return {};
     const auto& rules = mission->GetRules();
-    return {.nitro = rules.GetRuleValue(MissionsManager::RuleType::NitroCheck) > 0,
-            .brake = rules.GetRuleValue(MissionsManager::RuleType::BrakeCheck) > 0};
+    const auto asks = [&](Rule rule) { return rules.GetRuleValue(rule) > 0; };
+    return {.nitro = asks(Rule::NitroCheck),
+            .brake = asks(Rule::BrakeCheck),
+            .nearPasses = asks(Rule::TotalNearPassCount) || asks(Rule::NearPassBusCount) ||
+                          asks(Rule::NearPassPoliceCount) || asks(Rule::NearPassWhileWheelie) ||
+                          asks(Rule::Score),
+            .wheelie = asks(Rule::NearPassWhileWheelie),
+            .wrongLane = asks(Rule::WrongLaneTime)};
 }
 
 /// The first vehicle that the bike, riding on at `x`, would meet: one ahead of it and slower, or
@@ -172,6 +183,7 @@ void TestRider::update() {
 TestRider::Plan TestRider::look(const CarController& bike, const TrafficController& traffic) const {
     const auto& lanes = TrafficController::lanePositions;
     const int current = nearestLane(bike.getPosition().x);
+    const MissionLimits limits = missionLimits();
     // A lane is judged at the pace one wants to ride, so that a slow vehicle ahead is worth
     // passing even while the bike is held down to its speed.
     // Not much above its speed now, though: at a fast bike's top speed every lane is closed soon.
@@ -181,7 +193,11 @@ TestRider::Plan TestRider::look(const CarController& bike, const TrafficControll
     for (int lane = 0; lane < TrafficController::laneCount; ++lane) {
         clear[lane] = firstContact(lanes[lane], wanted, bike, traffic).seconds;
         safe[lane] = firstContact(lanes[lane], bike.currentSpeed, bike, traffic).seconds;
-        if (TrafficController::isOncomingLane(lane)) clear[lane] *= 0.7f, safe[lane] *= 0.7f;
+        if (TrafficController::isOncomingLane(lane)) {
+            // Oncoming traffic closes twice as fast; a mission may want the time over there.
+            clear[lane] *= limits.wrongLane ? 1.5f : 0.7f;
+            safe[lane] *= 0.7f;
+        }
     }
     // A lane is within reach when every lane on the way to it leaves time to cross, as fast as
     // the bike goes now.
@@ -227,6 +243,8 @@ TestRider::Plan TestRider::look(const CarController& bike, const TrafficControll
     // On an open road at speed, lift the front wheel; anything to steer round puts it down.
     plan.wheelie =
         !plan.brake && !plan.urgent && best == current && safe[best] > 4 && bike.currentSpeed > 70;
+    // Near passes on one wheel: up as soon as the way is not closing.
+    if (limits.wheelie) plan.wheelie = !plan.urgent && bike.currentSpeed > 95;
     return plan;
 }
 
@@ -264,11 +282,17 @@ void TestRider::act(const Plan& plan, const CarController& bike) {
         }
     };
     const MissionLimits limits = missionLimits();
-    // Where the brake is barred, letting go of the gas is all it does to slow down.
-    const bool tooFast = plan.brake && bike.currentSpeed > plan.holdSpeed && !limits.brake;
+    // Where the brake is barred, letting go of the gas is all it does to slow down; where near
+    // passes are wanted, it brakes only when the way closes.
+    const bool mayBrake = !limits.brake && (!limits.nearPasses || plan.urgent);
+    // A race's bonus for keeping off the nitro is one it means to earn.
+    const modes::RaceData* race = race::GameController::currentRace();
+    const bool keepNitro =
+        limits.nitro || (race && race->bonusType == app::RaceBonusType::WhenNotUseNitro);
+    const bool tooFast = plan.brake && bike.currentSpeed > plan.holdSpeed && mayBrake;
     press(Key::Down, tooFast, *InputController::isBrakePressed);
     press(Key::Up, !plan.brake, *InputController::isGasPressed);
-    press(Key::Shift, plan.nitro && !limits.nitro, *race::GameController::isNitroDown);
+    press(Key::Shift, plan.nitro && !keepNitro, *race::GameController::isNitroDown);
     press(Key::Space, plan.wheelie, *race::GameController::isfrontLiftDown);
     const float x = bike.getPosition().x;
     steerTowards(plan.lane < 0 ? x : plan.line, plan.urgent, bike);

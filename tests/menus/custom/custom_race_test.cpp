@@ -107,3 +107,61 @@ TEST_F(CustomRace, AFreeRideRunsOnTheChosenRoadAndPaysTheMultiplierItShowed) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Each race mode of the screen, set short and easy, started from the screen and ridden through
+/// by the test rider: the race runs with what was chosen, and a win pays the prize shown.
+struct ModeCase {
+    const char* mode;
+    app::RaceMode raceMode;
+    float distance;  // kilometres, where the mode has one
+    float time;      // seconds, where it has one
+};
+
+class CustomModes : public CustomRace, public testing::WithParamInterface<ModeCase> {};
+
+TEST_P(CustomModes, RunWithTheChosenValuesAndAWinPaysThePrizeShown) {
+    const ModeCase& c = GetParam();
+    pickMode(c.mode);
+    screen().raceDifficultySlider->value(0);
+    if (c.distance > 0) screen().raceDistanceSlider->value(c.distance);
+    if (c.time > 0) screen().raceTimeSlider->value(c.time);
+    const int shown = screen().prizeCoin;
+    EXPECT_EQ(prize(), formatThousands(shown) + "©");
+    press("CustomizeUIController.buttonStartClicked");
+    awaitScene("game");
+
+    const modes::RaceData* race = modes::RacingController::instance()->currentRace();
+    ASSERT_NE(race, nullptr);
+    EXPECT_EQ(race->raceMode, c.raceMode);
+    if (c.distance > 0) {
+        EXPECT_FLOAT_EQ(race->distance, c.distance * 1000);
+    }
+    if (c.time > 0) {
+        EXPECT_FLOAT_EQ(race->time, c.time);
+    }
+    EXPECT_EQ(race->prizeCoin, shown);
+
+    const int coins = DataController::coins();
+    ride(true);
+    ASSERT_TRUE(stepUntil([] { return *race::GameOverController::isOpen; }, 240));
+    ride(false);
+    const auto& end = *race::GameOverController::instance();
+    ASSERT_TRUE(end.raceWon) << c.mode;
+    EXPECT_EQ(end.scoreCoins, shown);
+    step(3);  // the coins count up as they are paid
+    EXPECT_EQ(DataController::coins(), coins + end.totalCoins);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryRaceMode, CustomModes,
+    testing::Values(ModeCase{"normal", app::RaceMode::Normal, 1, 0},
+                    ModeCase{"nocrash", app::RaceMode::NoCrash, 1, 0},
+                    ModeCase{"nonitro", app::RaceMode::NoNitro, 1, 0},
+                    ModeCase{"notraffic", app::RaceMode::NoTraffic, 1, 0},
+                    ModeCase{"elimination", app::RaceMode::Elimination, 0, 20},
+                    ModeCase{"timed", app::RaceMode::Timed, 1, 90}),
+    [](const auto& info) { return std::string{info.param.mode}; });
+
+}  // namespace

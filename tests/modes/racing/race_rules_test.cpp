@@ -1,7 +1,10 @@
+#include "app/application_controller.h"
 #include "app/data_controller.h"
 #include "modes/racing/racing_controller.h"
 #include "modes/racing/racing_ui_controller.h"
+#include "race/end/game_over_controller.h"
 #include "race/run/extra_life_ui_controller.h"
+#include "race/run/game_controller.h"
 #include "support/game_test.h"
 
 namespace {
@@ -17,16 +20,28 @@ protected:
         Prefs::setInt("lastSelectedGameMode", int(app::GameType::Racing));
     }
 
-    RacingUIController& start(RaceMode mode, float time) {
-        boot("game");
+    /// The first race under `mode`; `time` is its limit or its interval. The rivals ride at
+    /// `difficulty`, from a crawl at 0 to flat out at 1, over `metres`.
+    RacingUIController& start(RaceMode mode, float time, float difficulty = -1, float metres = 0,
+                              app::RaceBonusType bonus = app::RaceBonusType::None,
+                              float bonusTime = 0) {
+        // The race is set up from its data as the scene starts: change it in the menu first.
+        boot();
         modes::RaceData& race = *modes::RacingController::instance()->currentRace();
         race.raceMode = mode;
         race.time = time;
-        race.bonusType = app::RaceBonusType::None;
+        race.bonusType = bonus;
+        race.bonusTime = bonusTime;
+        race.bonusCoin = bonus == app::RaceBonusType::None ? 0 : 150;
+        if (difficulty >= 0) race.difficulty = difficulty;
+        if (metres > 0) race.distance = metres;
+        app::ApplicationController::currentGameType = app::GameType::Racing;
+        Scene::load("game");
+        awaitScene("game");
         RacingUIController& rivals = *RacingUIController::instance();
         rivals.resetRace();
-        ride(true);
         stepUntil([&] { return state()["gameStatus"] == "INGAME"; }, 10);  // past the countdown
+        ride(true);
         return rivals;
     }
 
@@ -73,6 +88,99 @@ TEST_F(RaceRulesTest, ABossRaceLostASecondTimeNeverOffersTheSkip) {
     ASSERT_TRUE(runUntilDecided(2));
     EXPECT_FALSE(race::ExtraLifeUIController::isOpen());
     EXPECT_EQ(state()["gameStatus"], "GAMEOVER");
+}
+
+/// Each rule set, won by play against rivals at a crawl, and lost by a beginner against rivals
+/// flat out.
+struct RuleCase {
+    RaceMode mode;
+    float time;  // a timed race's limit, an elimination's interval
+    bool win;
+};
+
+class EachRuleSet : public RaceRulesTest, public testing::WithParamInterface<RuleCase> {};
+
+TEST_P(EachRuleSet, IsWonAgainstSlowRivalsAndLostAgainstFastOnes) {
+    const RuleCase& c = GetParam();
+    start(c.mode, c.time, c.win ? 0.f : 1.f, 800);
+    // The loser also rides into the traffic ahead, as a beginner does, three times.
+    if (!c.win) testRider()->crashesWanted = 3;
+    ASSERT_TRUE(runUntilDecided(240));
+    ride(false);
+    EXPECT_EQ(*RacingUIController::isWin, c.win);
+}
+
+std::vector<RuleCase> everyRuleSetWonAndLost() {
+    std::vector<RuleCase> cases;
+    for (const RuleCase& c : {RuleCase{RaceMode::Normal, 0}, RuleCase{RaceMode::NoTraffic, 0},
+                              RuleCase{RaceMode::NoNitro, 0}, RuleCase{RaceMode::NoCrash, 0},
+                              RuleCase{RaceMode::Elimination, 12}, RuleCase{RaceMode::Timed, 60},
+                              RuleCase{RaceMode::Boss, 0}}) {
+        for (const bool win : {true, false}) cases.push_back({c.mode, c.time, win});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(CareerRules, EachRuleSet, testing::ValuesIn(everyRuleSetWonAndLost()),
+                         [](const auto& info) {
+                             return std::string{enumName(info.param.mode)} +
+                                    (info.param.win ? "Won" : "Lost");
+                         });
+
+/// Each bonus goal, kept and broken in a race won against rivals at a crawl.
+struct BonusCase {
+    app::RaceBonusType bonus;
+    bool earned;
+    float bonusTime = 0;
+};
+
+class EachBonus : public RaceRulesTest, public testing::WithParamInterface<BonusCase> {};
+
+TEST_P(EachBonus, IsPaidOnceKeptAndNotWhenBroken) {
+    const BonusCase& c = GetParam();
+    start(RaceMode::Normal, 0, 0, 800, c.bonus, c.bonusTime);
+    if (!c.earned && c.bonus == app::RaceBonusType::WhenDoNotCrash) testRider()->crashesWanted = 1;
+    if (!c.earned && c.bonus == app::RaceBonusType::WhenNotUseNitro) {
+        step(2);
+        tap(engine::Key::Shift);
+    }
+    ASSERT_TRUE(runUntilDecided(240));
+    ride(false);
+    ASSERT_TRUE(*RacingUIController::isWin);
+    EXPECT_EQ(*RacingUIController::isBonusWin, c.earned);
+    ASSERT_TRUE(stepUntil([] { return *race::GameOverController::isOpen; }, 10));
+    EXPECT_EQ(race::GameOverController::instance()->raceBonusCoins, c.earned ? 150 : 0);
+    EXPECT_EQ(DataController::getRaceBonusState(LevelType::Village, 0), c.earned);
+}
+
+INSTANTIATE_TEST_SUITE_P(CareerBonuses, EachBonus,
+                         testing::Values(BonusCase{app::RaceBonusType::WhenDoNotCrash, true},
+                                         BonusCase{app::RaceBonusType::WhenDoNotCrash, false},
+                                         BonusCase{app::RaceBonusType::WhenNotUseNitro, true},
+                                         BonusCase{app::RaceBonusType::WhenNotUseNitro, false},
+                                         BonusCase{app::RaceBonusType::WhenFinishInTime, true, 300},
+                                         BonusCase{app::RaceBonusType::WhenFinishInTime, false, 5}),
+                         [](const auto& info) {
+                             return std::string{enumName(info.param.bonus)} +
+                                    (info.param.earned ? "Earned" : "Missed");
+                         });
+
+TEST_F(RaceRulesTest, ARaceLostTwiceIsSkippedForTicketsAndTheNextOpens) {
+    DataController::tickets(10);
+    DataController::addLoseRaceForRace(LevelType::Village, 0);
+    start(RaceMode::Normal, 0, 1, 800);
+    testRider()->crashesWanted = 3;
+    ASSERT_TRUE(runUntilDecided(240));
+    ride(false);
+    ASSERT_TRUE(race::ExtraLifeUIController::isOpen());
+    press("ExtraLifeUIController.buttonContinueWithTicketClicked");
+    EXPECT_EQ(DataController::tickets(), 10 - race::GameController::skipRacePrice);
+    EXPECT_TRUE(*RacingUIController::isWin) << "a skipped race counts as won";
+    ASSERT_TRUE(stepUntil([&] { return *race::GameOverController::isOpen; }, 10));
+    const auto& end = *race::GameOverController::instance();
+    EXPECT_EQ(end.scoreCoins, modes::RacingController::instance()->currentRace()->prizeCoin);
+    EXPECT_EQ(end.raceBonusCoins, 0);
+    EXPECT_EQ(modes::RacingController::instance()->currentMap().lastRaceId, 1);
 }
 
 }  // namespace
