@@ -80,6 +80,9 @@ public:
     void updatePremiumCaseButtons();
     void updateFreePremiumCaseTimer();
 
+    /// The strip has come to rest and the prize under the pin is about to be shown and paid.
+    bool hasStopped() const { return isSpining && hasStartedSpinning == 0; }
+
     /// The pieces of the running strip that the draw can pay.
     Ref<ui::RectTransform> currentPieces;
     bool isBusy = false, isPremiumCase = false;

@@ -117,7 +117,7 @@ void addOffers(Node& home, menus::MenuController& menu) {
     cases.face.node().name = "cases";
     auto calendar =
         kit::button(row.node(), glyph::calendar, "", BIND(menu, buttonDailyLoginRewardsClicked));
-    calendar.label.term("dailyloginbonus");
+    calendar.label.term("dailygift");
     calendar.face.node().name = "calendar";
     menu.dailyLoginRewardButton = calendar.face.node();
 }
