@@ -179,6 +179,7 @@ Routine MiniGamePiece::turnToBike() {
 }
 
 Routine MiniGamePiece::scaleBack() {
+    cancelTweens();  // a short hold ends before the flight in has settled
     engine::tweenLocalPosition(*this, node(), originalPosition, 1).ease(Ease::InOutCirc);
     engine::tweenScale(*this, node(), Vec3{1}, 1).ease(Ease::InOutCirc);
     co_await seconds(1);
@@ -206,6 +207,11 @@ void MiniGamePiece::showFront() {
 void MiniGamePiece::returnToStrip() {
     const auto game = MiniGameController::instance();
     if (!game || !game->currentPieces) return;
+    // Exactly where it was taken from, before a last step of a tween can land in the strip's space.
+    cancelTweens();
+    node().localEulerAngles({0, 0, 0});
+    node().localPosition(originalPosition);
+    node().localScale(Vec3{1});
     node().setParent(&game->currentPieces->node(), true);
     node().setAsFirstSibling();
 }
@@ -214,16 +220,12 @@ void MiniGamePiece::closeClicked() {
     app::playMenuSound(AudioType::UI_CLICK);
     show(button, false);  // one answer to the card
     show(iconClose, false);
+    startRoutine(scaleBack());  // first, for it ends what the show has left moving
     startRoutine(turnBack());
-    startRoutine(scaleBack());
 }
 
 void MiniGamePiece::buttonViewITEMClicked() {
-    cancelTweens();
     stopAllRoutines();
-    node().localEulerAngles({0, 0, 0});
-    node().localPosition(originalPosition);
-    node().localScale(Vec3{1});
     returnToStrip();
     showFront();
     MiniGameController::fadeOutBG(false);
