@@ -36,6 +36,12 @@ DailyStreak dailyStreak(DateTime today, DateTime nextBonusDate, int lastWonDay, 
     return streak;
 }
 
+void DailyBonusController::dailyRaceWon(int bonusDay) {
+    DataController::tickets(DataController::tickets() + ticketsForDay(bonusDay));
+    DataController::lastClaimedDailyBonusDayNumber(bonusDay);
+    DataController::nextBonusDate(Calendar::today().addDays(1));
+}
+
 bool DailyBonusController::canClaimBonus() {
     const auto panel = instance();
     if (!panel) return false;

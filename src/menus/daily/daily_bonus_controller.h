@@ -45,6 +45,9 @@ public:
     static int ticketsForDay(int day) {
         return (*dailyBonusTickets)[std::size_t(std::clamp(day - 1, 0, 5))];
     }
+    /// What a won daily race of that day of the streak pays and stores: its bonus tickets, and
+    /// the day won, so that the next can be won tomorrow.
+    static void dailyRaceWon(int bonusDay);
     /// Works out the streak afresh.
     static bool canClaimBonus();
     static void display();

@@ -371,11 +371,7 @@ void RacingUIController::payWin() {
         case RaceBonusType::WhenDoNotCrash: isBonusWin = GameController::crashCount == 0; break;
     }
     if (currentRace->racingType == app::RacingType::DailyRacing) {
-        const int day = RacingController::instance()->currentBonusDay;
-        DataController::tickets(DataController::tickets() +
-                                menus::DailyBonusController::ticketsForDay(day));
-        DataController::lastClaimedDailyBonusDayNumber(day);
-        DataController::nextBonusDate(engine::Calendar::today().addDays(1));
+        menus::DailyBonusController::dailyRaceWon(RacingController::instance()->currentBonusDay);
     }
     DataController::wins(DataController::wins() + 1);
 }
