@@ -95,8 +95,15 @@ Routine DailyLoginBonusController::showNextFrame() {
     show(containerBonus, true);
     calculateBonus();
     updateDays();
+    refreshCountdown();
     lastUpdate = Time::time();
     show(backdrop, true);
+}
+
+void DailyLoginBonusController::refreshCountdown() {
+    if (!waitTimeLeftLabel) return;
+    const DateTime due = DataController::nextLoginBonusDate().date();
+    waitTimeLeftLabel->text(countdownText(due - app::UnbiasedTime::Instance()->Now()));
 }
 
 void DailyLoginBonusController::hide() {
@@ -176,9 +183,8 @@ void DailyLoginBonusController::update() {
     lastUpdate = Time::time();
     if (canClaimBonus()) {
         updateDays();
-    } else if (waitTimeLeftLabel) {
-        const DateTime due = DataController::nextLoginBonusDate().date();
-        waitTimeLeftLabel->text(countdownText(due - app::UnbiasedTime::Instance()->Now()));
+    } else {
+        refreshCountdown();
     }
 }
 

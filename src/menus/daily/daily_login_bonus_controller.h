@@ -68,6 +68,7 @@ private:
     void calculateBonus();
     void updateDays();
     void pay(const DailyLoginBonus& reward);
+    void refreshCountdown();
     Routine showNextFrame();
 
     int nextBonusDayNumber = 0;

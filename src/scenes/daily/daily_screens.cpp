@@ -18,8 +18,9 @@ constexpr int dailySortOrder = 410;
 constexpr Vec2 streakCell{14 * grid::unit, 17 * grid::unit};
 constexpr Vec2 calendarCell{12.5f * grid::unit, 10 * grid::unit};
 
-ui::Image& cellFace(Node& cell, std::string name, Color color) {
-    auto& face = ui::add<ui::Image>(cell, std::move(name), ui::Sprite{"kit/button_steel"}, color);
+ui::Image& cellFace(Node& cell, std::string name, Color color,
+                    const char* sprite = "kit/button_steel") {
+    auto& face = ui::add<ui::Image>(cell, std::move(name), ui::Sprite{sprite}, color);
     face.skew = kit::buttonLean * 0.5f;
     face.rect().stretch();
     return face;
@@ -38,7 +39,7 @@ ui::Text& cellText(Node& cell, std::string name, float size, Color color, Vec2 a
 menus::DailyBonusController::DailyBonus streakDay(Node& row) {
     auto& cell = ui::addRect(row, "day");
     cell.size(streakCell);
-    auto& selection = cellFace(cell.node(), "selection", palette::amber);
+    auto& selection = cellFace(cell.node(), "selection", colors::white, "kit/button_amber");
     selection.rect().stretch({.left = -4, .bottom = -4, .right = -4, .top = -4});
     cellFace(cell.node(), "face", palette::steel);
     auto& day = cellText(cell.node(), "dayLabel", 24, palette::muted, ui::anchor::top,
@@ -102,7 +103,10 @@ void calendarDay(Node& grid) {
     auto& cell = ui::addRect(grid, "cell");
     cell.size(calendarCell);
     cellFace(cell.node(), "next_day", palette::steel);
-    cellFace(cell.node(), "current_day", palette::amber);
+    // Today's cell is lit: an amber frame round the usual face.
+    auto& today = cellFace(cell.node(), "current_day", colors::white, "kit/button_amber");
+    today.rect().stretch({.left = -4, .bottom = -4, .right = -4, .top = -4});
+    cellFace(today.node(), "face", palette::steel).rect().stretch(ui::Edges::symmetric(4, 4));
     cellFace(cell.node(), "past_day", palette::ink.withAlpha(0.7f));
     cellText(cell.node(), "day", 20, palette::muted, ui::anchor::topLeft, {8, -2}, {30, 24})
         .editStyle()
