@@ -150,6 +150,7 @@ Routine MiniGamePiece::showWin() {
     const Vec3 middle = ui::rectOf(*game->container)
                             .node()
                             .transformPoint(Vec3{ui::rectOf(*game->container).rect().center(), 0});
+    show(halo, true);
     engine::tweenPosition(*this, node(), middle, 2).ease(Ease::OutElastic);
     engine::tweenScale(*this, node(), Vec3{2}, 2).ease(Ease::OutElastic);
     co_await seconds(data.waitDuration);
@@ -180,6 +181,7 @@ Routine MiniGamePiece::turnToBike() {
 
 Routine MiniGamePiece::scaleBack() {
     cancelTweens();  // a short hold ends before the flight in has settled
+    show(halo, false);
     engine::tweenLocalPosition(*this, node(), originalPosition, 1).ease(Ease::InOutCirc);
     engine::tweenScale(*this, node(), Vec3{1}, 1).ease(Ease::InOutCirc);
     co_await seconds(1);
@@ -226,6 +228,7 @@ void MiniGamePiece::closeClicked() {
 
 void MiniGamePiece::buttonViewITEMClicked() {
     stopAllRoutines();
+    show(halo, false);
     returnToStrip();
     showFront();
     MiniGameController::fadeOutBG(false);

@@ -23,6 +23,7 @@ public:
     Ref<ui::RawImage> carTexture;  // the bike won, on the back of the card
     Ref<Node> button, iconClose;   // view and close, on the back of the card
     Ref<ui::Text> youwinLabel;
+    Ref<Node> halo;  // the light that turns behind a won piece
 
     /// Dresses the piece for its data: icon, caption, and the parts a prize of its kind lacks.
     void prepare();

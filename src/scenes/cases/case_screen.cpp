@@ -1,6 +1,7 @@
 #include "scenes/cases/case_screen.h"
 
 #include "app/localization_terms.h"
+#include "app/utilities.h"
 #include "engine/scene/animator.h"
 #include "engine/ui/ui.h"
 #include "menus/cases/case_effects.h"
@@ -36,6 +37,14 @@ void piece(Node& strip, const MiniGamePieceData& prize, float x) {
     card.size({pieceWidth, pieceHeight}).anchoredPosition({x, 0});
     auto& made = card.node().add<MiniGamePiece>();
     made.data = prize;
+    auto& halo = ui::add<ui::Image>(card.node(), "halo", ui::Sprite{"cases/rays"},
+                                    palette::amber.withAlpha(0.85f));
+    halo.type = ui::ImageType::Simple;
+    halo.blocksPointer = false;
+    halo.rect().place(ui::anchor::center, {pieceWidth / 2 - pieceLeft, 0}, {520, 520});
+    halo.node().add<app::RotateZ>().speed = 25;
+    halo.node().setActive(false);
+    made.halo = halo.node();
     auto& bg = ui::add<ui::Image>(card.node(), "bg", ui::Sprite{"cases/piece"}, tintFor(prize));
     bg.rect().stretch();
     bg.borderScale = 0.6f;
@@ -57,8 +66,8 @@ void piece(Node& strip, const MiniGamePieceData& prize, float x) {
                                         .minSize = 20,
                                         .shadow = {.color = palette::ink.withAlpha(0.8f)}},
                           palette::paper);
-    amount.rect().stretch({0, 0}, {1, 0}, {.left = 12, .right = 12, .top = -44});
-    amount.rect().anchoredPosition({0, 10});
+    amount.rect().stretch({0, 0}, {1, 0}, {.left = 12, .right = 12, .top = -40});
+    amount.rect().anchoredPosition({0, 16});
     made.text = amount;
 
     // The back of the card, turned so that it reads when the card has turned over.
@@ -147,8 +156,10 @@ void wheel(Node& container, MiniGameController& game, const menus::CasePrizes& p
         auto& pin = ui::add<ui::Image>(pins.node(), name, ui::Sprite{"cases/pin"});
         pin.type = ui::ImageType::Simple;
         pin.rect().anchors(ui::anchor::center).pivot({0.5f, 0.79f}).size({40, 72});
-        pin.rect().anchoredPosition({0, windowHeight / 2 + 4});
-        (std::string_view(name) == "topPin" ? game.topPin : game.bottomPin) = pin.node();
+        const bool top = std::string_view(name) == "topPin";
+        pin.rect().anchoredPosition({0, top ? windowHeight / 2 + 4 : -windowHeight / 2 - 4});
+        if (!top) pin.node().localScale(Vec3{-1});  // mirrored, as the case keeps it
+        (top ? game.topPin : game.bottomPin) = pin.node();
     }
     auto& pin = game.topPin->add<menus::CasePin>();
     pin.pitch = pitch;
@@ -277,7 +288,7 @@ void effects(Node& container, MiniGameController& game) {
     game.confettiRain2Seconds = confetti.node();
     auto& flight = ui::addRect(container, "flight");
     flight.stretch();
-    flight.node().add<menus::PrizeFlight>();
+    flight.node().add<menus::PrizeFlight>().size = {56, 56};
 }
 
 }  // namespace

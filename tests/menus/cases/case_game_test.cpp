@@ -110,11 +110,19 @@ TEST_F(CaseGameTest, ThePieceUnderThePinIsTheOnePaid) {
         const int coins = DataController::coins(), tickets = DataController::tickets();
         press("MiniGameController.buttonStandartCaseClicked");
         EXPECT_EQ(DataController::tickets(), tickets - 1) << "a ticket opens it";
+        if (seed == 3) {
+            step(4);
+            keepPicture("case_spinning");
+        }
         MiniGamePiece& piece = awaitStop();
         EXPECT_TRUE(piece.covers(game().topPin->position())) << seed;
         EXPECT_EQ(DataController::coins(), coins) << "nothing is paid before the show";
         const MiniGamePieceData prize = piece.data;
         step(1.2);
+        if (seed == 3) {
+            step(0.4);
+            keepPicture("case_prize_shown");
+        }
         switch (prize.type) {
             case MiniGamePieceType::COIN:
                 EXPECT_EQ(DataController::coins(), coins + prize.amount) << seed;
@@ -190,6 +198,8 @@ TEST_F(CaseGameTest, TheViewButtonOfAWonBikeLeavesTheScreenClosedOnTheBike) {
     press("MiniGameController.buttonStandartCaseClicked");
     awaitStop();
     ASSERT_TRUE(stepUntil([this] { return canPress("MiniGamePiece.buttonViewITEMClicked"); }, 10));
+    step(1);
+    keepPicture("case_bike_won");
     press("MiniGamePiece.buttonViewITEMClicked");
     step(3);
     EXPECT_FALSE(MiniGameController::isOpen());
