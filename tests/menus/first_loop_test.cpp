@@ -1,8 +1,8 @@
 #include "app/localization_terms.h"
 #include "engine/input/input.h"
 #include "engine/platform/localization.h"
-#include "menus/exit/exit_controller.h"
 #include "menus/daily/daily_login_bonus_controller.h"
+#include "menus/exit/exit_controller.h"
 #include "menus/menu_fixture.h"
 #include "menus/settings/settings_controller.h"
 

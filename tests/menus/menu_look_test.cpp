@@ -47,7 +47,8 @@ std::vector<std::string> unfitTexts(int width, int height, const std::string& la
     for (const char* overlay :
          {"MenuController.buttonSettingsClicked", "MenuController.buttonProfileClicked",
           "MenuController.buttonPlayCenterClicked", "MenuController.buttonDailyBonusClicked",
-          "MenuController.buttonDailyLoginRewardsClicked", "MenuController.buttonBonusGameClicked"}) {
+          "MenuController.buttonDailyLoginRewardsClicked",
+          "MenuController.buttonBonusGameClicked"}) {
         menu.press(overlay);
         look(overlay);
         escape();

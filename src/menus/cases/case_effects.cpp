@@ -5,6 +5,20 @@
 #include "engine/ui/ui.h"
 
 namespace menus {
+namespace {
+
+/// One of a pool of pictures that come and go; it never stops the pointer.
+ui::Image& hiddenImage(Node& parent, std::string name, Vec2 size) {
+    auto& image = ui::add<ui::Image>(parent, std::move(name), ui::Sprite{}, colors::white);
+    image.type = ui::ImageType::Simple;
+    image.preserveAspect = true;
+    image.blocksPointer = false;
+    image.rect().size(size);
+    image.node().setActive(false);
+    return image;
+}
+
+}  // namespace
 
 // The pin
 
@@ -33,15 +47,7 @@ void CasePin::update() {
 // The rain
 
 void CaseRain::awake() {
-    for (int i = 0; i < pieces; ++i) {
-        auto& image = ui::add<ui::Image>(node(), "drop", ui::Sprite{}, colors::white);
-        image.type = ui::ImageType::Simple;
-        image.preserveAspect = true;
-        image.blocksPointer = false;
-        image.rect().size(size);
-        image.node().setActive(false);
-        drops.push_back({.image = image});
-    }
+    for (int i = 0; i < pieces; ++i) drops.push_back({.image = hiddenImage(node(), "drop", size)});
 }
 
 void CaseRain::onEnable() {
@@ -104,15 +110,7 @@ void CaseRain::update() {
 // The flight to the top bar
 
 void PrizeFlight::awake() {
-    for (int i = 0; i < pieces; ++i) {
-        auto& image = ui::add<ui::Image>(node(), "flyer", ui::Sprite{}, colors::white);
-        image.type = ui::ImageType::Simple;
-        image.preserveAspect = true;
-        image.blocksPointer = false;
-        image.rect().size(size);
-        image.node().setActive(false);
-        icons.push_back(image);
-    }
+    for (int i = 0; i < pieces; ++i) icons.push_back(hiddenImage(node(), "flyer", size));
 }
 
 void PrizeFlight::fly(const ui::Sprite& sprite, Vec3 fromWorld, Vec3 toWorld) {

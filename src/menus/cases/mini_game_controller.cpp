@@ -416,7 +416,8 @@ void MiniGameController::updatePremiumCaseButtons() {
 
 void MiniGameController::updateFreePremiumCaseTimer() {
     const std::int64_t left = DataController::nextFreePremiumCaseDate() - Calendar::now();
-    if (premiumCaseTimeLabel) premiumCaseTimeLabel->text(countdownText(left));
+    // A free case that is due says so on its button; no zeros stand over it.
+    if (premiumCaseTimeLabel) premiumCaseTimeLabel->text(left > 0 ? countdownText(left) : "");
     if (left <= 0) {
         freePremiumCaseReady = true;
         updatePremiumCaseButtons();

@@ -20,7 +20,7 @@ using menus::MiniGameController, menus::MiniGamePiece, menus::MiniGamePieceData;
 // it, and the card spans a little more than that, so the drawn piece is the one paid.
 constexpr float pitch = 234.3f, pieceWidth = 226, pieceHeight = 220, pieceLeft = 100;
 constexpr float windowHeight = 30 * grid::unit;
-constexpr float cardWidth = 52 * grid::unit, cardHeight = 19 * grid::unit;
+constexpr float cardWidth = 52 * grid::unit, cardHeight = 20 * grid::unit;
 
 Color tintFor(const MiniGamePieceData& prize) {
     if (prize.type == MiniGamePieceType::CAR) return rgb(0xb3202c);
@@ -187,8 +187,8 @@ Node& caseCard(Node& row, const char* name, const char* title, const char* pictu
     art.rect().place(ui::anchor::left, {2 * grid::unit, 0}, {17 * grid::unit, 15 * grid::unit});
     auto& heading = kit::heading(card.node(), "title", "", 30);
     heading.term(title);
-    heading.rect().place(ui::anchor::topLeft, {21 * grid::unit, -2 * grid::unit},
-                         {29 * grid::unit, 5 * grid::unit});
+    heading.rect().place(ui::anchor::topLeft, {21 * grid::unit, -grid::unit},
+                         {29 * grid::unit, 4.5f * grid::unit});
     heading.editStyle().alignment = ui::anchor::left;
     auto& actions = kit::column(card.node(), "actions", grid::unit);
     actions.rect().place(ui::anchor::bottomLeft, {21 * grid::unit, 2 * grid::unit},
@@ -319,6 +319,7 @@ void buildCaseScreen(MenuParts parts) {
     shade.rect().stretch();
     auto& title = kit::heading(container.node(), "title", "", 48);
     title.term("opencase");
+    title.editStyle().alignment = ui::anchor::center;
     title.rect().place(ui::anchor::top, {0, -11 * grid::unit}, {80 * grid::unit, 7 * grid::unit});
     auto& back =
         kit::iconButton(container.node(), "back", kit::icons::back, BIND(game, buttonBackClicked));
