@@ -36,6 +36,8 @@ float stripPosition(float startPos, float finalPos, float travelled, float total
 }
 
 void MiniGameController::awake() {
+    isSpining = false;  // a case of a menu left behind is over
+    activePiece = {};
     for (MiniGamePiece* piece : node().getAllInChildren<MiniGamePiece>()) piece->prepare();
     currentPieces = standartPieces;
 }
