@@ -1,6 +1,7 @@
 #include "app/localization_terms.h"
 #include "engine/input/input.h"
 #include "engine/platform/localization.h"
+#include "menus/daily/daily_login_bonus_controller.h"
 #include "menus/exit/exit_controller.h"
 #include "menus/menu_fixture.h"
 #include "menus/settings/settings_controller.h"
@@ -112,6 +113,11 @@ TEST_F(FirstLoopTest, ANewPlayerBuysUpgradesPaintsRidesAndFindsItAllAgain) {
     EXPECT_EQ(menuState(), "PLAYNOWSCREEN");
     EXPECT_GT(DataController::coins(), coins) << "the ride paid";
     coins = DataController::coins();
+
+    step(0.5);
+    ASSERT_TRUE(menus::DailyLoginBonusController::isOpen()) << "the day's reward greets the rider";
+    press("DailyLoginBonusController.buttonClaimNowClicked");
+    coins += 1000;
 
     escape();
     ASSERT_TRUE(menus::ExitController::isOpen());

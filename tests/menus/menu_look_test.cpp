@@ -46,7 +46,9 @@ std::vector<std::string> unfitTexts(int width, int height, const std::string& la
     }
     for (const char* overlay :
          {"MenuController.buttonSettingsClicked", "MenuController.buttonProfileClicked",
-          "MenuController.buttonPlayCenterClicked", "MenuController.OnButtonDailyRacesClicked"}) {
+          "MenuController.buttonPlayCenterClicked", "MenuController.buttonDailyBonusClicked",
+          "MenuController.buttonDailyLoginRewardsClicked",
+          "MenuController.buttonBonusGameClicked"}) {
         menu.press(overlay);
         look(overlay);
         escape();

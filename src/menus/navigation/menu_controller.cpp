@@ -9,7 +9,10 @@
 #include "engine/audio/mixer.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui.h"
+#include "menus/cases/mini_game_controller.h"
 #include "menus/custom/customize_ui_controller.h"
+#include "menus/daily/daily_bonus_controller.h"
+#include "menus/daily/daily_login_bonus_controller.h"
 #include "menus/exit/exit_controller.h"
 #include "menus/exit/play_center_controller.h"
 #include "menus/garage/garage_controller.h"
@@ -106,6 +109,7 @@ void MenuController::followForwardFlags() {
         displayActiveScreen();
         if (DataController::launchCount() > 15) checkHighlights();
         executeNextStartupAction();
+        checkIfDailyLoginBonusShouldBeDisplayed();
     }
 }
 
@@ -257,6 +261,22 @@ void MenuController::buttonSettingsClicked() {
     SettingsController::display();
 }
 
+void MenuController::buttonDailyBonusClicked() {
+    app::playMenuSound(AudioType::UI_CLICK);
+    DailyBonusController::display();
+}
+
+void MenuController::buttonDailyLoginRewardsClicked() {
+    app::playMenuSound(AudioType::UI_CLICK);
+    DailyLoginBonusController::display();
+}
+
+void MenuController::buttonBonusGameClicked() {
+    app::playMenuSound(AudioType::UI_CLICK);
+    if (const auto game = MiniGameController::instance()) game->display();
+    services::Analytics::LogEvent("caseButtonClicked");
+}
+
 void MenuController::buttonPlayCenterClicked() {
     app::playMenuSound(AudioType::UI_CLICK);
     PlayCenterController::display();
@@ -344,10 +364,16 @@ bool MenuController::closeOverlay() {
         ExitController::instance()->hide();
     } else if (SettingsController::isOpen()) {
         SettingsController::instance()->hide();
+    } else if (DailyBonusController::isOpen()) {
+        DailyBonusController::instance()->hide();
     } else if (modes::DailyRacesController::isOpen()) {
         modes::DailyRacesController::instance()->hide();
     } else if (CustomizeUIController::isOpen()) {
         CustomizeUIController::instance()->hide();  // keeps the choice unsaved
+    } else if (MiniGameController::isOpen()) {
+        MiniGameController::instance()->hide();  // stays while a case runs
+    } else if (DailyLoginBonusController::isOpen()) {
+        DailyLoginBonusController::instance()->hide();
     } else {
         return false;
     }
@@ -438,6 +464,18 @@ void MenuController::checkHighlights() {
         HighlightController::show(*self->questsIcon, 50, term("featureQuestsTitle"),
                                   term("featureQuestsDescription"));
     });
+}
+
+bool MenuController::checkIfDailyLoginBonusShouldBeDisplayed() {
+    if (!DailyLoginBonusController::canClaimBonus()) return false;
+    startupActions.push_back(&DailyLoginBonusController::display);
+    return true;
+}
+
+bool MenuController::checkIfDailyBonusShouldBeDisplayed() {
+    if (!DailyBonusController::canClaimBonus()) return false;
+    startupActions.push_back(&DailyBonusController::display);
+    return true;
 }
 
 // Rewards and offers

@@ -32,7 +32,7 @@ public:
     Ref<ui::CanvasGroup> logoGroup;
     Ref<ui::RectTransform> logoRect;
     Ref<GarageController> garageController;
-    Ref<Node> dailyLoginRewardButton;  // none until the login calendar is bound
+    Ref<Node> dailyLoginRewardButton;  // opens the login calendar
     Ref<Node> backButtonGO;            // shown whenever the top bar's home panel is not
     Ref<Node> questsIcon;              // where the quests are found, for the spotlight
 
@@ -48,6 +48,10 @@ public:
     static void executeNextStartupAction();
     /// Queues the spotlight on the quests when it has not been shown for ten days.
     void checkHighlights();
+    /// Queues the login calendar when a day of it can be collected; says whether it did.
+    bool checkIfDailyLoginBonusShouldBeDisplayed();
+    /// Queues the daily race bonus when today's can still be won; says whether it did.
+    bool checkIfDailyBonusShouldBeDisplayed();
     /// Shows that bike in the garage, then goes on as Play now does.
     void displaySelectedCarModelInGarage(const std::string& model);
 
@@ -61,6 +65,10 @@ public:
     void OnButtonDailyRacesClicked();
     void buttonSettingsClicked();
     void buttonPlayCenterClicked();
+    void buttonDailyBonusClicked();
+    void buttonDailyLoginRewardsClicked();
+    /// Opens the case game.
+    void buttonBonusGameClicked();
     void buttonProfileClicked();
     /// The back key, and any on-screen back button bound to it.
     void buttonBackClicked();

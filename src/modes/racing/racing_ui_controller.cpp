@@ -10,6 +10,7 @@
 #include "engine/core/text.h"
 #include "engine/platform/prefs.h"
 #include "engine/ui/ui.h"
+#include "menus/daily/daily_bonus_controller.h"
 #include "modes/racing/racing_controller.h"
 #include "race/bike/car_controller.h"
 #include "race/run/extra_life_ui_controller.h"
@@ -23,9 +24,6 @@ namespace {
 using app::ApplicationController, app::DataController, app::GameStatus, app::RaceMode;
 using engine::toLower, engine::replaceAll;
 using race::GameController;
-
-// Tickets for a won daily race, by the day of the streak; the sixth and later pay the last.
-constexpr int dailyRaceTickets[] = {1, 1, 1, 1, 2, 3};
 
 constexpr Color playerColor = engine::rgb(0xffb21f), eliminatedColor = engine::rgb(0x8a2f2f);
 constexpr Color rowColor = engine::rgb(0x1b2130);
@@ -373,11 +371,7 @@ void RacingUIController::payWin() {
         case RaceBonusType::WhenDoNotCrash: isBonusWin = GameController::crashCount == 0; break;
     }
     if (currentRace->racingType == app::RacingType::DailyRacing) {
-        const int day = RacingController::instance()->currentBonusDay;
-        DataController::tickets(DataController::tickets() +
-                                dailyRaceTickets[std::clamp(day - 1, 0, 5)]);
-        DataController::lastClaimedDailyBonusDayNumber(day);
-        DataController::nextBonusDate(engine::Calendar::today().addDays(1));
+        menus::DailyBonusController::dailyRaceWon(RacingController::instance()->currentBonusDay);
     }
     DataController::wins(DataController::wins() + 1);
 }

@@ -1,7 +1,6 @@
 #include "app/localization_terms.h"
 #include "engine/ui/ui.h"
 #include "menus/navigation/menu_controller.h"
-#include "modes/freeride/daily_races_controller.h"
 #include "modes/freeride/free_ride_controller.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/menu_screens.h"
@@ -114,29 +113,11 @@ void rideScreen(MenuParts parts, const char* name, const char* title, bool polic
     frame.node().setActive(false);
 }
 
-void dailyPanel(Node& canvas) {
-    auto& holder = ui::addRect(canvas, "dailyRaces");
-    holder.stretch();
-    auto& daily = holder.node().add<modes::DailyRacesController>();
-    daily.container = holder.node();
-    kit::backdrop(holder.node());
-    auto box = kit::dialog(holder.node(), "panel", "");
-    box.title.term("modedailyracetitle");
-    kit::paragraph(box.body, "comment", "").term("modedailyracecomment");
-    auto& buttons = kit::buttonRow(box.body);
-    kit::button(buttons.node(), kit::icons::close, "", BIND(daily, OnButtonClose))
-        .label.term("cancel");
-    kit::mainButton(buttons.node(), kit::icons::play, "", BIND(daily, gotoDailyRace))
-        .label.term("race");
-    holder.node().setActive(false);
-}
-
 }  // namespace
 
 void buildRideScreens(MenuParts parts) {
     rideScreen<modes::FreeRideController>(parts, "freeRide", "freeride", false);
     rideScreen<modes::PoliceController>(parts, "police", "Police", true);
-    dailyPanel(parts.canvas);
 }
 
 }  // namespace scenes

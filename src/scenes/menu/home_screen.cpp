@@ -103,15 +103,23 @@ void addModes(Node& home, menus::MenuController& menu, menus::MainMenuController
     modes.btnCustomRace = lockedButton(column, "BtnCustomRace", glyph::flag, "customizablemode",
                                        BIND(menu, OnButtonCustomRaceClicked), modes);
     modes.btnDailyRaces = lockedButton(column, "BtnDailyRaces", glyph::daily, "modedailyracetitle",
-                                       BIND(menu, OnButtonDailyRacesClicked), modes);
+                                       BIND(menu, buttonDailyBonusClicked), modes);
 }
 
 /// The store's, the cases' and the rewards' buttons stand in a row above the small buttons.
-void addOffers(Node& home) {
+void addOffers(Node& home, menus::MenuController& menu) {
     auto& row = kit::row(home, "offers", grid::gap);
     row.rect().place(ui::anchor::bottomLeft, {4 * grid::unit, 12 * grid::unit}, {0, 0});
     row.rect().pivot(ui::anchor::bottomLeft);
     row.fitWidth = true;
+    auto cases = kit::button(row.node(), glyph::cases, "", BIND(menu, buttonBonusGameClicked));
+    cases.label.term("opencase");
+    cases.face.node().name = "cases";
+    auto calendar =
+        kit::button(row.node(), glyph::calendar, "", BIND(menu, buttonDailyLoginRewardsClicked));
+    calendar.label.term("dailygift");
+    calendar.face.node().name = "calendar";
+    menu.dailyLoginRewardButton = calendar.face.node();
 }
 
 void addSmallButtons(Node& home, menus::MenuController& menu) {
@@ -149,7 +157,7 @@ Node& buildHomeScreen(MenuParts parts) {
     auto& modes = home.node().add<menus::MainMenuController>();
     addLogo(home.node(), parts.menu);
     addModes(home.node(), parts.menu, modes);
-    addOffers(home.node());
+    addOffers(home.node(), parts.menu);
     addSmallButtons(home.node(), parts.menu);
 
     auto& back = kit::iconButton(parts.canvas, "back", kit::icons::back,

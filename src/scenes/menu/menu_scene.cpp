@@ -3,7 +3,9 @@
 #include "menus/garage/garage_controller.h"
 #include "menus/navigation/menu_controller.h"
 #include "menus/navigation/shared_menus_controller.h"
+#include "scenes/cases/case_screen.h"
 #include "scenes/custom/custom_screen.h"
+#include "scenes/daily/daily_screens.h"
 #include "scenes/gangs/gangs_screen.h"
 #include "scenes/guide/guide_screens.h"
 #include "scenes/map/map_screen.h"
@@ -32,6 +34,7 @@ void buildMenuScene(Node& root) {
     buildMapScreen(parts);
     buildGarageScreen(parts, garage);
     buildPhotoScreen(parts);
+    buildCaseScreen(parts);
     auto& bar = buildTopBar(parts);
     bar.mainMenu = home;
     buildTrainerOverlay(parts);
@@ -39,6 +42,7 @@ void buildMenuScene(Node& root) {
     buildSettingsScreen(root);
     buildCustomScreen(root);
     buildMenuOverlays(root);
+    buildDailyScreens(root);
     buildGuide(root);
     buildLoadingScreen(root);
     buildPopup(root);
