@@ -20,6 +20,7 @@
 #include "menus/profile/profile_editor_controller.h"
 #include "menus/settings/settings_controller.h"
 #include "menus/share/share_controller.h"
+#include "menus/store/store_controller.h"
 #include "modes/career/map_controller.h"
 #include "modes/freeride/daily_races_controller.h"
 #include "modes/freeride/free_ride_controller.h"
@@ -94,13 +95,15 @@ void MenuController::followForwardFlags() {
         displayActiveScreen();
         ApplicationController::shouldForwardToMap = false;
         ApplicationController::shouldForwardToRaces = false;
-    } else if (ApplicationController::shouldForwardToMultiplayer ||
-               ApplicationController::shouldForwardToStore) {
-        // The online rooms and the store come with later screens; until then, home.
+    } else if (ApplicationController::shouldForwardToMultiplayer) {
+        // The online rooms come with a later screen; until then, home.
         ApplicationController::shouldForwardToMultiplayer = false;
-        ApplicationController::shouldForwardToStore = false;
         menuState = MenuState::PLAYNOWSCREEN;
         displayActiveScreen();
+    } else if (ApplicationController::shouldForwardToStore) {
+        menuState = MenuState::PLAYNOWSCREEN;
+        StoreController::display(StoreTypes::Coin);
+        ApplicationController::shouldForwardToStore = false;
     } else if (!ApplicationController::shouldForwardToRooms) {
         menuState = MenuState::PLAYNOWSCREEN;
         displayActiveScreen();
@@ -486,7 +489,11 @@ void MenuController::displayStarterPackIcon() {
     const int now = app::Utilities::utcTimestamp();
     const int stamp = DataController::installTimeStamp();
     const int duration = settings.starterPack->duration;
-    if (stamp < now && stamp + duration > now) return;
+    // Inside the window the icon shows again whenever the home screen does.
+    if (stamp < now && stamp + duration > now) {
+        show(starterPackIconGO, true);
+        return;
+    }
     show(starterPackIconGO, false);
     if (stamp > 1) DataController::installTimeStamp(now + 5 * duration);
 }

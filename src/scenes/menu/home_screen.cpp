@@ -6,6 +6,7 @@
 #include "menus/navigation/shared_menus_controller.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/menu_screens.h"
+#include "scenes/store/store_screens.h"
 
 namespace scenes {
 namespace {
@@ -107,11 +108,12 @@ void addModes(Node& home, menus::MenuController& menu, menus::MainMenuController
 }
 
 /// The store's, the cases' and the rewards' buttons stand in a row above the small buttons.
-void addOffers(Node& home) {
+void addOffers(Node& home, menus::MenuController& menu) {
     auto& row = kit::row(home, "offers", grid::gap);
     row.rect().place(ui::anchor::bottomLeft, {4 * grid::unit, 12 * grid::unit}, {0, 0});
     row.rect().pivot(ui::anchor::bottomLeft);
     row.fitWidth = true;
+    addStoreButtons(row.node(), menu);
 }
 
 void addSmallButtons(Node& home, menus::MenuController& menu) {
@@ -149,7 +151,7 @@ Node& buildHomeScreen(MenuParts parts) {
     auto& modes = home.node().add<menus::MainMenuController>();
     addLogo(home.node(), parts.menu);
     addModes(home.node(), parts.menu, modes);
-    addOffers(home.node());
+    addOffers(home.node(), parts.menu);
     addSmallButtons(home.node(), parts.menu);
 
     auto& back = kit::iconButton(parts.canvas, "back", kit::icons::back,

@@ -12,6 +12,7 @@
 #include "scenes/shared/loading_screen.h"
 #include "scenes/shared/popup_screen.h"
 #include "scenes/stages.h"
+#include "scenes/store/store_screens.h"
 
 namespace scenes {
 
@@ -40,6 +41,8 @@ void buildMenuScene(Node& root) {
     buildCustomScreen(root);
     buildMenuOverlays(root);
     buildGuide(root);
+    buildStoreScreen(root);
+    buildOfferPopups(root, parts.menu);
     buildLoadingScreen(root);
     buildPopup(root);
 }
