@@ -489,8 +489,8 @@ void MenuController::displayStarterPackIcon() {
     const int now = app::Utilities::utcTimestamp();
     const int stamp = DataController::installTimeStamp();
     const int duration = settings.starterPack->duration;
-    // Inside the window the icon shows again whenever the home screen does.
-    if (stamp < now && stamp + duration > now) {
+    // Inside the window, which opens at the install itself, the icon shows whenever the home does.
+    if (stamp <= now && stamp + duration > now) {
         show(starterPackIconGO, true);
         return;
     }

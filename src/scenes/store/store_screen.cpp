@@ -57,22 +57,18 @@ ui::Toggle& tab(Node& row, std::string name, ui::ToggleGroup& group, ui::Binding
     return toggle;
 }
 
-/// A tab's picture and caption; the caption is its "label", which the store tints.
-void tabFace(ui::Toggle& toggle, const char* picture, const char* glyph, const char* caption,
+/// A tab's sign and caption; the caption is its "label", which the store tints. A sign is a
+/// glyph of the icon font, or the coin or ticket symbol of the text.
+void tabFace(ui::Toggle& toggle, const char* sign, bool glyph, const char* caption,
              const char* labelName = "label", Color tone = colors::white) {
     auto& line = ui::add<kit::IconLine>(toggle.node(), "line");
     line.rect().stretch(ui::Edges::symmetric(grid::gap, 0));
-    if (picture) {
-        auto& image = ui::add<ui::Image>(line.node(), "icon", ui::Sprite{picture});
-        image.type = ui::ImageType::Simple;
-        image.preserveAspect = true;
-        image.rect().size({4 * grid::unit, 4 * grid::unit});
-    } else {
-        auto& icon = ui::add<ui::Text>(line.node(), "icon", glyph,
-                                       ui::TextStyle{.font = ui::Font::Icons, .size = 32}, tone);
-        icon.rect().size({4 * grid::unit, tabHeight});
-        line.icon = icon;
-    }
+    auto& icon = ui::add<ui::Text>(line.node(), "icon", sign,
+                                   ui::TextStyle{.font = glyph ? ui::Font::Icons : ui::Font::Bold,
+                                                 .size = glyph ? 32.f : 30.f},
+                                   tone);
+    icon.rect().size({4 * grid::unit, tabHeight});
+    line.icon = icon;
     auto& text = ui::add<ui::Text>(line.node(), labelName, "",
                                    ui::TextStyle{.font = ui::Font::Heading,
                                                  .size = 28,
@@ -92,13 +88,13 @@ void addTabs(Node& panel, StoreController& store) {
     row.fitWidth = true;
     auto& group = row.node().add<ui::ToggleGroup>();
     store.coinsToggle = tab(row.node(), "coinsTab", group, BIND(store, tabCoinsClicked));
-    tabFace(*store.coinsToggle, "icons/coin", nullptr, "coinstore");
+    tabFace(*store.coinsToggle, "©", false, "coinstore");
     store.ticketsToggle = tab(row.node(), "ticketsTab", group, BIND(store, tabTicketsClicked));
-    tabFace(*store.ticketsToggle, "icons/ticket", nullptr, "storetickets");
+    tabFace(*store.ticketsToggle, "®", false, "storetickets");
     store.freeToggle = tab(row.node(), "freeTab", group, BIND(store, tabFreeClicked));
-    tabFace(*store.freeToggle, nullptr, giftGlyph, "free");
+    tabFace(*store.freeToggle, giftGlyph, true, "free");
     store.vipToggle = tab(row.node(), "vipTab", group, BIND(store, tabVipClicked));
-    tabFace(*store.vipToggle, "menu/vip5", nullptr, "storeviptitle", "caption",
+    tabFace(*store.vipToggle, kit::icons::star, true, "storeviptitle", "caption",
             app::GameColors::vipBgColor);
 }
 
@@ -127,7 +123,7 @@ void cardArt(Node& card, const std::string& picture) {
     auto& art = ui::add<ui::Image>(card, "art", ui::Sprite{picture});
     art.type = ui::ImageType::Simple;
     art.preserveAspect = true;
-    art.rect().place(ui::anchor::top, {0, -grid::unit}, {20 * grid::unit, 13 * grid::unit});
+    art.rect().place(ui::anchor::top, {0, -grid::unit}, {26 * grid::unit, 15 * grid::unit});
     art.rect().pivot(ui::anchor::top);
 }
 
@@ -259,7 +255,7 @@ void addFreePage(Node& panel, StoreController& store) {
 
 /// One rung of the VIP ladder, taller for each level.
 void vipStep(Node& ladder, StoreController& store, int level) {
-    const float height = float(15 + 4 * level) * grid::unit;
+    const float height = float(19 + 4 * level) * grid::unit;
     auto& step = ui::add<ui::Image>(ladder, fmt::format("vip{}", level), ui::Sprite{"kit/panel"});
     step.skew = kit::panelLean;
     step.rect().place(ui::anchor::bottomLeft, {float(level) * (stepWidth + grid::gap), 0},
@@ -274,7 +270,7 @@ void vipStep(Node& ladder, StoreController& store, int level) {
     badge.rect().pivot(ui::anchor::top);
     auto& name = kit::heading(step.node(), "name", fmt::format("VIP {}", level), 32);
     name.editStyle().alignment = ui::anchor::center;
-    name.rect().place(ui::anchor::top, {0, -10 * grid::unit}, {stepWidth, 5 * grid::unit});
+    name.rect().place(ui::anchor::top, {0, -9.5f * grid::unit}, {stepWidth, 5 * grid::unit});
     name.rect().pivot(ui::anchor::top);
     auto& points = ui::add<ui::Text>(
         step.node(), "points", "",
@@ -287,22 +283,19 @@ void vipStep(Node& ladder, StoreController& store, int level) {
 
 void addVipPage(Node& panel, StoreController& store) {
     store.vipTabGO = page(panel, "vipPage");
-    auto& title = kit::heading(*store.vipTabGO, "title", "", 40);
-    title.term("storevipcomment");
-    title.editStyle().size = 26;
-    title.editStyle().font = ui::Font::Regular;
-    title.editStyle().uppercase = false;
-    title.editStyle().alignment = ui::anchor::left;
-    title.rect().place(ui::anchor::topLeft, {0, 0}, {78 * grid::unit, 5 * grid::unit});
-    title.rect().pivot(ui::anchor::topLeft);
+    auto& about = kit::paragraph(*store.vipTabGO, "about", "", 24);
+    about.term("storevipcomment");
+    about.color(palette::muted);
+    about.rect().place(ui::anchor::topLeft, {0, 0}, {70 * grid::unit, 7 * grid::unit});
+    about.rect().pivot(ui::anchor::topLeft);
     auto& plate =
         ui::add<ui::Image>(*store.vipTabGO, "points", ui::Sprite{}, app::GameColors::vipColor);
     plate.skew = kit::buttonLean;
-    plate.rect().place(ui::anchor::topRight, {0, 0}, {26 * grid::unit, 5 * grid::unit});
+    plate.rect().place(ui::anchor::topRight, {0, 0}, {26 * grid::unit, 6 * grid::unit});
     plate.rect().pivot(ui::anchor::topRight);
     auto& figure = ui::add<ui::Text>(
         plate.node(), "figure", "",
-        ui::TextStyle{.font = ui::Font::Heading, .size = 30, .minSize = 14, .display = asVipPoints},
+        ui::TextStyle{.font = ui::Font::Heading, .size = 32, .minSize = 14, .display = asVipPoints},
         colors::white);
     figure.rect().stretch(ui::Edges::symmetric(grid::unit, 0));
     store.vipPoint = figure;
@@ -310,24 +303,22 @@ void addVipPage(Node& panel, StoreController& store) {
     // Each rung ends where the bar's fill stands when its level is reached.
     const float ladderWidth = 5 * (stepWidth + grid::gap);
     auto& ladder = ui::addRect(*store.vipTabGO, "ladder");
-    ladder.place(ui::anchor::bottom, {0, 5 * grid::unit}, {ladderWidth, 36 * grid::unit});
+    ladder.place(ui::anchor::bottom, {-grid::unit, 5 * grid::unit}, {ladderWidth, 39 * grid::unit});
     ladder.pivot(ui::anchor::bottom);
     for (int level = 1; level <= 5; ++level) vipStep(ladder.node(), store, level);
     auto& marker = ui::add<ui::Image>(ladder.node(), "selected", ui::Sprite{}, palette::amber);
     marker.skew = kit::buttonLean;
-    marker.rect().place(ui::anchor::bottomLeft, {stepWidth + grid::gap, -grid::unit},
+    marker.rect().place(ui::anchor::bottomLeft, {stepWidth + grid::gap, -1.5f * grid::unit},
                         {stepWidth, grid::unit});
     marker.rect().pivot(ui::anchor::bottomRight);
     store.vipSelected = marker.rect();
 
     auto& track = ui::add<ui::Image>(ladder.node(), "bar", ui::Sprite{}, palette::steel);
-    track.skew = kit::buttonLean;
     track.rect().place(ui::anchor::bottomLeft, {0, -4 * grid::unit},
                        {ladderWidth, 1.5f * grid::unit});
     track.rect().pivot(ui::anchor::bottomLeft);
     store.vipBarBg = track.rect();
     auto& fill = ui::add<ui::Image>(track.node(), "fill", ui::Sprite{}, app::GameColors::vipColor);
-    fill.skew = kit::buttonLean;
     fill.rect().place(ui::anchor::left, {0, 0}, {0, 1.5f * grid::unit});
     fill.rect().pivot(ui::anchor::left);
     store.vipBarFg = fill.rect();
