@@ -20,6 +20,7 @@
 #include "menus/profile/profile_editor_controller.h"
 #include "menus/settings/settings_controller.h"
 #include "menus/share/share_controller.h"
+#include "menus/store/offer_popups.h"
 #include "menus/store/store_controller.h"
 #include "modes/career/map_controller.h"
 #include "modes/freeride/daily_races_controller.h"
@@ -107,6 +108,8 @@ void MenuController::followForwardFlags() {
     } else if (!ApplicationController::shouldForwardToRooms) {
         menuState = MenuState::PLAYNOWSCREEN;
         displayActiveScreen();
+        if (PromotionController::hasPromotion())
+            startupActions.push_back(PromotionController::display);
         if (DataController::launchCount() > 15) checkHighlights();
         executeNextStartupAction();
     }

@@ -170,6 +170,8 @@ void buildPromotion(Node& canvas) {
     picture.rect().stretch(
         {.left = grid::gap, .bottom = 12 * grid::unit, .right = grid::gap, .top = grid::gap});
     promotion.image = picture;
+    // The picture is the offer: a tap on it buys, or opens the store page that it shows.
+    picture.node().add<ui::Button>(BIND(promotion, buttonBuyClicked));
     auto& time = countdown(box.panel.node(), "timeLeft");
     time.node().parent()->get<ui::RectTransform>()->place(
         ui::anchor::topLeft, {3 * grid::unit, -3 * grid::unit}, {22 * grid::unit, 5 * grid::unit});
