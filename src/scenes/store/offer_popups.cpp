@@ -36,8 +36,9 @@ Modal modal(Node& canvas, std::string name, Vec2 size) {
 engine::Animator& popupAnimation(Node& owner, Node& panel) {
     auto& animator = owner.add<engine::Animator>();
     const Ref<Node> shown{panel};
-    const auto scale = [shown](float value) {
-        if (shown) shown->localScale({value, value, 1});
+    const float base = panel.localScale().x;  // a panel may be drawn smaller on every screen
+    const auto scale = [shown, base](float value) {
+        if (shown) shown->localScale({value * base, value * base, 1});
     };
     engine::AnimationClip open{.length = 0.25f, .unscaled = true};
     open.tracks.push_back({Curve{{0, 0.8f}, {0.18f, 1.04f}, {0.25f, 1}}, scale});
@@ -68,7 +69,7 @@ ui::RawImage& bikeStage(Node& parent, Vec2 anchor, Vec2 position, Vec2 size) {
     return bike;
 }
 
-/// A countdown with a clock in front.
+/// A countdown with a clock in front; gives its text, whose parent's parent is its plate.
 ui::Text& countdown(Node& parent, std::string name) {
     auto& pill =
         ui::add<ui::Image>(parent, std::move(name), ui::Sprite{}, palette::ink.withAlpha(0.8f));
@@ -91,12 +92,15 @@ ui::Text& countdown(Node& parent, std::string name) {
 
 /// A price that no longer holds, struck through.
 ui::Text& oldPrice(Node& parent, Vec2 size) {
-    auto& text = ui::add<ui::Text>(parent, "oldPrice", "",
-                                   ui::TextStyle{.font = ui::Font::Bold, .size = 26, .minSize = 14},
-                                   palette::muted);
-    text.rect().size(size);
+    auto& holder = ui::addRect(parent, "oldPrice");
+    holder.size(size);
+    auto& text = ui::add<ui::Text>(
+        holder.node(), "label", "",
+        ui::TextStyle{.font = ui::Font::Bold, .size = 26, .minSize = 14, .fitWidth = true},
+        palette::muted);
+    text.rect().place(ui::anchor::center, {0, 0}, {0, size.y});
     auto& strike = ui::add<ui::Image>(text.node(), "strike", ui::Sprite{}, rgb(0xe0492f));
-    strike.rect().stretch({0, 0.5f}, {1, 0.5f}, {.left = 2 * grid::unit, .right = 2 * grid::unit});
+    strike.rect().stretch({0, 0.5f}, {1, 0.5f}, {.left = -4, .right = -4});
     strike.rect().height(3);
     return text;
 }
@@ -173,9 +177,10 @@ void buildPromotion(Node& canvas) {
     // The picture is the offer: a tap on it buys, or opens the store page that it shows.
     picture.node().add<ui::Button>(BIND(promotion, buttonBuyClicked));
     auto& time = countdown(box.panel.node(), "timeLeft");
-    time.node().parent()->get<ui::RectTransform>()->place(
-        ui::anchor::topLeft, {3 * grid::unit, -3 * grid::unit}, {22 * grid::unit, 5 * grid::unit});
-    time.node().parent()->get<ui::RectTransform>()->pivot(ui::anchor::topLeft);
+    auto& plate = *time.node().parent()->parent()->get<ui::RectTransform>();
+    plate.place(ui::anchor::topLeft, {4 * grid::unit, -4 * grid::unit},
+                {22 * grid::unit, 5 * grid::unit});
+    plate.pivot(ui::anchor::topLeft);
     promotion.timeLeftLabel = time;
     closeButton(box.panel.node(), BIND(promotion, hide));
 
@@ -205,6 +210,7 @@ void buildFreeBike(Node& canvas) {
     popup.carTexture = bikeStage(box.panel.node(), ui::anchor::top, {0, -11 * grid::unit},
                                  {64 * grid::unit, 26 * grid::unit});
     auto& message = kit::label(box.panel.node(), "message", "", 28, palette::paper);
+    message.editStyle().alignment = ui::anchor::center;
     message.rect().place(ui::anchor::bottom, {0, 12 * grid::unit},
                          {70 * grid::unit, 5 * grid::unit});
     message.rect().pivot(ui::anchor::bottom);

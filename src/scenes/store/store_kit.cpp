@@ -43,6 +43,7 @@ ui::Text& amount(Node& parent, std::string name, Color tone,
                                            .size = 36,
                                            .minSize = 18,
                                            .shadow = {colors::black.withAlpha(0.6f), {2, -3}},
+                                           .outline = {palette::ink.withAlpha(0.9f), 2.5f},
                                            .display = display},
                              tone);
 }

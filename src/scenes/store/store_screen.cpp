@@ -67,7 +67,7 @@ void tabFace(ui::Toggle& toggle, const char* sign, bool glyph, const char* capti
                                    ui::TextStyle{.font = glyph ? ui::Font::Icons : ui::Font::Bold,
                                                  .size = glyph ? 32.f : 30.f},
                                    tone);
-    icon.rect().size({4 * grid::unit, tabHeight});
+    icon.rect().size({6 * grid::unit, tabHeight});
     line.icon = icon;
     auto& text = ui::add<ui::Text>(line.node(), labelName, "",
                                    ui::TextStyle{.font = ui::Font::Heading,
@@ -123,7 +123,7 @@ void cardArt(Node& card, const std::string& picture) {
     auto& art = ui::add<ui::Image>(card, "art", ui::Sprite{picture});
     art.type = ui::ImageType::Simple;
     art.preserveAspect = true;
-    art.rect().place(ui::anchor::top, {0, -grid::unit}, {26 * grid::unit, 15 * grid::unit});
+    art.rect().place(ui::anchor::top, {0, -grid::unit}, {26 * grid::unit, 12.5f * grid::unit});
     art.rect().pivot(ui::anchor::top);
 }
 
@@ -143,7 +143,8 @@ ui::Text& vipBadge(Node& card) {
 
 ui::Text& cardAmount(Node& card, Color tone, std::string (*display)(std::string_view)) {
     auto& figure = store::amount(card, "amount", tone, display);
-    figure.rect().place(ui::anchor::bottom, {0, 9 * grid::unit}, {30 * grid::unit, 5 * grid::unit});
+    figure.rect().place(ui::anchor::bottom, {0, 8.5f * grid::unit},
+                        {30 * grid::unit, 5 * grid::unit});
     figure.rect().pivot(ui::anchor::bottom);
     return figure;
 }
@@ -242,6 +243,7 @@ void addFreePage(Node& panel, StoreController& store) {
     gift.preserveAspect = true;
     gift.rect().size({18 * grid::unit, 18 * grid::unit});
     auto& comment = kit::label(none.node(), "comment", "", 30, palette::paper);
+    comment.editStyle().alignment = ui::anchor::center;
     comment.term("nofreeofferleft");
     comment.rect().size({80 * grid::unit, 6 * grid::unit});
     store.noOffersLeftGO = none.node();
