@@ -3,6 +3,7 @@
 #include "app/utilities.h"
 #include "engine/ui/ui.h"
 #include "menus/store/store_controller.h"
+#include "modes/career/map_controller.h"
 #include "services/bridge/iab.h"
 #include "store_fixture.h"
 
@@ -222,6 +223,24 @@ TEST_F(StoreTest, AStartFromTheRaceWithTheStoreFlagOpensTheCoinPageOverAnUnshown
     EXPECT_EQ(menuState(), "PLAYNOWSCREEN");
     EXPECT_FALSE(*app::ApplicationController::shouldForwardToStore);
     EXPECT_TRUE(menus::MenuController::instance()->startupActions.empty());
+}
+
+TEST_F(StoreTest, TheMapSendsThoseShortOfCoinsAndTheCustomRacesVipRequirementToTheStore) {
+    press("MenuController.buttonPlaynowClicked");
+    step(0.5);
+    ASSERT_EQ(menuState(), "MODESELECT");
+    auto& map = *modes::MapController::instance();
+    DataController::removeCoins(DataController::coins(), app::CoinTransactionType::LEVELPURCHASE);
+    app::ApplicationController::currentWeatherType = app::WeatherType::Night;
+    map.buttonBuyWeather();
+    frames(2);
+    press("PopupController.button", term("yes"));
+    EXPECT_TRUE(StoreController::isOpen());
+    EXPECT_TRUE(store().coinsTabGO->activeSelf());
+    store().hide(true);
+
+    map.goToVIPPanel();
+    EXPECT_TRUE(store().vipTabGO->activeSelf());
 }
 
 }  // namespace
