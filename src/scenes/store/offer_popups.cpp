@@ -122,7 +122,7 @@ ui::Text& giftLine(Node& parent, std::string name, const char* picture) {
 
 void buildStarterPack(Node& canvas, menus::MenuController& menu) {
     auto& pack = canvas.add<menus::StarterPackController>();
-    auto box = modal(canvas, "starterPack", {96 * grid::unit, 58 * grid::unit});
+    auto box = modal(canvas, "starterPack", {96 * grid::unit, 50 * grid::unit});
     pack.container = box.holder;
     pack.popupAnimation =
         popupAnimation(box.holder.parent()->addChild("starterPackAnimation"), box.panel.node());
@@ -137,11 +137,11 @@ void buildStarterPack(Node& canvas, menus::MenuController& menu) {
                                                   {18 * grid::unit, 5 * grid::unit});
     pack.ribbonLabel = discount.label;
     closeButton(box.panel.node(), BIND(pack, buttonCloseClicked));
-    pack.carImage = bikeStage(box.panel.node(), ui::anchor::left, {grid::padding, -2 * grid::unit},
-                              {46 * grid::unit, 30 * grid::unit});
+    pack.carImage = bikeStage(box.panel.node(), ui::anchor::left, {grid::padding, -4 * grid::unit},
+                              {46 * grid::unit, 32 * grid::unit});
 
     auto& column = kit::column(box.panel.node(), "contents", grid::unit);
-    column.rect().place(ui::anchor::right, {-grid::padding, -2 * grid::unit},
+    column.rect().place(ui::anchor::right, {-grid::padding, -4 * grid::unit},
                         {40 * grid::unit, 34 * grid::unit});
     column.rect().pivot(ui::anchor::right);
     auto& time = countdown(column.node(), "timeLeft");
