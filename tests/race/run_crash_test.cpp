@@ -120,6 +120,7 @@ TEST_F(RaceCrash, WithTooFewTicketsTheStoreSellsSomeWhileTheGameWaits) {
     EXPECT_TRUE(menus::StoreController::instance()->ticketsTabGO->activeSelf());
     EXPECT_EQ(Time::timeScale(), 0);
     step(20);
+    keepPicture("secondChanceStore");
     EXPECT_TRUE(ExtraLifeUIController::isOpen()) << "the offer waits while the store is open";
     EXPECT_EQ(bike.carStatus, CarStatus::CRASHED);
 
