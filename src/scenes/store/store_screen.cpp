@@ -257,7 +257,7 @@ void addFreePage(Node& panel, StoreController& store) {
 
 /// One rung of the VIP ladder, taller for each level.
 void vipStep(Node& ladder, StoreController& store, int level) {
-    const float height = float(19 + 4 * level) * grid::unit;
+    const float height = float(24 + 3 * level) * grid::unit;
     auto& step = ui::add<ui::Image>(ladder, fmt::format("vip{}", level), ui::Sprite{"kit/panel"});
     step.skew = kit::panelLean;
     step.rect().place(ui::anchor::bottomLeft, {float(level) * (stepWidth + grid::gap), 0},
@@ -274,6 +274,12 @@ void vipStep(Node& ladder, StoreController& store, int level) {
     name.editStyle().alignment = ui::anchor::center;
     name.rect().place(ui::anchor::top, {0, -9.5f * grid::unit}, {stepWidth, 5 * grid::unit});
     name.rect().pivot(ui::anchor::top);
+    // What the rung gives on every pack.
+    auto& gain = ui::add<ui::Text>(
+        step.node(), "gain", fmt::format("+{}%", StoreController::vipGains[std::size_t(level)]),
+        ui::TextStyle{.font = ui::Font::Heading, .size = 28, .minSize = 16}, palette::amber);
+    gain.rect().place(ui::anchor::bottom, {0, 6 * grid::unit}, {stepWidth, 5 * grid::unit});
+    gain.rect().pivot(ui::anchor::bottom);
     auto& points = ui::add<ui::Text>(
         step.node(), "points", "",
         ui::TextStyle{.font = ui::Font::Bold, .size = 22, .minSize = 12, .display = asVipPoints},
