@@ -204,13 +204,16 @@ public:
         await([] { return *race::GameController::gameStatus == app::GameStatus::INGAME; }, 15,
               "the start");
         other.ride(true);
-        const bool over = other.stepUntil([&] {
-            static double at = 0;
-            if (getenv("MDEBUG") && race::GameController::gameTime() > at) {
-                at = race::GameController::gameTime() + 10;
-                std::cerr << other.state().dump() << "\n";
-            }
-            return *race::GameOverController::isOpen; }, 600);
+        const bool over = other.stepUntil(
+            [&] {
+                static double at = 0;
+                if (getenv("MDEBUG") && race::GameController::gameTime() > at) {
+                    at = race::GameController::gameTime() + 10;
+                    std::cerr << other.state().dump() << "\n";
+                }
+                return *race::GameOverController::isOpen;
+            },
+            600);
         other.ride(false);
         if (!over) {
             shown = "not done in 10 minutes";
@@ -292,6 +295,7 @@ private:
         driver->start();
         await([] { return Scene::name() == "mainmenu"; }, 10, "the menu");
         driver->step(2.5);
+        dismissPopups();
         press("MenuController.buttonGarageClicked");
         if (canPress(*driver, "NativeIntersititialAd.OnBtnClickListener")) {
             driver->press("NativeIntersititialAd.OnBtnClickListener", "BtnClose");
@@ -305,8 +309,28 @@ private:
         if (menuState() != "MODESELECT") stuck("the gangs did not lead to the map");
     }
 
+    /// Closes what the menu opens by itself on coming home: the login calendar and the offers.
+    /// Their rewards are not the career's, and the rider spends only what it wins.
+    void dismissPopups() {
+        for (int round = 0; round < 4; ++round) {
+            bool closed = false;
+            for (const char* close :
+                 {"DailyLoginBonusController.buttonCloseClicked",
+                  "StarterPackController.buttonCloseClicked", "PromotionController.hide",
+                  "FreeCarPopupController.buttonCloseClicked"}) {
+                if (canPress(*driver, close)) {
+                    driver->press(close);
+                    driver->step(0.5);
+                    closed = true;
+                }
+            }
+            if (!closed) return;
+        }
+    }
+
     /// From the home screen to the career map, by way of the gangs.
     void toMap() {
+        dismissPopups();
         press("MenuController.buttonPlaynowClicked");
         driver->step(0.5);
         if (menuState() == "GANGS_MENU") {
@@ -444,6 +468,7 @@ private:
         driver->press(next ? "InputController.nextClicked" : "InputController.homeClicked");
         await([] { return Scene::name() == "mainmenu"; }, 10, "the menu after the race");
         driver->step(1.5);
+        dismissPopups();
         if (!next) toMap();
         if (menuState() != "MODESELECT") stuck("the race did not lead back to the map");
         return outcome;

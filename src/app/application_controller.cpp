@@ -13,6 +13,7 @@
 #include "engine/platform/system.h"
 #include "engine/render/renderer.h"
 #include "menus/navigation/popup_controller.h"
+#include "menus/store/offer_popups.h"
 #include "services/analytics/analytics.h"
 #include "services/bridge/iab.h"
 #include "services/bridge/vantorel_manager.h"
@@ -78,6 +79,7 @@ std::vector<CountryData> readCountries(const engine::JsonReader& list) {
 void ApplicationController::loadCatalogues() {
     cars = loadBikeCatalogue();
     syncedData = SyncedData::shipped();
+    storedata = engine::Assets::json("catalogues/store.json").as<StoreData>();
     countries = readCountries(engine::Assets::json("catalogues/countries.json"));
 }
 
@@ -224,6 +226,8 @@ void ApplicationController::questClaimed(const services::QuestMilestone& milesto
             DataController::setCarFreeUntil(
                 reward.at("freeCar"),
                 Utilities::saturatingAdd(duration, Utilities::utcTimestamp()));
+            menus::FreeCarPopupController::display(reward.at("freeCar"),
+                                                   roundToInt(double(duration) / 3600));
         } else if (reward.contains("unlockCar")) {
             const CarData& car = getCarWithModel(reward.at("unlockCar"));
             car.isPurchased(true);

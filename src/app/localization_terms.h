@@ -60,7 +60,7 @@
     X(score) X(secondchance) X(seconds) X(selectgamemode) X(selectmap) X(sensitivity) X(settings) \
     X(sfx) X(showroom) X(signin) X(signout) X(singleplayer) X(skipraceconfirm) X(sorry) \
     X(speciallinkdescription) X(specialpromotion) X(speed) X(speedunit) X(spin) X(standartcase) \
-    X(standartgifts) X(starter_pack) X(startgame) X(steerbyrotation) X(storetickets) \
+    X(standartgifts) X(starter_pack) X(startgame) X(steerbyrotation) X(store) X(storetickets) \
     X(storevipcomment) X(storevipgaincomment) X(storevipgaincomment2) X(storevippoint) \
     X(storeviptitle) X(success) X(taptocollect) X(target) X(thankyou) X(ticketcount) \
     X(ticketstore) X(ticketwonwithquest) X(time) X(time_left) X(timeattack) X(totalcoins) \

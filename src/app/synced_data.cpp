@@ -99,6 +99,62 @@ void Promotion::isPromoted(bool shown) const {
     DataController::setPromotionPromoted(id, shown);
 }
 
+namespace {
+
+/// The flag of the social page, the sign-in or the rating that an offer's kind keeps in memory.
+Static<bool>* startedFlag(FreeOfferType type) {
+    switch (type) {
+        case FreeOfferType::FBLIKE: return &FreeOfferData::offerFacebookStarted;
+        case FreeOfferType::SIGNIN: return &FreeOfferData::offerSigninStarted;
+        case FreeOfferType::RATE: return &FreeOfferData::offerRateStarted;
+        case FreeOfferType::MAIL: return &FreeOfferData::offerMailStarted;
+        case FreeOfferType::TWITTER: return &FreeOfferData::offerTwitterStarted;
+        case FreeOfferType::APP:
+        case FreeOfferType::VIDEO: return nullptr;
+    }
+    return nullptr;
+}
+
+const Stored<bool>* completedFlag(FreeOfferType type) {
+    switch (type) {
+        case FreeOfferType::FBLIKE: return &DataController::offerFacebookCompleted;
+        case FreeOfferType::SIGNIN: return &DataController::offerSigninCompleted;
+        case FreeOfferType::RATE: return &DataController::offerRateCompleted;
+        case FreeOfferType::TWITTER: return &DataController::offerTwitterCompleted;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+bool FreeOfferData::offerStarted() const {
+    if (offerType == FreeOfferType::APP) return DataController::isOfferAppStarted(appPackage);
+    Static<bool>* flag = startedFlag(offerType);
+    return flag && **flag;
+}
+
+void FreeOfferData::offerStarted(bool started) const {
+    if (offerType == FreeOfferType::APP) {
+        DataController::setOfferAppStarted(appPackage, started);
+    } else if (Static<bool>* flag = startedFlag(offerType)) {
+        *flag = started;
+    }
+}
+
+bool FreeOfferData::offerCompleted() const {
+    if (offerType == FreeOfferType::APP) return DataController::isOfferAppCompleted(appPackage);
+    const Stored<bool>* flag = completedFlag(offerType);
+    return flag && (*flag)();
+}
+
+void FreeOfferData::offerCompleted(bool completed) const {
+    if (offerType == FreeOfferType::APP) {
+        if (completed) DataController::setOfferAppCompleted(appPackage);
+    } else if (const Stored<bool>* flag = completedFlag(offerType)) {
+        (*flag)(completed);
+    }
+}
+
 SyncedData SyncedData::shipped() {
     SyncedData settings;
     settings.SetValuesWithObject(engine::Assets::json("catalogues/remote_settings.json"));

@@ -1,6 +1,7 @@
 #include "app/data_controller.h"
 #include "engine/platform/localization.h"
 #include "engine/platform/prefs.h"
+#include "menus/exit/exit_controller.h"
 #include "tools/driver.h"
 
 namespace {
@@ -54,6 +55,10 @@ std::vector<std::string> unfitTexts(int width, int height, const std::string& la
         escape();
         menu.tap(engine::Key::Escape);  // the editor and the panel answer to their own buttons
         menu.step(0.3);
+        if (menus::ExitController::isOpen()) {  // that second press came home, and asks to quit
+            menu.press("ExitController.buttonCancelClicked");
+            menu.step(0.3);
+        }
     }
     EXPECT_THAT(menu.errors, testing::IsEmpty());
     return unfit;

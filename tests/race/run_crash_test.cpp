@@ -1,8 +1,10 @@
 #include "app/data_controller.h"
 #include "app/localization_terms.h"
+#include "engine/platform/native.h"
 #include "engine/render/particles.h"
 #include "engine/scene/animator.h"
 #include "engine/ui/ui.h"
+#include "menus/store/store_controller.h"
 #include "race/run/extra_life_ui_controller.h"
 #include "race/traffic/ai_controller.h"
 #include "race/traffic/traffic_controller.h"
@@ -108,21 +110,51 @@ TEST_F(RaceCrash, TheOfferNamesItsPriceAndItsKind) {
     }
 }
 
-TEST_F(RaceCrash, WithTooFewTicketsTheOfferStaysOpenAndRunsOut) {
+TEST_F(RaceCrash, WithTooFewTicketsTheStoreSellsSomeWhileTheGameWaits) {
     go(GameType::FreeRide);
     auto& bike = parkedBike(false);
     DataController::tickets(0);
     crash();
     offer().buttonContinueWithTicketClicked();
-    EXPECT_TRUE(ExtraLifeUIController::isOpen());
+    EXPECT_TRUE(menus::StoreController::isOpen());
+    EXPECT_TRUE(menus::StoreController::instance()->ticketsTabGO->activeSelf());
+    EXPECT_EQ(Time::timeScale(), 0);
+    step(20);
+    keepPicture("secondChanceStore");
+    EXPECT_TRUE(ExtraLifeUIController::isOpen()) << "the offer waits while the store is open";
     EXPECT_EQ(bike.carStatus, CarStatus::CRASHED);
 
+    menus::StoreController::instance()->hide(false);
+    EXPECT_EQ(Time::timeScale(), 1) << "closing the store gives the time back";
     step(5.9);
     EXPECT_TRUE(ExtraLifeUIController::isOpen());
     step(0.2);
     EXPECT_FALSE(ExtraLifeUIController::isOpen());
     step(1.1);
     EXPECT_EQ(*GameController::gameStatus, GameStatus::GAMEOVER);
+}
+
+TEST_F(RaceCrash, TicketsBoughtFromTheOfferLetTheRideGoOn) {
+    go(GameType::FreeRide);
+    parkedBike(false);
+    DataController::tickets(0);
+    crash();
+    step(3);
+    offer().buttonContinueWithTicketClicked();
+    engine::Native::send("VantorelManager", "queryInventorySucceeded",
+                         R"({"purchases":[],"skus":[]})");
+    frames(2);
+    press("StoreController.buttonTicketPackClicked", "vlt.tickets_1");
+    engine::Native::send("VantorelManager", "consumePurchaseSucceeded",
+                         R"({"productId":"vlt.tickets_1"})");
+    frames(2);
+    EXPECT_EQ(DataController::tickets(), 5);
+    EXPECT_FALSE(menus::StoreController::isOpen());
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_NEAR(offer().timerLeft, ExtraLifeUIController::afterPurchaseDuration, 0.05f);
+    offer().buttonContinueWithTicketClicked();
+    EXPECT_FALSE(ExtraLifeUIController::isOpen());
+    EXPECT_EQ(DataController::tickets(), 4);
 }
 
 TEST_F(RaceCrash, ABoughtPackGivesTheOfferEightSecondsAgain) {

@@ -13,6 +13,7 @@
 #include "menus/navigation/popup_controller.h"
 #include "menus/navigation/shared_menus_controller.h"
 #include "menus/showcase/multi_player_render_camera.h"
+#include "menus/store/store_controller.h"
 
 namespace menus {
 namespace {
@@ -44,6 +45,7 @@ void MiniGameController::awake() {
 
 void MiniGameController::onEnable() {
     listen(ApplicationController::pricesChanged, &MiniGameController::updatePremiumCasePrice);
+    listen(StoreController::premiumCasePurchased, &MiniGameController::openPremiumCase);
 }
 
 bool MiniGameController::isOpen() {
@@ -167,6 +169,7 @@ void MiniGameController::buttonStandartCaseClicked() {
 
 void MiniGameController::buttonBuyTicketsClicked() {
     app::playMenuSound(AudioType::UI_CLICK);
+    StoreController::display(app::StoreTypes::Ticket);
 }
 
 void MiniGameController::buttonPremiumCaseClicked() {
@@ -178,6 +181,8 @@ void MiniGameController::buttonPremiumCaseClicked() {
             Calendar::now().addSeconds(std::int64_t(freePremiumCaseMinutes(vip)) * 60));
         freePremiumCaseReady = false;
         openPremiumCase();
+    } else if (const auto store = StoreController::instance()) {
+        store->buyPremiumCase();  // its success opens the case
     }
 }
 

@@ -23,6 +23,8 @@
 #include "menus/profile/profile_editor_controller.h"
 #include "menus/settings/settings_controller.h"
 #include "menus/share/share_controller.h"
+#include "menus/store/offer_popups.h"
+#include "menus/store/store_controller.h"
 #include "modes/career/map_controller.h"
 #include "modes/freeride/daily_races_controller.h"
 #include "modes/freeride/free_ride_controller.h"
@@ -97,16 +99,20 @@ void MenuController::followForwardFlags() {
         displayActiveScreen();
         ApplicationController::shouldForwardToMap = false;
         ApplicationController::shouldForwardToRaces = false;
-    } else if (ApplicationController::shouldForwardToMultiplayer ||
-               ApplicationController::shouldForwardToStore) {
-        // The online rooms and the store come with later screens; until then, home.
+    } else if (ApplicationController::shouldForwardToMultiplayer) {
+        // The online rooms come with a later screen; until then, home.
         ApplicationController::shouldForwardToMultiplayer = false;
-        ApplicationController::shouldForwardToStore = false;
         menuState = MenuState::PLAYNOWSCREEN;
         displayActiveScreen();
+    } else if (ApplicationController::shouldForwardToStore) {
+        menuState = MenuState::PLAYNOWSCREEN;
+        StoreController::display(StoreTypes::Coin);
+        ApplicationController::shouldForwardToStore = false;
     } else if (!ApplicationController::shouldForwardToRooms) {
         menuState = MenuState::PLAYNOWSCREEN;
         displayActiveScreen();
+        if (PromotionController::hasPromotion())
+            startupActions.push_back(PromotionController::display);
         if (DataController::launchCount() > 15) checkHighlights();
         executeNextStartupAction();
         checkIfDailyLoginBonusShouldBeDisplayed();
@@ -524,7 +530,11 @@ void MenuController::displayStarterPackIcon() {
     const int now = app::Utilities::utcTimestamp();
     const int stamp = DataController::installTimeStamp();
     const int duration = settings.starterPack->duration;
-    if (stamp < now && stamp + duration > now) return;
+    // Inside the window, which opens at the install itself, the icon shows whenever the home does.
+    if (stamp <= now && stamp + duration > now) {
+        show(starterPackIconGO, true);
+        return;
+    }
     show(starterPackIconGO, false);
     if (stamp > 1) DataController::installTimeStamp(now + 5 * duration);
 }

@@ -1,5 +1,7 @@
 #include "menus/navigation/shared_menus_controller.h"
 
+#include "menus/store/store_controller.h"
+
 #include "app/data_controller.h"
 #include "app/game_colors.h"
 #include "app/sound/menu_sound_controller.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/ui.h"
 #include "menus/navigation/menu_controller.h"
 #include "menus/profile/profile_editor_controller.h"
+#include "menus/store/store_controller.h"
 #include "modes/racing/racing_controller.h"
 
 namespace menus {
@@ -193,6 +196,24 @@ Routine SharedMenusController::animateLevel() {
     levelLabel->text(std::to_string(DataController::playerLevel()));
     levelBar->fillAmount(levelBarFill(target - float(DataController::playerLevel())));
     oldLevel = target;
+}
+
+// The store's buttons. A search for an online opponent would end here too, once the rooms have
+// one to end.
+
+void SharedMenusController::buttonCoinClicked() {
+    app::playMenuSound(app::AudioType::UI_CLICK);
+    StoreController::display(StoreTypes::Coin);
+}
+
+void SharedMenusController::buttonTicketClicked() {
+    app::playMenuSound(app::AudioType::UI_CLICK);
+    StoreController::display(StoreTypes::Ticket);
+}
+
+void SharedMenusController::buttonVipLevelClicked() {
+    app::playMenuSound(app::AudioType::UI_CLICK);
+    StoreController::display(StoreTypes::Vip);
 }
 
 }  // namespace menus

@@ -43,6 +43,11 @@ public:
     void displayCarArea();
     void ShowCenterUI();
 
+    /// Each opens the store on its page.
+    void buttonCoinClicked();
+    void buttonTicketClicked();
+    void buttonVipLevelClicked();
+
     void updateCoins();
     void updateTickets();
     void updateLevel();

@@ -114,6 +114,8 @@ public:
     void tryCustomizableMode();
     void buttonWeatherClicked(app::WeatherType weather);
     void buttonBuyWeather();
+    /// The custom race's VIP requirement leads to the store's VIP club.
+    void goToVIPPanel();
 
     // Tabs and rooms
     void buttonModeClicked(MapTab tab);

@@ -11,6 +11,7 @@
 #include "menus/navigation/menu_controller.h"
 #include "menus/navigation/popup_controller.h"
 #include "menus/navigation/shared_menus_controller.h"
+#include "menus/store/store_controller.h"
 #include "modes/career/map_controller.h"
 #include "modes/racing/racing_controller.h"
 #include "services/publisher/qv_game_sdk_manager.h"
@@ -269,8 +270,9 @@ void MapController::buttonBuyWeather() {
     if (DataController::coins() < entry->price) {
         PopupController::display(app::term("warning"), app::term("notenoughcoinsforitem"));
         PopupController::addButton(app::term("no"), nullptr, PopupButtonColor::GRAY);
-        // The store's coin page comes with the store; until then the answer only closes.
-        PopupController::addButton(app::term("yes"), nullptr, PopupButtonColor::YELLOW);
+        PopupController::addButton(
+            app::term("yes"), [] { menus::StoreController::display(menus::StoreTypes::Coin); },
+            PopupButtonColor::YELLOW);
         return;
     }
     DataController::removeCoins(entry->price, app::CoinTransactionType::LEVELPURCHASE);
@@ -402,6 +404,10 @@ void MapController::scrollToModes() {
     mapScrollPos = 0;
     const app::GameType type = ApplicationController::currentGameType;
     showModeInfo(type == app::GameType::Multiplayer ? MapTab::Multiplayer : MapTab::Racing);
+}
+
+void MapController::goToVIPPanel() {
+    menus::StoreController::display(menus::StoreTypes::Vip);
 }
 
 void MapController::updateVipLockLabel() {

@@ -4,6 +4,7 @@
 #include "app/data_controller.h"
 #include "app/localization_terms.h"
 #include "engine/ui/ui.h"
+#include "menus/store/store_controller.h"
 #include "race/run/game_controller.h"
 #include "services/ads/ad_manager.h"
 
@@ -73,9 +74,18 @@ void ExtraLifeUIController::buttonCancelClicked() {
     }
 }
 
-/// With too few tickets the offer stays open and waits for the next tap.
+void ExtraLifeUIController::onEnable() {
+    listen(menus::StoreController::ticketPurchased, &ExtraLifeUIController::ticketPurchased);
+}
+
+/// With too few tickets the game stands still while the store sells some; the offer stays open,
+/// and closing the store gives the time back.
 void ExtraLifeUIController::buttonContinueWithTicketClicked() {
-    if (DataController::tickets() < priceOf(isRace)) return;
+    if (DataController::tickets() < priceOf(isRace)) {
+        Time::timeScale(0);
+        menus::StoreController::display(menus::StoreTypes::Ticket);
+        return;
+    }
     hide();
     if (GameController* game = GameController::instance().get()) {
         game->playerContinuesWithTicket(isRace);

@@ -38,6 +38,7 @@ public:
 
 private:
     void update() override;
+    void onEnable() override;
     void onDisable() override { open = false; }
 
     static inline Static<bool> open;

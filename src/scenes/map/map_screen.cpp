@@ -450,6 +450,9 @@ void otherPanels(Node& frame, MapController& map) {
     vip.rect().place(ui::anchor::topLeft, {4 * grid::unit, -20 * grid::unit},
                      {panelWidth - 8 * grid::unit, 5 * grid::unit});
     map.customizableVipLock = vip;
+    auto club = kit::mainButton(custom, kit::icons::star, "", BIND(map, goToVIPPanel));
+    club.label.term("storeviptitle");
+    club.face.rect().place(ui::anchor::bottom, {0, 3 * grid::unit}, club.face.rect().size());
     map.customizableContainer = custom;
 
     Node& online = simplePanel(frame, "online", "multiplayer", "");

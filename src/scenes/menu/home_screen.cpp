@@ -6,6 +6,7 @@
 #include "menus/navigation/shared_menus_controller.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/menu_screens.h"
+#include "scenes/store/store_screens.h"
 
 namespace scenes {
 namespace {
@@ -106,12 +107,12 @@ void addModes(Node& home, menus::MenuController& menu, menus::MainMenuController
                                        BIND(menu, buttonDailyBonusClicked), modes);
 }
 
-/// The store's, the cases' and the rewards' buttons stand in a row above the small buttons.
+/// The cases', the rewards' and the store's buttons stand in a column on the left, under the
+/// logo and clear of the modes at any width.
 void addOffers(Node& home, menus::MenuController& menu) {
-    auto& row = kit::row(home, "offers", grid::gap);
-    row.rect().place(ui::anchor::bottomLeft, {4 * grid::unit, 12 * grid::unit}, {0, 0});
-    row.rect().pivot(ui::anchor::bottomLeft);
-    row.fitWidth = true;
+    auto& row = kit::column(home, "offers", 1.5f * grid::unit);
+    row.rect().place(ui::anchor::topLeft, {4 * grid::unit, -22 * grid::unit}, {28 * grid::unit, 0});
+    row.rect().pivot(ui::anchor::topLeft);
     auto cases = kit::button(row.node(), glyph::cases, "", BIND(menu, buttonBonusGameClicked));
     cases.label.term("opencase");
     cases.face.node().name = "cases";
@@ -120,6 +121,7 @@ void addOffers(Node& home, menus::MenuController& menu) {
     calendar.label.term("dailygift");
     calendar.face.node().name = "calendar";
     menu.dailyLoginRewardButton = calendar.face.node();
+    addStoreButtons(row.node(), menu);
 }
 
 void addSmallButtons(Node& home, menus::MenuController& menu) {

@@ -14,6 +14,7 @@
 #include "scenes/shared/loading_screen.h"
 #include "scenes/shared/popup_screen.h"
 #include "scenes/stages.h"
+#include "scenes/store/store_screens.h"
 
 namespace scenes {
 
@@ -44,6 +45,8 @@ void buildMenuScene(Node& root) {
     buildMenuOverlays(root);
     buildDailyScreens(root);
     buildGuide(root);
+    buildStoreScreen(root);
+    buildOfferPopups(root, parts.menu);
     buildLoadingScreen(root);
     buildPopup(root);
 }

@@ -85,8 +85,11 @@ void addCounts(Node& bar, menus::SharedMenusController& top, menus::MenuControll
     counts.fitWidth = true;
     counts.alignment = ui::anchor::center;
     top.coinsLabel = count(counts.node(), "coins", "©", palette::amber);
+    top.coinsLabel->node().parent()->add<ui::Button>(BIND(top, buttonCoinClicked));
     top.ticketsLabel = count(counts.node(), "tickets", "®", palette::paper);
+    top.ticketsLabel->node().parent()->add<ui::Button>(BIND(top, buttonTicketClicked));
     auto& vip = ui::add<ui::Image>(counts.node(), "vip", ui::Sprite{"menu/vip0"});
+    vip.node().add<ui::Button>(BIND(top, buttonVipLevelClicked));
     vip.type = ui::ImageType::Simple;
     vip.preserveAspect = true;
     vip.rect().size({6 * grid::unit, 6 * grid::unit});

@@ -8,6 +8,7 @@
 #include "scenes/shared/popup_screen.h"
 #include "scenes/sound_objects.h"
 #include "scenes/stages.h"
+#include "scenes/store/store_screens.h"
 
 namespace scenes {
 
@@ -24,6 +25,7 @@ void buildRaceScene(Node& root) {
     auto& input = buildRaceControls(root);
     buildRunPanels(root, input);
     buildEndScreen(root, input);
+    buildStoreScreen(root);
     buildLoadingScreen(root);
     buildPopup(root);
 }
