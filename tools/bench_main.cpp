@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -119,7 +120,21 @@ void busyRow(const char* theme, bool police) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // A theme, and a quality level, pick out one drawn row: `velocrest-bench Winter 0`.
+    if (argc > 1) {
+        const std::string theme = argv[1];
+        const bool known = std::ranges::any_of(themes, [&](const char* t) { return theme == t; });
+        if (!known || (argc > 2 && (argv[2][0] < '0' || argv[2][0] > '3' || argv[2][1]))) {
+            std::cerr << "usage: velocrest-bench [Village|Desert|Winter|City [0-3]]\n";
+            return 2;
+        }
+        for (int quality = 0; quality <= 3; ++quality) {
+            if (argc > 2 && quality != argv[2][0] - '0') continue;
+            drawnRowApart(theme.c_str(), quality);
+        }
+        return 0;
+    }
     std::cout << fmt::format("{:<8} {:>7} {:>7} {:>9} {:>8} {:>6} {:>9} {:>9} {:>7} {:>7}\n",
                              "theme", "quality", "fps", "worst ms", "step ms", "calls", "triangles",
                              "memory MB", "boot s", "load s");

@@ -424,6 +424,27 @@ TEST_F(Render, ParticlesAreBornWhenDrawnAndDrawnInOneCall) {
     EXPECT_EQ(stream.particleCount(), 0);
 }
 
+TEST_F(Render, ParticlesBehindTheEyeAreLeftOutAndEachFrameDrawsThemWhereTheyAreNow) {
+    addCamera();
+    const render::ParticleStyle big{.burst = 1, .lifetime = 100, .startSize = 3, .endSize = 3,
+                                    .variety = 0};
+    Node& ahead = addNode("ahead", {0, 0, 5});
+    ahead.add<render::ParticleSystem>(big, unlit(colors::white));
+    addNode("behind", {0, 0, -5}).add<render::ParticleSystem>(big, unlit(colors::white));
+    frames();
+    engine->draw();
+    EXPECT_EQ(render::frameStats().triangles, 2) << "only the one ahead";
+
+    // Drawn frame after frame into the same buffers, the puff is seen where it has gone.
+    EXPECT_THAT(middle(drawn()), IsColor(colors::white, 0.05f));
+    ahead.position({8, 0, 5});
+    frames();
+    EXPECT_THAT(middle(drawn()), IsColor(colors::black, 0.05f));
+    ahead.position({0, 0, 5});
+    frames();
+    EXPECT_THAT(middle(drawn()), IsColor(colors::white, 0.05f));
+}
+
 TEST_F(Render, VerticesTakeTheMaterialsColourByTintAndGlowWhileTheLightsAreOn) {
     const struct {
         float tint, lights, ghost;

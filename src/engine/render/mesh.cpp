@@ -107,6 +107,7 @@ Mesh::~Mesh() {
 
 void Mesh::upload() const {
     Window::ensureContext();
+    stale = false;
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
     glGenBuffers(2, buffers);
@@ -135,9 +136,30 @@ void Mesh::upload() const {
     glBindVertexArray(0);
 }
 
+MeshData Mesh::refill(MeshData data) {
+    std::swap(shape, data);
+    box = shape.bounds();
+    stale = true;
+    return data;
+}
+
 void Mesh::draw() const {
     if (shape.indices.empty()) return;
     if (!vertexArray) upload();
+    if (stale) {
+        // The vertex array keeps its layout; only what the buffers hold changes.
+        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(shape.vertices.size() * sizeof(Vertex)),
+                     shape.vertices.data(), GL_STREAM_DRAW);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glBindVertexArray(vertexArray);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     GLsizeiptr(shape.indices.size() * sizeof(std::uint32_t)), shape.indices.data(),
+                     GL_STREAM_DRAW);
+        glBindVertexArray(0);
+        stale = false;
+    }
     glBindVertexArray(vertexArray);
     glDrawElements(GL_TRIANGLES, GLsizei(shape.indices.size()), GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);

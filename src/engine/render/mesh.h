@@ -65,6 +65,9 @@ public:
     int triangleCount() const { return shape.triangleCount(); }
     /// For the renderer: one draw call with the program and state in force.
     void draw() const;
+    /// New triangles in the same GL buffers, for a shape made afresh each frame; the old ones
+    /// come back, so that their storage can be filled again. Only while nothing else holds it.
+    MeshData refill(MeshData data);
 
 private:
     void upload() const;
@@ -72,6 +75,7 @@ private:
     MeshData shape;
     Bounds box;
     mutable unsigned vertexArray = 0, buffers[2] = {};
+    mutable bool stale = false;  // the buffers hold an older shape
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

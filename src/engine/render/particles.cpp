@@ -74,7 +74,8 @@ void ParticleSystem::bear(double time) {
     particles.push_back(born);
 }
 
-void ParticleSystem::addQuad(MeshData& quads, const Particle& particle, Vec3 eye, Vec3 up) const {
+void ParticleSystem::addQuad(MeshData& quads, const Particle& particle, Vec3 eye, Vec3 up,
+                             Vec3 ahead) const {
     const float age = float(Time::preciseTime() - particle.birth);
     const float share = particle.life > 0 ? age / particle.life : 1;
     const Vec3 flutter = sway * Vec3{std::sin(particle.phase + age * 2.9f),
@@ -82,6 +83,8 @@ void ParticleSystem::addQuad(MeshData& quads, const Particle& particle, Vec3 eye
                                      std::cos(particle.phase + age * 3.7f)};
     const Vec3 place =
         particle.origin + particle.velocity * age + 0.5f * gravity * age * age + flutter;
+    const float reach = std::max(startSize, endSize) + stretch * glm::length(particle.velocity);
+    if (glm::dot(place - eye, ahead) < -reach) return;
     Color color = lerp(startColor, endColor, share);
     if (fadeIn > 0) color.a *= clamp01(share / fadeIn);
     if (nearFade > 0) color.a *= smoothStep(0, 1, glm::distance(place, eye) / nearFade);
@@ -121,13 +124,25 @@ void ParticleSystem::collect(DrawList& list) {
     const Mat4& model = node().localToWorld();
     const Mat4 toLocal = glm::inverse(model);
     const Vec3 eye = Vec3{toLocal * Vec4{view.eye, 1}};
-    const Vec3 up = normalized(Vec3{toLocal * glm::inverse(view.worldToCamera)[1]});
-    MeshData quads;
+    const Mat4 cameraToWorld = glm::inverse(view.worldToCamera);
+    const Vec3 up = normalized(Vec3{toLocal * cameraToWorld[1]});
+    const Vec3 ahead = normalized(Vec3{toLocal * cameraToWorld[2]});
+    MeshData quads = std::move(spare);
+    quads.vertices.clear();
+    quads.indices.clear();
     quads.vertices.reserve(particles.size() * 4);
     quads.indices.reserve(particles.size() * 6);
-    for (const Particle& particle : particles) addQuad(quads, particle, eye, up);
-    if (quads.indices.empty()) return;
-    MeshPtr mesh = makeMesh(std::move(quads));
+    for (const Particle& particle : particles) addQuad(quads, particle, eye, up, ahead);
+    if (quads.indices.empty()) {
+        spare = std::move(quads);
+        return;
+    }
+    if (quadMesh && quadMesh.use_count() == 1) {
+        spare = quadMesh->refill(std::move(quads));
+    } else {
+        quadMesh = std::make_shared<Mesh>(std::move(quads));
+    }
+    const MeshPtr mesh = quadMesh;
     const Bounds world = mesh->bounds().transformed(model);
     if (!list.inView(world)) return;
     list.add(std::move(mesh), model, material, glm::distance(world.center(), view.eye));

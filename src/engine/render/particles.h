@@ -55,9 +55,14 @@ private:
     /// Bears those that are due since it was last asked, and drops the dead.
     void catchUp();
     void bear(double time);
-    void addQuad(MeshData& quads, const Particle& particle, Vec3 eye, Vec3 up) const;
+    /// `ahead` is the way the eye looks: a particle behind it is left out.
+    void addQuad(MeshData& quads, const Particle& particle, Vec3 eye, Vec3 up, Vec3 ahead) const;
 
     std::deque<Particle> particles;
+    // The quads are made afresh each frame into the last frame's mesh and storage, once no draw
+    // list holds them any more.
+    std::shared_ptr<Mesh> quadMesh;
+    MeshData spare;
     RandomGenerator random;
     double emittedUntil = 0;  // scaled time
     bool playing = false;
