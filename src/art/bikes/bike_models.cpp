@@ -578,15 +578,15 @@ RiderNodes buildRider(Node& root, const RiderLook& look) {
     made.bodyPart = part(
         spine, "torso",
         tube({{0, -0.04f, 0}, {0, 0.14f, 0.01f}, {0, 0.3f, 0}, {0, 0.4f, -0.01f}},
-             {0.13f, 0.14f, 0.17f, 0.12f}, 10)
-            .scale({1.15f, 1, 0.75f})
+             {0.14f, 0.15f, 0.18f, 0.13f}, 10)
+            .scale({1.2f, 1, 0.8f})
             .paint(suit)
             .mapTexture(roundTheBody),
         render::makeMaterial({.name = "suit_body", .shader = Shader::Lit, .color = colors::white}));
     Node& chest = spine.addChild("chest", {0, 0.3f, 0});
     made.chest = &chest;
     part(chest, "back_hump",
-         ellipsoid({0.19f, 0.13f, 0.12f}, 10).move({0, 0.05f, -0.02f}).paint(trim), cloth);
+         ellipsoid({0.21f, 0.14f, 0.13f}, 10).move({0, 0.05f, -0.02f}).paint(trim), cloth);
     Node& head = chest.addChild("head", {0, 0.26f, 0.02f});
     head.localEulerAngles({-35, 0, 0});
     made.head = &head;
@@ -617,27 +617,27 @@ RiderNodes buildRider(Node& root, const RiderLook& look) {
         // Seated: arms reach forward with the elbows out, knees bend up toward the tank.
         upper.localEulerAngles({-70, 0, side * 12});
         // A sleeve with a hard shoulder in the trim's colour.
-        Shape sleeve = tube({{0, 0, 0}, {0, -0.31f, 0.02f}}, {0.068f, 0.056f}, 8).paint(suit);
-        sleeve.add(ellipsoid({0.08f, 0.075f, 0.08f}, 8).move({0, -0.02f, 0}).paint(trim));
+        Shape sleeve = tube({{0, 0, 0}, {0, -0.31f, 0.02f}}, {0.08f, 0.066f}, 8).paint(suit);
+        sleeve.add(ellipsoid({0.092f, 0.085f, 0.09f}, 8).move({0, -0.02f, 0}).paint(trim));
         part(upper, right ? "right_sleeve" : "left_sleeve", sleeve, cloth);
         Node& fore = upper.addChild(right ? "right_forearm" : "left_forearm", {0, -0.32f, 0.02f});
         fore.localEulerAngles({-25, 0, 0});
         part(fore, right ? "right_cuff" : "left_cuff",
-             tube({{0, 0, 0}, {0, -0.29f, 0}}, {0.056f, 0.046f}, 8).paint(trim), cloth);
+             tube({{0, 0, 0}, {0, -0.29f, 0}}, {0.066f, 0.054f}, 8).paint(trim), cloth);
         Node& hand = fore.addChild(right ? "right_hand" : "left_hand", {0, -0.3f, 0});
         // A glove with a hard knuckle guard in the suit's trim, the part seen from the saddle.
-        Shape gloveShape = box({0.07f, 0.1f, 0.09f}, 0.02f).move({0, -0.03f, 0}).paint(glove);
+        Shape gloveShape = box({0.08f, 0.1f, 0.1f}, 0.02f).move({0, -0.03f, 0}).paint(glove);
         gloveShape.add(box({0.06f, 0.05f, 0.02f}, 0.008f).move({0, -0.04f, 0.045f}).paint(trim));
         part(hand, right ? "right_glove" : "left_glove", gloveShape, cloth);
         Node& thigh =
             pelvis.addChild(right ? "right_thigh" : "left_thigh", {side * 0.1f, -0.02f, 0});
         part(thigh, right ? "right_leg" : "left_leg",
-             tube({{0, 0, 0}, {0, -0.44f, 0}}, {0.095f, 0.07f}, 8).paint(suit), cloth);
+             tube({{0, 0, 0}, {0, -0.44f, 0}}, {0.105f, 0.078f}, 8).paint(suit), cloth);
         thigh.localEulerAngles({-80, 0, side * -6});
         Node& shin = thigh.addChild(right ? "right_shin" : "left_shin", {0, -0.45f, 0});
         shin.localEulerAngles({110, 0, 0});
         part(shin, right ? "right_boot_leg" : "left_boot_leg",
-             tube({{0, 0, 0}, {0, -0.42f, 0}}, {0.065f, 0.058f}, 8).paint(boot), cloth);
+             tube({{0, 0, 0}, {0, -0.42f, 0}}, {0.074f, 0.064f}, 8).paint(boot), cloth);
         Node& foot = shin.addChild(right ? "right_foot" : "left_foot", {0, -0.43f, 0});
         part(foot, right ? "right_boot" : "left_boot",
              box({0.09f, 0.08f, 0.24f}, 0.02f).move({0, -0.02f, 0.06f}).paint(boot), cloth);
