@@ -9,6 +9,7 @@
 #include "engine/core/calendar.h"
 #include "engine/core/text.h"
 #include "engine/platform/prefs.h"
+#include "engine/render/camera.h"
 #include "engine/ui/ui.h"
 #include "menus/daily/daily_bonus_controller.h"
 #include "modes/racing/racing_controller.h"
@@ -17,6 +18,7 @@
 #include "race/run/game_controller.h"
 #include "race/traffic/ai_controller.h"
 #include "race/traffic/traffic_controller.h"
+#include "services/analytics/analytics.h"
 
 namespace modes {
 namespace {
@@ -122,6 +124,14 @@ void RacingUIController::start() {
                       app::term("race_opt_" + toLower(enumName(currentRace->raceMode)))));
     show(bonusContainer, currentRace->bonusType != RaceBonusType::None);
     resetRace();
+    services::Analytics::LogEvent(
+        "levelStarted",
+        {{"mode", std::string{enumName(currentRace->raceMode)}},
+         {"race_type", std::string{enumName(*ApplicationController::currentGameType)}},
+         {"level_id", std::to_string(currentRace->id)},
+         {"map", std::string{enumName(*ApplicationController::currentLevelType)}},
+         {"bike_id", *ApplicationController::playerCar},
+         {"control_type", std::string{enumName(DataController::controlMode())}}});
 }
 
 void RacingUIController::setUpParticipants() {
@@ -145,6 +155,14 @@ void RacingUIController::setUpParticipants() {
             }
         }
         if (k < progressPoints.size()) cursor.progressPoint = progressPoints[k];
+        if (k < cursors.size()) {
+            cursor.cursor = cursors[k];
+            write(cursor.cursor.name, cursor.name);
+            write(cursor.cursor.rank, "1");
+        }
+    }
+    for (std::size_t k = racerCursors.size(); k < cursors.size(); ++k) {
+        if (ui::CanvasGroup* group = cursors[k].group.get()) group->alpha(0);
     }
     for (std::size_t k = 0; k < listRows.size(); ++k)
         show(listRows[k].node, k < racerCursors.size());
@@ -170,6 +188,10 @@ void RacingUIController::resetRace() {
         cursor.finalTime = 0;
         show(cursor.row.cross, false);
         show(cursor.row.flag, false);
+        if (ui::RectTransform* tag = cursor.cursor.rect.get()) {
+            tag->anchoredPosition({0, -5000});
+            tag->node().setActive(true);
+        }
         if (ui::Image* back = cursor.row.background.get()) {
             back->color(k == 0 ? playerColor.withAlpha(0.9f) : rowColor.withAlpha(0.85f));
         }
@@ -210,6 +232,7 @@ void RacingUIController::updateCursor(std::size_t k, int position) {
     if (inGame()) {
         write(cursor.row.position, std::to_string(position));
         if (Node* row = cursor.row.node.get()) row->siblingIndex(position - 1);
+        write(cursor.cursor.rank, std::to_string(position));
     }
     const float distance = distanceOf(cursor);
     if (k == 0) playerDistance = distance;
@@ -218,8 +241,10 @@ void RacingUIController::updateCursor(std::size_t k, int position) {
         cursor.finalPos = position;
         cursor.raceEnded = true;
         show(cursor.row.flag, true);
+        if (ui::RectTransform* tag = cursor.cursor.rect.get()) tag->node().setActive(false);
         if (k == 0) endRacing(RaceState::None);
     }
+    floatCursor(cursor, k == 0 ? -1.f : distance - playerDistance);
     ui::RectTransform* point = cursor.progressPoint.get();
     if (!point) return;
     Vec2 at = point->anchoredPosition();
@@ -234,6 +259,28 @@ void RacingUIController::updateCursor(std::size_t k, int position) {
         if (near) at.x = (lead + 0.5f) * progressBarSize;
     }
     point->anchoredPosition(at);
+}
+
+void RacingUIController::floatCursor(const RacerCursor& cursor, float lead) {
+    ui::CanvasGroup* group = cursor.cursor.group.get();
+    ui::RectTransform* tag = cursor.cursor.rect.get();
+    if (!group || !tag) return;
+    const race::AIController* vehicle = cursor.aiController.get();
+    const render::Camera* camera = render::Camera::main();
+    if (cursor.raceEnded || !vehicle || !camera || lead < 0 || lead > 0.15f) {
+        group->alpha(0);
+        return;
+    }
+    const Vec3 seen = camera->worldToViewportPoint(vehicle->getPosition() + Vec3{0, 2, 0});
+    if (seen.z <= 0) {
+        group->alpha(0);
+        return;
+    }
+    tag->anchors({clamp01(seen.x), seen.y});
+    const float s = clamp01(15 / seen.z);
+    tag->node().localScale(Vec3{std::min(s, 0.9f)});
+    group->alpha(s);
+    tag->anchoredPosition({0, 0});
 }
 
 void RacingUIController::runRaceTimer() {
@@ -275,6 +322,7 @@ void RacingUIController::eliminateLast() {
     out.finalPos = racePosition(standings(), k);
     out.finalTime = GameController::gameTime();
     out.eliminated = out.raceEnded = true;
+    if (ui::CanvasGroup* group = out.cursor.group.get()) group->alpha(0);
     if (auto* point = out.progressPoint.get()) point->node().setActive(false);
     show(out.row.cross, true);
     if (ui::Image* back = out.row.background.get()) back->color(eliminatedColor);
@@ -342,6 +390,7 @@ void RacingUIController::closeStandings() {
         cursor.finalPos = racePosition(standings(), k);
         cursor.raceEnded = true;
         show(cursor.row.flag, true);
+        if (ui::CanvasGroup* group = cursor.cursor.group.get()) group->alpha(0);
         cursor.finalTime = elimination ? GameController::gameTime() : 0.f;
         const race::AIController* vehicle = cursor.aiController.get();
         // A rival still riding is given the time its pace would take it to the line.

@@ -8,6 +8,7 @@
 #include "modes/racing/race_data.h"
 
 namespace engine::ui {
+class CanvasGroup;
 class Image;
 class RectTransform;
 class Text;
@@ -42,6 +43,13 @@ struct StandingsRow {
     Ref<Node> flag, cross;  // finished, and out of the race
 };
 
+/// The tag that floats over a rival's vehicle, as its builder makes it.
+struct FloatingCursor {
+    Ref<ui::RectTransform> rect;
+    Ref<ui::CanvasGroup> group;
+    Ref<ui::Text> rank, name;
+};
+
 /// A race against the computer racers: positions, the race's rules and timers, win or loss, and
 /// the table of results before the end-of-run screen.
 class RacingUIController : public SceneSingleton<RacingUIController> {
@@ -54,6 +62,7 @@ public:
         std::string name;
         Ref<race::AIController> aiController;
         StandingsRow row;
+        FloatingCursor cursor;
         Ref<ui::RectTransform> progressPoint;
         float finalTime = 0;  // seconds of game time when its race ended
         int finalPos = 0;
@@ -71,6 +80,7 @@ public:
     std::vector<StandingsRow> resultRows;
     std::vector<Ref<ui::Text>> resultCars;  // bike and rating, beside each result row
     std::vector<Ref<ui::RectTransform>> progressPoints;
+    std::vector<FloatingCursor> cursors;  // one for each that can race
 
     static inline Static<bool> isWin, isBonusWin;
 
@@ -102,6 +112,8 @@ private:
     void findVehicles();
     float distanceOf(const RacerCursor& cursor) const;
     void updateCursor(std::size_t k, int position);
+    /// Over the vehicle while it is up to 150 m ahead, larger and clearer the nearer it is.
+    void floatCursor(const RacerCursor& cursor, float lead);
     void runRaceTimer();
     void runBonusTimer();
     void eliminateLast();

@@ -47,6 +47,40 @@ void progressBar(Node& canvas, modes::RacingUIController& racing) {
     if (auto* player = racing.progressPoints.front().get()) player->node().setAsLastSibling();
 }
 
+/// A tag with each rival's place and name, which floats over its vehicle while it is close ahead.
+void floatingCursors(Node& canvas, modes::RacingUIController& racing) {
+    auto& layer = ui::addRect(canvas, "cursors");
+    layer.stretch();
+    layer.node().setAsFirstSibling();  // under the standings and the timers
+    for (std::size_t k = 0; k < mostParticipants; ++k) {
+        auto& holder = ui::addRect(layer.node(), fmt::format("cursor{}", k));
+        holder.anchors({0.5f, 0.5f});
+        holder.size({22 * grid::unit, 5 * grid::unit});
+        holder.pivot(ui::anchor::bottom);
+        auto& group = holder.node().add<ui::CanvasGroup>();
+        group.blocksPointer = false;
+        group.alpha(0);
+        auto& tag = ui::add<ui::Image>(holder.node(), "tag", ui::Sprite{"kit/button_steel"},
+                                       kit::palette::ink.withAlpha(0.85f));
+        tag.skew = kit::buttonLean;
+        tag.rect().stretch({.bottom = grid::unit});
+        auto& rank = kit::heading(tag.node(), "rank", "1", 26);
+        rank.color(amber);
+        rank.editStyle().alignment = ui::anchor::center;
+        rank.rect().place(ui::anchor::left, {grid::unit, 0}, {4 * grid::unit, 4 * grid::unit});
+        auto& name = kit::label(tag.node(), "name", "", 20, paper);
+        name.editStyle().minSize = 12;
+        name.rect().stretch({.left = 5 * grid::unit, .right = grid::unit});
+        // A notch under the tag that points at the vehicle.
+        auto& notch = ui::add<ui::Text>(holder.node(), "notch", "\ue5c5",
+                                        ui::TextStyle{.font = ui::Font::Icons, .size = 30},
+                                        kit::palette::ink.withAlpha(0.85f));
+        notch.rect().place(ui::anchor::bottom, {0, -2 * grid::unit},
+                           {4 * grid::unit, 4 * grid::unit});
+        racing.cursors.push_back({.rect = holder, .group = group, .rank = rank, .name = name});
+    }
+}
+
 void timersAndBonus(Node& canvas, modes::RacingUIController& racing) {
     auto& title = kit::heading(canvas, "raceTitle", "", 28);
     title.rect().place(ui::anchor::top, {0, -17 * grid::unit}, {60 * grid::unit, 5 * grid::unit});
@@ -154,6 +188,7 @@ void buildRaceStandings(Node& root) {
     auto& panel = ui::addRect(canvas.node(), "panel");
     panel.stretch();
     racing.racingContainer = panel.node();
+    floatingCursors(panel.node(), racing);
     standingsList(panel.node(), racing);
     progressBar(panel.node(), racing);
     timersAndBonus(panel.node(), racing);
