@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/prelude.h"
 #include "engine/render/material.h"
+#include "modes/multiplayer/ride_records.h"
 #include "race/blink_clock.h"
 #include "race/race_types.h"
 
@@ -17,6 +19,9 @@ struct CarDecal;
 struct CarTire;
 class SoundController;
 }  // namespace app
+namespace modes {
+struct MultiPlayerCarData;
+}
 namespace engine::render {
 class MeshRenderer;
 class ParticleSystem;
@@ -98,7 +103,17 @@ public:
     float frontLiftAngle = 0;
     Ref<RiderController> riderController;
 
+    // A duel
+    float lastPositionSend = -1;  // scaled seconds of the player's last recorded sample
+    /// The opponent's samples on either side of the run clock.
+    std::optional<modes::CarPositionData> previousCarPositionData, nextCarPositionData;
+    /// For an opponent: back to the start of its ride.
+    void resetOpponent();
+
     static CarController& InstantiatePlayer(const std::string& model);
+    /// The opponent of a duel on the bike of its card, as this game's catalogue has it; none when
+    /// the catalogue has no bikes.
+    static CarController* InstantiateOpponent(const modes::MultiPlayerCarData& card);
     static void SetCarProperties(CarController& carController);
     void prepareForGame();
 
@@ -160,6 +175,10 @@ private:
     void restart();
 
     void UpdatePlayer();
+    void UpdateOpponent();
+    /// Advances the pair of the opponent's samples to the run clock.
+    void advanceSamples(float clock);
+    void recordData();
     void rollOut();
     void applyControls();
     void applyThrottle();

@@ -111,8 +111,9 @@ void GameOverController::showButtons() {
             break;
         case GameType::Missions: showMissionResult(); break;
         case GameType::Multiplayer:
+            // The restart of a duel asks the same rider for a rematch.
             show(nextButton, true);
-            show(restartButton, false);
+            show(restartButton, true);
             show(upgradeCarGO, false);
             break;
         default:
