@@ -25,6 +25,8 @@
 #include "modes/freeride/free_ride_controller.h"
 #include "modes/gangs/gangs_controller.h"
 #include "modes/missions/missions_controller.h"
+#include "modes/multiplayer/multiplayer_connection.h"
+#include "modes/multiplayer/online_races_controller.h"
 #include "modes/onboarding/lead_guide.h"
 #include "modes/onboarding/trainer_controller.h"
 #include "services/ads/ad_manager.h"
@@ -94,10 +96,14 @@ void MenuController::followForwardFlags() {
         displayActiveScreen();
         ApplicationController::shouldForwardToMap = false;
         ApplicationController::shouldForwardToRaces = false;
-    } else if (ApplicationController::shouldForwardToMultiplayer ||
-               ApplicationController::shouldForwardToStore) {
-        // The online rooms and the store come with later screens; until then, home.
+    } else if (ApplicationController::shouldForwardToMultiplayer) {
+        hideActiveScreen();
+        show(settingsButtonGO, false);
+        menuState = MenuState::ONLINE_RACES_MENU;
+        displayActiveScreen();
         ApplicationController::shouldForwardToMultiplayer = false;
+    } else if (ApplicationController::shouldForwardToStore) {
+        // The store comes with a later screen; until then, home.
         ApplicationController::shouldForwardToStore = false;
         menuState = MenuState::PLAYNOWSCREEN;
         displayActiveScreen();
@@ -133,6 +139,10 @@ void MenuController::hideActiveScreen() {
             break;
         case MenuState::MISSIONS_MENU:
             if (const auto screen = modes::MissionsController::instance()) screen->hide();
+            break;
+        case MenuState::ONLINE_RACES_MENU:
+            if (const auto screen = modes::OnlineRacesController::instance()) screen->hide();
+            show(settingsButtonGO, true);
             break;
         default: break;
     }
@@ -180,9 +190,9 @@ void MenuController::displayActiveScreen() {
             showModeFrame();
             break;
         case MenuState::ONLINE_RACES_MENU:
-            // Screens still to come: home rather than nothing.
-            menuState = MenuState::PLAYNOWSCREEN;
-            displayHome();
+            showModeFrame();
+            show(settingsButtonGO, false);
+            if (const auto screen = modes::OnlineRacesController::instance()) screen->display();
             break;
         default: break;
     }
@@ -235,6 +245,13 @@ void MenuController::OnButtonFreeRideClicked() {
 void MenuController::OnButtonPoliceClicked() {
     app::playMenuSound(AudioType::UI_CLICK);
     switchTo(MenuState::POLICE_MODE_MENU);
+}
+
+void MenuController::OnButtonOnlineRacesClicked() {
+    app::playMenuSound(AudioType::UI_CLICK);
+    ApplicationController::currentGameType = app::GameType::Multiplayer;
+    DataController::selectedGameType(app::GameType::Multiplayer);
+    switchTo(MenuState::ONLINE_RACES_MENU);
 }
 
 void MenuController::OnButtonMissionsClicked() {
@@ -361,6 +378,11 @@ void MenuController::buttonBackClicked() {
         modes::TrainerController::instance()->buttonNextClicked();
         return;
     }
+    if (*modes::MultiplayerConnection::isSearching) {
+        if (const auto rooms = modes::OnlineRacesController::instance())
+            rooms->cancelFindOpponent();
+        return;
+    }
     if (closeOverlay()) return;
     // The editor and the services panel have buttons of their own, but the back key must not
     // fall through them to the screen below.
@@ -406,6 +428,11 @@ void MenuController::backByState() {
             break;
         case MenuState::MISSIONS_MENU:
             if (const auto screen = modes::MissionsController::instance()) {
+                screen->OnButtonBackClicked();
+            }
+            break;
+        case MenuState::ONLINE_RACES_MENU:
+            if (const auto screen = modes::OnlineRacesController::instance()) {
                 screen->OnButtonBackClicked();
             }
             break;

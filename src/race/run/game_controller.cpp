@@ -248,7 +248,7 @@ void GameController::carReady() {
 
 void GameController::screenTimerEnded() {
     Time::timeScale(1);
-    if (DataController::shouldDisplayTutorialForControls())
+    if (DataController::shouldDisplayTutorialForControls() && !isDuel())
         modes::TutorialController::displayControls();
     const GameStatus before = gameStatus;
     gameStatus = GameStatus::INGAME;

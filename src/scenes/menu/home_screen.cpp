@@ -104,6 +104,8 @@ void addModes(Node& home, menus::MenuController& menu, menus::MainMenuController
                                        BIND(menu, OnButtonCustomRaceClicked), modes);
     modes.btnDailyRaces = lockedButton(column, "BtnDailyRaces", glyph::daily, "modedailyracetitle",
                                        BIND(menu, OnButtonDailyRacesClicked), modes);
+    modes.btnOnlineRaces = lockedButton(column, "BtnOnlineRaces", glyph::online, "multiplayer",
+                                        BIND(menu, OnButtonOnlineRacesClicked), modes);
 }
 
 /// The store's, the cases' and the rewards' buttons stand in a row above the small buttons.

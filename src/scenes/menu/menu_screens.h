@@ -55,4 +55,5 @@ inline constexpr const char* leaderboard = "\ue24b";
 inline constexpr const char* trophy = "\ue838";
 inline constexpr const char* quests = "\ue85d";
 inline constexpr const char* check = "\ue5ca";
+inline constexpr const char* online = "\ue7fb";
 }  // namespace scenes::glyph

@@ -5,8 +5,8 @@
 namespace race {
 class GameController;
 }
-namespace menus {
-class MenuController;
+namespace modes {
+class MultiPlayerController;
 }
 
 namespace scenes {
@@ -17,5 +17,10 @@ void buildDuelScreen(Node& root, race::GameController& game);
 
 /// The menu's screen of the duel rooms, with its win ladder.
 void buildRoomsScreen(Node& canvas);
+
+/// The duels' win ladder of the current map, `width` wide, at the top of `parent`: the wins of
+/// the cycle on a bar, the time left in it, and the three steps to collect, drawn as the rows of
+/// the race's standings.
+modes::MultiPlayerController& buildWinLadder(Node& parent, float width);
 
 }  // namespace scenes
