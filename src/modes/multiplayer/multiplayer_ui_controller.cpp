@@ -78,6 +78,7 @@ void MultiPlayerUIController::SetPlayers() {
     racerCursors[1].name = match ? match->Opponent.Name : std::string{};
     racerCursors[0].label = RacerLabels::Player;
     racerCursors[0].name = DataController::playerName();
+    if (racerCursors[0].name.empty()) racerCursors[0].name = app::term("you");
     for (std::size_t k = 0; k < 2; ++k) {
         RacerCursor& cursor = racerCursors[k];
         cursor.row = listRows[k];
@@ -250,6 +251,7 @@ void MultiPlayerUIController::fillCard(std::size_t k) {
 }
 
 void MultiPlayerUIController::enableRaceEndMenus() {
+    if (GameController* run = GameController::instance().get()) run->hideFlagAnimation();
     race::TrafficController::hideTraffic();
     if (race::CarController* bike = bikeOf(0)) bike->stopCar();
 }

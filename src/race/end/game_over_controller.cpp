@@ -103,6 +103,13 @@ void GameOverController::showDoublingOffer() {
 /// A race shows next once won and restart once lost; the rides away from the races go again.
 void GameOverController::showButtons() {
     const GameType mode = ApplicationController::currentGameType;
+    if (Node* restart = restartButton.get()) {
+        for (auto* label : restart->getAllInChildren<ui::Text>()) {
+            if (label->node().name == "label") {
+                label->text(app::term(mode == GameType::Multiplayer ? "rematch" : "restart"));
+            }
+        }
+    }
     switch (mode) {
         case GameType::Racing:
             show(nextButton, raceWon);

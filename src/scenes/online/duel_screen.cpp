@@ -22,6 +22,10 @@ void racingPanel(Node& canvas, modes::MultiPlayerUIController& duel) {
     duel.racingContainer = panel.node();
     const std::vector<modes::StandingsRow> rows = standingsList(panel.node(), 2);
     duel.listRows = {rows[0], rows[1]};
+    // Online riders have no portraits.
+    for (const modes::StandingsRow& row : rows) {
+        if (ui::Image* photo = row.photo.get()) photo->node().setActive(false);
+    }
     const std::vector<Ref<ui::RectTransform>> points = progressBar(panel.node(), 2);
     duel.progressPoints = {points[0], points[1]};
 
@@ -127,11 +131,11 @@ void resultScreen(Node& root, modes::MultiPlayerUIController& duel) {
     duel.loserLabel = loser;
 
     auto& racers = ui::addRect(canvas.node(), "racers");
-    racers.place(ui::anchor::center, {0, -2 * grid::unit}, {100 * grid::unit, 46 * grid::unit});
+    racers.place(ui::anchor::center, {0, -2 * grid::unit}, {110 * grid::unit, 46 * grid::unit});
     auto& left = ui::addRect(racers.node(), "left");
-    left.place(ui::anchor::left, {22 * grid::unit, 0}, {44 * grid::unit, 44 * grid::unit});
+    left.place(ui::anchor::left, {0, 0}, {44 * grid::unit, 44 * grid::unit});
     auto& right = ui::addRect(racers.node(), "right");
-    right.place(ui::anchor::right, {-22 * grid::unit, 0}, {44 * grid::unit, 44 * grid::unit});
+    right.place(ui::anchor::right, {0, 0}, {44 * grid::unit, 44 * grid::unit});
     duel.raceResults = {card(left.node(), "player", true), card(right.node(), "opponent", false)};
     auto& versus = kit::heading(racers.node(), "vs", "VS", 64);
     versus.editStyle().alignment = ui::anchor::center;

@@ -110,7 +110,7 @@ modes::MultiPlayerController& buildWinLadder(Node& parent, float width) {
     const float inner = width - 4 * grid::unit;
 
     auto& title = kit::heading(panel.node(), "title", "", 26);
-    title.term("winner");
+    title.term("onlinewins");
     title.rect().place(ui::anchor::topLeft, {2 * grid::unit, -grid::unit},
                        {inner * 0.5f, 4 * grid::unit});
     auto& clock =
@@ -162,7 +162,7 @@ modes::MultiPlayerController& buildWinLadder(Node& parent, float width) {
                               ui::TextStyle{.font = ui::Font::Icons, .size = 24}, palette::amber);
         icon.rect().place(ui::anchor::right, {-grid::unit, 0}, {4 * grid::unit, 4 * grid::unit});
         auto& button = strip.add<ui::Button>(BIND(ladder, CollectReward, int(k)));
-        if (ui::Text* hint = row.time.get()) hint->term("taptocollect");
+        if (ui::Image* photo = row.photo.get()) photo->node().setActive(false);
         ladder.rewardPoints[k] = strip;
         ladder.rewardButtons[k] = button;
         ladder.rewardLabels[k] = row.name;
