@@ -13,6 +13,7 @@
 #include "menus/navigation/menu_controller.h"
 #include "menus/navigation/popup_controller.h"
 #include "modes/gangs/gangs_controller.h"
+#include "modes/multiplayer/multiplayer_connection.h"
 #include "modes/racing/racing_controller.h"
 
 namespace modes {
@@ -65,6 +66,8 @@ void MapController::awake() {
 }
 
 void MapController::onEnable() {
+    listen(MultiplayerConnection::GameReady, &MapController::onMultiPlayerGameReady);
+    listen(MultiplayerConnection::GameNotFound, &MapController::onMultiPlayerGameNotFound);
     listen(engine::Localization::changed, [this] { updateVipLockLabel(); });
     listen(DataController::vipLevelChanged, [this] {
         if (ApplicationController::currentGameType == app::GameType::Customizable) {

@@ -1,3 +1,4 @@
+#include "engine/platform/http.h"
 #include "menus/menu_fixture.h"
 #include "menus/navigation/popup_controller.h"
 #include "modes/multiplayer/multiplayer_connection.h"
@@ -118,6 +119,59 @@ TEST_F(DuelFromHome, ASearchWithoutTheBetDoesNotStartAndAFailedOneGivesTheButton
     EXPECT_TRUE(canPress("OnlineRacesController.buttonFindClicked"));
     EXPECT_TRUE(canPress("OnlineRacesController.OnButtonBackClicked"));
     EXPECT_EQ(Scene::name(), "mainmenu");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DuelFromHome, GarbageRepliesEndInTheRoomsWithTheirButtons) {
+    int asked = 0;
+    engine::Http::answerLocally("garbage:", [&](std::string_view, const engine::HttpForm&) {
+        ++asked;
+        return engine::HttpReply{200, {}, asked == 1 ? "}{" : R"({"GameID":"many"})"};
+    });
+    MultiplayerConnection::serverAddress = "garbage:";
+    press("MenuController.OnButtonOnlineRacesClicked");
+    const int coins = DataController::coins();
+    for (int i = 0; i < 2; ++i) {
+        press("OnlineRacesController.buttonFindClicked");
+        ASSERT_TRUE(stepUntil([] { return !*MultiplayerConnection::isSearching; }, 15));
+        step(0.1);
+        ASSERT_TRUE(menus::PopupController::isOpen());
+        press("PopupController.button");
+        EXPECT_TRUE(canPress("OnlineRacesController.buttonFindClicked"));
+    }
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(DataController::coins(), coins) << "a reply that is not a match takes no bet";
+    EXPECT_FALSE((*MultiplayerConnection::GameData).has_value());
+}
+
+TEST_F(DuelFromHome, LeavingADuelEarlyComesHomeWithNothingWon) {
+    press("MenuController.OnButtonOnlineRacesClicked");
+    findOpponent();
+    ride(true);
+    step(5);
+    ride(false);
+    press("InputController.pauseClicked", "exit");
+    press("InputController.pauseClicked", "exit");
+    awaitScene("mainmenu");
+    step(1);
+    EXPECT_EQ(menuState(), "PLAYNOWSCREEN");
+    EXPECT_TRUE(canPress("MenuController.OnButtonOnlineRacesClicked"));
+    EXPECT_EQ(DataController::wins(), 0);
+}
+
+TEST_F(DuelFromHome, AMatchFoundOnTheMapStartsOneRaceAndTakesOneBet) {
+    press("MenuController.buttonPlaynowClicked");
+    step(1);
+    press("MapController.buttonModeClicked", "Multiplayer");
+    const int coins = DataController::coins();
+    press("MapController.buttonFindClicked");
+    keepPicture("duel_map_searching");
+    awaitScene("game", 15);
+    EXPECT_EQ(DataController::coins(), coins - bet());
+    EXPECT_EQ(*app::ApplicationController::currentGameType, app::GameType::Multiplayer);
 }
 
 }  // namespace
