@@ -162,3 +162,46 @@ TEST_F(DuelRace, TheTrafficRepeatsItsPatternAndAWreckStaysInItsRepetitionOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DuelRace, AnOpponentFirstAtTheFinishWinsAndTheResultTakesNothingMore) {
+    std::vector<std::unique_ptr<modes::IngameData>> events;
+    events.push_back(std::make_unique<modes::IngameDataFinished>(15));
+    race(opponentRide(200, std::move(events)));
+    step(16);
+    EXPECT_NEAR(*GameController::multiplayerOpponentFinishTime, 15, 0.1f);
+    const auto duel = modes::MultiPlayerUIController::instance();
+    EXPECT_EQ(duel->racerCursors[1].finalPos, 1);
+    EXPECT_FALSE(duel->racerCursors[0].raceEnded);
+
+    const int coins = DataController::coins();
+    (*GameController::carController)->totalDistance = 3000;
+    step(0.2);
+    EXPECT_TRUE(duel->racerCursors[0].raceEnded);
+    EXPECT_EQ(duel->racerCursors[0].finalPos, 2);
+    EXPECT_FALSE(*modes::MultiPlayerUIController::isWin);
+    EXPECT_TRUE(duel->isOpen());
+    EXPECT_EQ(DataController::wins(), 0);
+    step(1);
+    EXPECT_EQ(*GameController::gameStatus, GameStatus::GAMEOVER);
+    duel->endRacing(modes::RacingUIController::RaceState::Win);  // too late: nothing
+    EXPECT_FALSE(*modes::MultiPlayerUIController::isWin);
+    duel->buttonContinueClicked();
+    step(4);
+    EXPECT_EQ(DataController::coins(), coins) << "a lost duel pays nothing";
+}
+
+TEST_F(DuelRace, APlayerLevelWithTheOpponentAtTheFinishWins) {
+    race(opponentRide(0, {}));
+    (*GameController::opponentController)->totalDistance = 0;
+    (*GameController::carController)->totalDistance = 3000;
+    step(0.2);
+    const auto duel = modes::MultiPlayerUIController::instance();
+    EXPECT_EQ(duel->racerCursors[0].finalPos, 1);
+    EXPECT_EQ(duel->racerCursors[1].finalPos, 2);
+    EXPECT_TRUE(*modes::MultiPlayerUIController::isWin);
+    EXPECT_EQ(DataController::multiplayerMap1WonCount(), 1);
+}
+
+}  // namespace

@@ -63,11 +63,17 @@ bool MultiPlayerUIController::isOpen() const {
 }
 
 void MultiPlayerUIController::start() {
-    if (ApplicationController::currentGameType != GameType::Multiplayer) {
+    // The race decides its game type on its own first frame: until it has, the stored choice
+    // tells whether this is a duel.
+    if (ApplicationController::currentGameType != GameType::Multiplayer &&
+        DataController::selectedGameType() != GameType::Multiplayer) {
         show(racingContainer, false);
         enabled(false);
-        return;
     }
+}
+
+void MultiPlayerUIController::begin() {
+    enabled(true);
     show(racingContainer, true);
     SetPlayers();
 }
@@ -124,6 +130,11 @@ int MultiPlayerUIController::getRacePosition(std::size_t k) const {
 }
 
 void MultiPlayerUIController::update() {
+    if (!GameController::isDuel()) {
+        show(racingContainer, false);
+        enabled(false);
+        return;
+    }
     if (!racerCursors[0].raceEnded) write(playerPosition, std::to_string(getRacePosition(0)));
     for (std::size_t k = 0; k < 2; ++k) {
         if (!racerCursors[k].raceEnded) UpdateCursor(k, getRacePosition(k));

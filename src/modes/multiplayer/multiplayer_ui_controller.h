@@ -58,6 +58,8 @@ public:
     float playerDistance = 0;     // km, as of its last update
 
     bool isOpen() const;
+    /// The duel's bikes are on the road: its rows are made.
+    void begin();
     void displayRaceEnd();
     void buttonContinueClicked();
     void endRacing(RacingUIController::RaceState state);

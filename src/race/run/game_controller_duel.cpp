@@ -80,7 +80,7 @@ void GameController::setUpDuel() {
         const float loop = road ? road->levelLength : 0;
         line->localPosition({0, 0.02f, distance > 0 && distance < loop ? distance : -3000.f});
     }
-    if (auto screen = modes::MultiPlayerUIController::instance()) screen->enabled(true);
+    if (auto screen = modes::MultiPlayerUIController::instance()) screen->begin();
 }
 
 void GameController::recordCrash(CollisionType collisionType, const AIController& aiController,
