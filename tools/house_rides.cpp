@@ -32,6 +32,8 @@ RecordedRide rideHouseDuel(const app::MultiPlayerGameType& room, const std::stri
     driver.ride(true);
     const float limit = float(room.TargetDistance) * 1000 / 15 + 30;  // a crawl, and the start
     driver.stepUntil([] { return *GameController::multiplayerSelfFinishTime > 0; }, limit);
+    // The game packs its ride half a second after the finish, past the line.
+    driver.step(0.6);
     driver.ride(false);
     RecordedRide ride;
     ride.finishTime = GameController::multiplayerSelfFinishTime;

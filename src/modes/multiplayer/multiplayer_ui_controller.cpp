@@ -33,6 +33,16 @@ void show(const Ref<T>& part, bool visible) {
     if (T* each = part.get()) each->node().setActive(visible);
 }
 
+/// The flag and the name of the rider's country, in the player's language; nothing for a code
+/// that the game does not know.
+void showCountry(const DuelCard& card, const app::CountryData* country) {
+    write(card.flag, country ? app::term(country->code) : std::string{});
+    if (ui::Image* flag = card.flagImage.get()) {
+        flag->node().setActive(country != nullptr);
+        if (country) flag->sprite(country->flag);
+    }
+}
+
 race::CarController* bikeOf(std::size_t k) {
     return (k == 0 ? *GameController::carController : *GameController::opponentController).get();
 }
@@ -149,7 +159,10 @@ void MultiPlayerUIController::UpdateCursor(std::size_t k, int position) {
     }
     const float distance = distanceOf(k);
     if (k == 0) playerDistance = distance;
-    if (!cursor.raceEnded && totalRaceDistance > 0 && distance >= totalRaceDistance) {
+    // The opponent's ride has its own finish, also when its last sample falls short of the line.
+    const bool replayedFinish = k == 1 && *GameController::multiplayerOpponentFinishTime > 0;
+    if (!cursor.raceEnded &&
+        ((totalRaceDistance > 0 && distance >= totalRaceDistance) || replayedFinish)) {
         racerReachedFinish(k);
     }
     if (ui::RectTransform* point = cursor.progressPoint.get(); point && totalRaceDistance > 0) {
@@ -187,7 +200,8 @@ void MultiPlayerUIController::racerReachedFinish(std::size_t k) {
     RacerCursor& cursor = racerCursors[k];
     if (cursor.raceEnded) return;
     cursor.finalTime = GameController::gameTime();
-    cursor.finalPos = getRacePosition(k);
+    // Whoever reaches the line first holds the first place left.
+    cursor.finalPos = racerCursors[1 - k].finalPos == 1 ? 2 : 1;
     cursor.raceEnded = true;
     show(cursor.row.flag, true);
     if (k == 1) {
@@ -237,16 +251,14 @@ void MultiPlayerUIController::fillCard(std::size_t k) {
     write(card.time, timeToString(cursor.finalTime, false));
     const ApplicationController* application = ApplicationController::instance().get();
     if (k == 1 && match) {
-        const app::CountryData* country =
-            application ? application->getCountryFromCode(match->Opponent.Country) : nullptr;
-        write(card.flag, country ? country->name : match->Opponent.Country);
+        showCountry(
+            card, application ? application->getCountryFromCode(match->Opponent.Country) : nullptr);
         write(card.level, app::term("Level") + " " + std::to_string(match->Opponent.Level));
         write(card.rating, "PR " + std::to_string(match->Opponent.CarData.CarPR));
     } else if (k == 0) {
-        const app::CountryData* country =
-            application ? application->getCountryFromCode(DataController::playerCountry())
-                        : nullptr;
-        write(card.flag, country ? country->name : std::string{});
+        showCountry(card, application
+                              ? application->getCountryFromCode(DataController::playerCountry())
+                              : nullptr);
         write(card.level, app::term("Level") + " " + std::to_string(DataController::playerLevel()));
         write(card.rating, "PR " + std::to_string(ApplicationController::getCarWithModel(
                                                       *ApplicationController::playerCar)

@@ -20,7 +20,7 @@ namespace modes {
 struct DuelCard {
     Ref<Node> node;
     Ref<ui::Text> number, name, time, level, rating, flag, outcome;
-    Ref<ui::Image> frame, glow;
+    Ref<ui::Image> frame, glow, flagImage;
 };
 
 /// The duel's own screen in the race: both riders' places and progress while they ride, the

@@ -153,8 +153,10 @@ void OnlineRacesController::OnRoomButtonClicked(const std::string& buttonMap) {
 
 void OnlineRacesController::showSearching(bool searching) {
     if (Node* indicator = searchingGO.get()) indicator->setActive(searching);
+    // While it searches the main button is the plain one that cancels.
     if (ui::Text* label = buttonSearchLabel.get()) {
         label->term(searching ? "cancel" : "findopponent");
+        label->color(searching ? rgb(0xeef1f6) : rgb(0x422f00));
     }
     if (ui::Image* face = buttonSearchFace.get()) {
         face->color(searching ? rgb(0x3a4458) : rgb(0xffb21f));

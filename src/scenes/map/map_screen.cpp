@@ -496,7 +496,7 @@ void otherPanels(Node& frame, MapController& map) {
 
     auto& ladderArea = ui::addRect(room.node(), "ladder");
     ladderArea.place(ui::anchor::top, {0, -19 * grid::unit}, {2 * half, 30 * grid::unit});
-    map.multiplayerController = buildWinLadder(ladderArea.node(), 2 * half);
+    map.multiplayerController = buildWinLadder(ladderArea.node(), 2 * half, false);
 }
 
 void tabs(Node& frame, MapController& map) {

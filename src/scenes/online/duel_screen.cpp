@@ -90,20 +90,19 @@ modes::DuelCard card(Node& parent, std::string name, bool isPlayer) {
         return text;
     };
     made.flag = line("country", -20.5f * grid::unit, muted);
+    made.flag->rect().place(ui::anchor::top, {3 * grid::unit, -20.5f * grid::unit},
+                            {26 * grid::unit, 4 * grid::unit});
+    made.flag->editStyle().alignment = ui::anchor::left;
+    auto& flag = ui::add<ui::Image>(body, "flag", ui::Sprite{});
+    flag.rect().place(ui::anchor::top, {-12 * grid::unit, -21 * grid::unit},
+                      {4.5f * grid::unit, 3 * grid::unit});
+    made.flagImage = flag;
     made.level = line("level", -24.5f * grid::unit, paper);
     made.rating = line("rating", -28.5f * grid::unit, muted);
     auto& time = kit::heading(body, "time", "", 30);
     time.editStyle().alignment = ui::anchor::center;
     time.rect().place(ui::anchor::bottom, {0, 2 * grid::unit}, {36 * grid::unit, 5 * grid::unit});
     made.time = time;
-    if (isPlayer) {
-        auto& outcome = kit::heading(body, "outcome", "", 26);
-        outcome.editStyle().alignment = ui::anchor::center;
-        outcome.color(amber);
-        outcome.rect().place(ui::anchor::top, {0, 4 * grid::unit},
-                             {36 * grid::unit, 4 * grid::unit});
-        made.outcome = outcome;
-    }
     return made;
 }
 

@@ -20,7 +20,7 @@ void buildRoomsScreen(Node& canvas);
 
 /// The duels' win ladder of the current map, `width` wide, at the top of `parent`: the wins of
 /// the cycle on a bar, the time left in it, and the three steps to collect, drawn as the rows of
-/// the race's standings.
-modes::MultiPlayerController& buildWinLadder(Node& parent, float width);
+/// the race's standings, one under the other or, `across`, side by side.
+modes::MultiPlayerController& buildWinLadder(Node& parent, float width, bool across);
 
 }  // namespace scenes

@@ -12,7 +12,9 @@ namespace grid = kit::grid;
 namespace palette = kit::palette;
 using modes::MultiPlayerReward, modes::MultiPlayerRewardTypes;
 
-constexpr Vec2 cardSize{25 * grid::unit, 40 * grid::unit};
+constexpr Vec2 cardSize{23 * grid::unit, 34 * grid::unit};
+constexpr float cardGap = 2 * grid::unit;
+constexpr float roomsWidth = 4 * cardSize.x + 3 * cardGap;
 constexpr const char* gift = "\ue8f6";
 constexpr const char* people = "\ue7fb";
 
@@ -81,16 +83,25 @@ Node& roomCard(Node& row, const RoomLook& look, modes::OnlineRacesController& ro
     bottomBar.place(ui::anchor::bottom, {0, grid::unit},
                     {cardSize.x - 2 * grid::unit, 11 * grid::unit});
     const float half = (cardSize.x - 2 * grid::unit) / 2;
-    line(bottomBar.node(), "labelDistance", 18, palette::muted, ui::anchor::topLeft,
-         {grid::unit, 0}, {half, 4 * grid::unit})
-        .term("distance");
-    line(bottomBar.node(), "distance", 24, palette::paper, ui::anchor::bottomLeft,
-         {grid::unit, grid::unit}, {half, 5 * grid::unit});
-    line(bottomBar.node(), "labelPrize", 18, palette::muted, ui::anchor::topRight, {-grid::unit, 0},
-         {half - grid::unit, 4 * grid::unit})
-        .term("bet");
-    line(bottomBar.node(), "prize", 24, palette::amber, ui::anchor::bottomRight,
-         {-grid::unit, grid::unit}, {half - grid::unit, 5 * grid::unit});
+    auto& distanceCaption =
+        line(bottomBar.node(), "labelDistance", 18, palette::muted, ui::anchor::topLeft,
+             {grid::unit, 0}, {half - grid::unit, 4 * grid::unit});
+    distanceCaption.term("distance");
+    distanceCaption.editStyle().alignment = ui::anchor::left;
+    // The two figures keep to their own sides, so that long ones never meet.
+    line(bottomBar.node(), "distance", 22, palette::paper, ui::anchor::bottomLeft,
+         {grid::unit, grid::unit}, {half - grid::unit, 5 * grid::unit})
+        .editStyle()
+        .alignment = ui::anchor::left;
+    auto& prizeCaption =
+        line(bottomBar.node(), "labelPrize", 18, palette::muted, ui::anchor::topRight,
+             {-grid::unit, 0}, {half - grid::unit, 4 * grid::unit});
+    prizeCaption.term("bet");
+    prizeCaption.editStyle().alignment = ui::anchor::right;
+    line(bottomBar.node(), "prize", 22, palette::amber, ui::anchor::bottomRight,
+         {-grid::unit, grid::unit}, {half - grid::unit, 5 * grid::unit})
+        .editStyle()
+        .alignment = ui::anchor::right;
     auto& padlock =
         ui::add<ui::Text>(bottomBar.node(), "lock", kit::icons::lock,
                           ui::TextStyle{.font = ui::Font::Icons, .size = 30}, palette::muted);
@@ -103,9 +114,10 @@ Node& roomCard(Node& row, const RoomLook& look, modes::OnlineRacesController& ro
 
 }  // namespace
 
-modes::MultiPlayerController& buildWinLadder(Node& parent, float width) {
+modes::MultiPlayerController& buildWinLadder(Node& parent, float width, bool across) {
+    const float stepHeight = 5 * grid::unit;
     auto& panel = kit::panel(parent, "winLadder");
-    panel.rect().place(ui::anchor::top, {0, 0}, {width, 30 * grid::unit});
+    panel.rect().place(ui::anchor::top, {0, 0}, {width, (across ? 17.5f : 30) * grid::unit});
     auto& ladder = panel.node().add<modes::MultiPlayerController>();
     const float inner = width - 4 * grid::unit;
 
@@ -139,12 +151,22 @@ modes::MultiPlayerController& buildWinLadder(Node& parent, float width) {
                       {10 * grid::unit, 3 * grid::unit});
     ladder.winCount = wins;
 
-    auto& steps = kit::column(panel.node(), "steps", grid::unit / 2);
-    steps.rect().place(ui::anchor::top, {0, -11.5f * grid::unit}, {inner, 0});
-    steps.fitHeight = true;
+    // The steps one under the other, or side by side on a wide ladder.
+    ui::Layout* steps = nullptr;
+    Vec2 stepSize{inner, stepHeight};
+    if (across) {
+        auto& row = kit::row(panel.node(), "steps", grid::unit);
+        row.rect().place(ui::anchor::top, {0, -11.5f * grid::unit}, {inner, stepHeight});
+        stepSize.x = (inner - 2 * grid::unit) / 3;
+        steps = &row;
+    } else {
+        auto& column = kit::column(panel.node(), "steps", grid::unit / 2);
+        column.rect().place(ui::anchor::top, {0, -11.5f * grid::unit}, {inner, 0});
+        column.fitHeight = true;
+        steps = &column;
+    }
     for (std::size_t k = 0; k < 3; ++k) {
-        modes::StandingsRow row =
-            standingsRow(steps.node(), fmt::format("step{}", k), {inner, 5 * grid::unit});
+        modes::StandingsRow row = standingsRow(steps->node(), fmt::format("step{}", k), stepSize);
         Node& strip = *row.node;
         if (ui::Text* place = row.position.get()) {
             place->text(std::to_string(modes::MultiPlayerController::rewardCounts[k]));
@@ -185,27 +207,24 @@ void buildRoomsScreen(Node& canvas) {
     heading.rect().place(ui::anchor::top, {0, -grid::unit}, {100 * grid::unit, 8 * grid::unit});
     heading.editStyle().alignment = ui::anchor::center;
 
-    auto& row = kit::row(frame.node(), "rooms", 3 * grid::unit);
-    row.rect().place(ui::anchor::top, {-22 * grid::unit, -11 * grid::unit}, {0, cardSize.y});
-    row.fitWidth = true;
+    auto& row = kit::row(frame.node(), "rooms", cardGap);
+    row.rect().place(ui::anchor::top, {0, -10 * grid::unit}, {roomsWidth, cardSize.y});
     for (std::size_t i = 0; i < 4; ++i) rooms.mapButtons[i] = roomCard(row.node(), looks[i], rooms);
 
-    auto& side = ui::addRect(frame.node(), "side");
-    side.place(ui::anchor::topRight, {-3 * grid::unit, -11 * grid::unit},
-               {40 * grid::unit, 40 * grid::unit});
-    rooms.multiplayerController = buildWinLadder(side.node(), 40 * grid::unit);
+    auto& under = ui::addRect(frame.node(), "ladder");
+    under.place(ui::anchor::top, {0, -46 * grid::unit}, {roomsWidth, 18 * grid::unit});
+    rooms.multiplayerController = buildWinLadder(under.node(), roomsWidth, true);
 
     auto find = kit::mainButton(frame.node(), kit::icons::play, "", BIND(rooms, buttonFindClicked));
     find.label.term("findopponent");
-    find.face.rect().place(ui::anchor::bottom, {-22 * grid::unit, 3 * grid::unit},
-                           find.face.rect().size());
+    find.face.rect().place(ui::anchor::bottom, {0, 3 * grid::unit}, find.face.rect().size());
     rooms.buttonSearchOpponentGO = find.face.node();
     rooms.buttonSearchLabel = find.label;
     rooms.buttonSearchFace = find.face;
 
     auto& searching = kit::panel(frame.node(), "searching");
-    searching.rect().place(ui::anchor::bottom, {-22 * grid::unit, 11 * grid::unit},
-                           {46 * grid::unit, 5 * grid::unit});
+    searching.rect().place(ui::anchor::bottomRight, {-4 * grid::unit, 4 * grid::unit},
+                           {36 * grid::unit, 6 * grid::unit});
     auto& wait = kit::label(searching.node(), "text", "", 22, palette::paper);
     wait.term("opponentsearching");
     wait.editStyle().alignment = ui::anchor::center;
