@@ -5,6 +5,7 @@
 #include "app/loading_controller.h"
 #include "app/localization_terms.h"
 #include "app/sound/menu_sound_controller.h"
+#include "engine/core/text.h"
 #include "engine/platform/localization.h"
 #include "engine/ui/ui.h"
 #include "menus/navigation/menu_controller.h"
@@ -186,6 +187,21 @@ void OnlineRacesController::cancelFindOpponent() {
     if (const auto connection = MultiplayerConnection::Instance()) {
         connection->CancelFindRandomOpponent();
     }
+}
+
+void OnlineRacesController::InfoClicked(const std::string& buttonMap) {
+    app::playMenuSound(app::AudioType::UI_CLICK);
+    const app::MultiPlayerGameType* room =
+        roomOf(parseEnum<LevelType>(buttonMap).value_or(LevelType::Village));
+    if (!room) return;
+    // The rule reads in metres; a room's distance is kept in kilometres.
+    const std::string rule = room->TargetDistance > 0
+                                 ? engine::replaceAll(term("firstwhoreachdistance"), "%1",
+                                                      formatThousands(room->TargetDistance * 1000))
+                                 : engine::replaceAll(term("firstwhoreachscore"), "%1",
+                                                      formatThousands(room->TargetPoint));
+    PopupController::display(term("multiplayergametype"), rule);
+    PopupController::addButton(term("ok"), {}, PopupButtonColor::YELLOW);
 }
 
 void OnlineRacesController::CollectReward(int reward) {

@@ -43,6 +43,8 @@ public:
     void buttonFindClicked();
     void cancelFindOpponent();
     void CollectReward(int reward);
+    /// How a room's duel is won.
+    void InfoClicked(const std::string& buttonMap);
 
 private:
     void start() override;

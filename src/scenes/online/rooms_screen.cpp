@@ -64,6 +64,10 @@ Node& roomCard(Node& row, const RoomLook& look, modes::OnlineRacesController& ro
     map.color(colors::white);
     map.editStyle().alignment = ui::anchor::center;
     map.rect().stretch();
+    auto& info = kit::iconButton(picture.node(), "info", kit::icons::info,
+                                 BIND(rooms, InfoClicked, std::string{look.name}));
+    info.rect().place(ui::anchor::topRight, {-grid::unit / 2, -grid::unit / 2},
+                      {4 * grid::unit, 4 * grid::unit});
 
     auto& titleBack = ui::addRect(card.node(), "titleBack");
     titleBack.place(ui::anchor::top, {0, -grid::unit},

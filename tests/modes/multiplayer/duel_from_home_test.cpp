@@ -175,3 +175,17 @@ TEST_F(DuelFromHome, AMatchFoundOnTheMapStartsOneRaceAndTakesOneBet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DuelFromHome, ARoomsInfoSaysItsDistanceInMetres) {
+    press("MenuController.OnButtonOnlineRacesClicked");
+    press("OnlineRacesController.InfoClicked", "Desert");
+    step(0.1);
+    ASSERT_TRUE(menus::PopupController::isOpen());
+    bool said = false;
+    for (const auto& text : texts()) said |= text.text.find("5,000 m") != std::string::npos;
+    EXPECT_TRUE(said);
+}
+
+}  // namespace
