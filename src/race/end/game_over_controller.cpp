@@ -95,7 +95,10 @@ void GameOverController::showDoublingOffer() {
     const bool offered = services::AdManager::isRewardBasedVideoLoaded() && application &&
                          application->syncedData.isWatchAndMultiplyEnable &&
                          !DataController::adFree();
-    show(watchAndMultiplyButton, offered);
+    // Nothing to double after a lost duel.
+    const bool lostDuel =
+        ApplicationController::currentGameType == GameType::Multiplayer && totalCoins == 0;
+    show(watchAndMultiplyButton, offered && !lostDuel);
     write(initialRewardLabel, std::to_string(totalCoins) + end::coinSign);
     write(multipliedRewardLabel, std::to_string(2 * totalCoins) + end::coinSign);
 }

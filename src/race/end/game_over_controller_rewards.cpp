@@ -104,8 +104,11 @@ void GameOverController::prepareValues() {
     eliminateCoins = GameController::getFinalEliminateCoins();
     totalCoins =
         end::totalCoins(gain, GameController::getFinalTotalCoins(), scoreCoins, raceBonusCoins);
-    // A lost duel pays nothing: its bet is gone.
-    if (mode == GameType::Multiplayer && !modes::MultiPlayerUIController::isWin) totalCoins = 0;
+    // A lost duel pays nothing, and says so on every line: its bet is gone.
+    if (mode == GameType::Multiplayer && !modes::MultiPlayerUIController::isWin) {
+        totalCoins = distanceCoins = nearpassCoins = highspeedCoins = frontliftCoins = 0;
+        wronglaneCoins = eliminateCoins = 0;
+    }
 }
 
 /// A won race pays its prize, and its bonus the first time the bonus goal is met.
