@@ -2,6 +2,8 @@
 #include <limits>
 
 #include "app/data_controller.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "menus/navigation/popup_controller.h"
 #include "modes/multiplayer/multiplayer_connection.h"
 #include "modes/multiplayer/multiplayer_ui_controller.h"
@@ -202,6 +204,37 @@ TEST_F(DuelRace, APlayerLevelWithTheOpponentAtTheFinishWins) {
     EXPECT_EQ(duel->racerCursors[1].finalPos, 2);
     EXPECT_TRUE(*modes::MultiPlayerUIController::isWin);
     EXPECT_EQ(DataController::multiplayerMap1WonCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DuelGhost, TheOpponentFadesAsThePlayerComesClose) {
+    const struct {
+        float distance, opacity;
+    } cases[] = {{0, 0.2f}, {1.4f, 0.2f}, {2, 0.5f}, {3, 1}, {12, 1}};
+    for (const auto& each : cases) {
+        EXPECT_FLOAT_EQ(race::opponentOpacity(each.distance), each.opacity) << each.distance;
+    }
+}
+
+TEST_F(DuelRace, OnlyTheOpponentsBikeIsAGhost) {
+    race(opponentRide(0, {}));
+    const auto ghostly = [](const race::CarController& bike) {
+        int faded = 0;
+        for (auto* each : bike.node().getAllInChildren<render::MeshRenderer>()) {
+            faded += each->material && !each->material->opacityGlobal.empty();
+        }
+        return faded;
+    };
+    EXPECT_GT(ghostly(opponent()), 0);
+    EXPECT_EQ(ghostly(**GameController::carController), 0);
+    EXPECT_FLOAT_EQ(render::Globals::get(race::CarController::opacityGlobal), 1);
+    // Ridden through, it is a fifth there.
+    (*GameController::carController)->node().position(opponent().getPosition());
+    frames(1);
+    EXPECT_FLOAT_EQ(render::Globals::get(race::CarController::opacityGlobal), 0.2f);
 }
 
 }  // namespace

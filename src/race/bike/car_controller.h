@@ -48,6 +48,9 @@ bool crashesBike(float bikeSpeed, float vehicleSpeed, bool sameDirection, bool v
                  AIType type);
 /// The bike's speed after running into the back of a vehicle without crashing.
 float bounceSpeed(float bikeSpeed, float vehicleSpeed);
+/// How opaque the opponent's ghost is, `distance` from the player: whole from 3 units, a fifth
+/// from 1.4 units in.
+float opponentOpacity(float distance);
 /// Score for one frame at that speed. It is per frame by design: the step is fixed.
 float speedScoreGain(float speed, float timeScale);
 
@@ -109,6 +112,9 @@ public:
     std::optional<modes::CarPositionData> previousCarPositionData, nextCarPositionData;
     /// For an opponent: back to the start of its ride.
     void resetOpponent();
+    /// Makes the opponent a ghost that fades as the player comes close.
+    void SetOpponentShaders();
+    static constexpr const char* opacityGlobal = "_OpponentOpacity";
 
     static CarController& InstantiatePlayer(const std::string& model);
     /// The opponent of a duel on the bike of its card, as this game's catalogue has it; none when

@@ -35,10 +35,31 @@ CarController* CarController::InstantiateOpponent(const modes::MultiPlayerCarDat
     if (!known.bike->availableTires.empty()) {
         bike.setTires(known.bike->availableTires[std::size_t(known.tire)]);
     }
+    bike.SetOpponentShaders();
     return &bike;
 }
 
+/// A ghost: every surface of the bike and its rider, but for the lamps, fades as the opponent
+/// comes close, on its own copies of the materials.
+void CarController::SetOpponentShaders() {
+    for (render::MeshRenderer* each : node().getAllInChildren<render::MeshRenderer>()) {
+        const std::string& name = each->node().name;
+        if (name == "headlight" || name == "stoplight" || !each->material) continue;
+        auto faded = std::make_shared<render::Material>(*each->material);
+        faded->opacityGlobal = opacityGlobal;
+        if (each->material == bodyColorMat) bodyColorMat = faded;
+        if (each->material == tireColorMat) tireColorMat = faded;
+        each->material = std::move(faded);
+    }
+    render::Globals::set(opacityGlobal, 1);
+}
+
+float opponentOpacity(float distance) {
+    return clamp((distance - 1) * 0.5f, 0.2f, 1);
+}
+
 void CarController::resetOpponent() {
+    render::Globals::set(opacityGlobal, 1);
     previousCarPositionData.reset();
     nextCarPositionData.reset();
     carStatus = CarStatus::NORMAL;
@@ -113,6 +134,10 @@ void CarController::UpdateOpponent() {
     currentSpeed = (now.z - old.z) / dt * 2;
     setDrivingDinamics();
     GameController::opponentScore = next.Score;
+    if (const CarController* player = (*GameController::carController).get()) {
+        render::Globals::set(opacityGlobal,
+                             opponentOpacity(glm::length(player->getPosition() - now)));
+    }
 }
 
 }  // namespace race
