@@ -28,6 +28,8 @@ modes::GameData opponentRide(float speed, std::vector<std::unique_ptr<modes::Ing
     for (float t = 0.1f; t < seconds; t += 0.1f) {
         floats.insert(floats.end(), {t, -1.75f, speed * t, 0, t * 10});
     }
+    // A sample that is no place at all, at 4 s: it is passed over.
+    floats[5 * 39 + 2] = std::numeric_limits<float>::infinity();
     modes::GameData match;
     match.GameID = 1;
     match.GameKey = "00";
@@ -71,9 +73,14 @@ TEST_F(DuelRace, TheOpponentRidesItsRecordingAndThePlayersRideIsRecorded) {
     events.push_back(std::make_unique<modes::IngameDataMultiplierChanged>(0.8f, 3));
     race(opponentRide(40, std::move(events)));
 
-    step(3);
+    for (int i = 0; i < 30; ++i) {
+        step(0.1);
+        ASSERT_TRUE(std::isfinite(opponent().getPosition().z) &&
+                    std::isfinite(opponent().currentSpeed));
+    }
     const float clock = GameController::gameTime();
     EXPECT_NEAR(opponent().getPosition().z, 40 * clock, 1.5f);
+    EXPECT_TRUE(std::isfinite(opponent().currentSpeed));
     EXPECT_NEAR(opponent().getPosition().x, -1.75f, 0.01f);
     EXPECT_NEAR(opponent().currentSpeed, 80, 8);   // in the player's unit
     EXPECT_EQ(opponent().model, "honda_pcx_125");  // the unknown model rides the first bike
