@@ -106,6 +106,10 @@ void MultiPlayerUIController::SetPlayers() {
             name->color(app::GameColors::racePlayerColor);
         }
     }
+    if (ui::Text* marker = racerCursorName.get()) {
+        marker->editStyle().richText = false;
+        if (!racerCursors[1].name.empty()) marker->text(racerCursors[1].name);
+    }
     write(titleLabel, app::term("multiplayer"));
     resetRace();
 }

@@ -48,6 +48,7 @@ public:
     std::array<Ref<ui::RectTransform>, 2> progressPoints;
     Ref<ui::RectTransform> racerCursor;  // the marker over the opponent
     Ref<ui::CanvasGroup> racerCursorGroup;
+    Ref<ui::Text> racerCursorName;
     std::array<DuelCard, 2> raceResults;
 
     /// The last duel's result, until the next one ends.

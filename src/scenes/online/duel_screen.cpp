@@ -51,6 +51,7 @@ void racingPanel(Node& canvas, modes::MultiPlayerUIController& duel) {
     name.term("opponent");
     name.editStyle().alignment = ui::anchor::center;
     name.rect().stretch({.left = grid::unit, .right = grid::unit});
+    duel.racerCursorName = name;
     auto& arrow = ui::add<ui::Text>(marker.node(), "arrow", "\ue5c5",
                                     ui::TextStyle{.font = ui::Font::Icons, .size = 34}, amber);
     arrow.rect().place(ui::anchor::bottom, {0, 0}, {5 * grid::unit, 4 * grid::unit});
