@@ -1,6 +1,12 @@
-#include <thread>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
 
 #include "app/data_controller.h"
+#include "engine/core/text.h"
 #include "engine/platform/prefs.h"
 #include "modes/multiplayer/multiplayer_connection.h"
 #include "modes/multiplayer/multiplayer_ui_controller.h"
@@ -8,7 +14,6 @@
 #include "race/duel/multiplayer_traffic_controller.h"
 #include "race/run/game_controller.h"
 #include "race/traffic/ai_controller.h"
-#include "server/http_front.h"
 #include "server/match_service.h"
 #include "server/ride_fixture.h"
 #include "tools/driver.h"
@@ -92,35 +97,63 @@ Duel playDuel(const std::filesystem::path& folder, const std::string& server,
     return duel;
 }
 
-/// A match server on loopback, on a port of its own, until this ends.
-struct Server {
-    explicit Server(server::MatchService& service) : front(service) {
-        port = front.bind("127.0.0.1", 0);
-        serving = std::thread([this] { front.run(); });
+/// The match server program, on a free loopback port and the store `database`, until this ends.
+class ServerProgram {
+public:
+    explicit ServerProgram(const std::filesystem::path& database) {
+        const std::filesystem::path program =
+            std::filesystem::canonical("/proc/self/exe").parent_path() / "velocrest-server";
+        int out[2];
+        if (pipe(out) != 0) throw std::runtime_error("no pipe");
+        pid = fork();
+        if (pid == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            close(out[0]);
+            close(out[1]);
+            execl(program.c_str(), program.c_str(), "--listen", "127.0.0.1:0", "--db",
+                  database.c_str(), nullptr);
+            _exit(127);
+        }
+        close(out[1]);
+        output = fdopen(out[0], "r");
+        // "Listening on http://127.0.0.1:PORT" once it answers.
+        char line[256];
+        while (output && std::fgets(line, sizeof line, output)) {
+            const std::string text = line;
+            if (const auto at = text.find("http://"); at != std::string::npos) {
+                address = engine::trim(text.substr(at));
+                break;
+            }
+        }
     }
-    ~Server() {
-        front.stop();
-        serving.join();
+    ~ServerProgram() {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+        if (output) std::fclose(output);
     }
-    std::string address() const { return "http://127.0.0.1:" + std::to_string(port); }
 
-    server::HttpFront front;
-    int port = 0;
-    std::thread serving;
+    std::string address;
+
+private:
+    pid_t pid = -1;
+    std::FILE* output = nullptr;
 };
 
 TEST(TwoGames, TheSecondRacesTheFirstsRideThroughTheSameTrafficAndItFinishesOnTime) {
     const tools::TemporaryFolder serverFolder, first, second;
-    server::MatchService service(serverFolder.path / "matches.db");
-    // A house ride on a much faster bike, so that the second game is handed the first's ride.
-    service.addHouseRides(
+    const std::filesystem::path store = serverFolder.path / "matches.db";
+    // A store that holds one ride on a much faster bike, so that the second game is handed the
+    // first's ride; a store that is not new takes no house rides.
+    server::MatchService(store).addHouseRides(
         engine::dumpJson(engine::Json::array({ridefixture::houseRide(0, 3000, "Ada")})));
-    const Server loopback(service);
+    const ServerProgram loopback(store);
+    ASSERT_FALSE(loopback.address.empty());
 
-    const Duel one = playDuel(first.path, loopback.address(), false);
+    const Duel one = playDuel(first.path, loopback.address, false);
     ASSERT_GT(one.selfFinish, 0);
-    EXPECT_EQ(service.rideCount(0), 2u);
-    const Duel two = playDuel(second.path, loopback.address(), true);
+    const Duel two = playDuel(second.path, loopback.address, true);
 
     // The ride went up half a second after the first game finished, a few samples longer.
     EXPECT_TRUE(two.opponentPositions.starts_with(one.positions))
