@@ -307,6 +307,7 @@ HttpReply MatchService::save(const HttpForm& form) {
     const auto match = matches.find(fields.whole("game_id", 0, INT32_MAX));
     if (match == matches.end() || !sameKey(fields.text("game_key"), match->second.key))
         return reply(403, "this match was not handed out here");
+    if (match->second.saved) return reply(409, "this match has been saved already");
     const Match& given = match->second;
     if (fields.whole("room_id", 0, limits.lastRoom) != given.room ||
         fields.whole("seed", INT32_MIN, INT32_MAX) != given.seed ||
@@ -333,7 +334,7 @@ HttpReply MatchService::save(const HttpForm& form) {
         ride.rating = engine::parseJson(ride.card)->at("CarPR").get<int>();
         database.transaction([&] { store(ride, false); });
     }
-    matches.erase(match);
+    match->second.saved = true;
     return reply(200, finished && recorded ? "stored" : "taken, with no ride to store");
 }
 

@@ -54,6 +54,7 @@ private:
         bool isPlayer1 = true;  // the side of whoever races it
         std::int64_t rideID = 0;
         std::string key;
+        bool saved = false;  // a saved match is still known, for a rematch of its rider
     };
 
     engine::HttpReply find(const engine::HttpForm& form);

@@ -62,7 +62,7 @@
     X(speciallinkdescription) X(specialpromotion) X(speed) X(speedunit) X(spin) X(standartcase) \
     X(standartgifts) X(starter_pack) X(startgame) X(steerbyrotation) X(store) X(storetickets) \
     X(storevipcomment) X(storevipgaincomment) X(storevipgaincomment2) X(storevippoint) \
-    X(storeviptitle) X(success) X(taptocollect) X(target) X(thankyou) X(ticketcount) \
+    X(storeviptitle) X(success) X(taptocollect) X(taptocontinue) X(onlinewins) X(target) X(thankyou) X(ticketcount) \
     X(ticketstore) X(ticketwonwithquest) X(time) X(time_left) X(timeattack) X(totalcoins) \
     X(touchtocontinue) X(trafficdirection) X(trafficmobility) X(trafficrate) X(trafficsettings) \
     X(trafficspeed) X(training_1) X(training_10) X(training_11) X(training_12) X(training_13) \

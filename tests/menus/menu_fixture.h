@@ -20,6 +20,10 @@ protected:
         step(2.5);  // until the logo's splash has faded from over the menu
     }
 
+    /// Today's reward of the login calendar is taken, so that it does not open at the start.
+    /// The simulated clock starts on 1 March 2026.
+    static void calendarCollectedToday() { Prefs::setString("nextLoginBonusDate", "2026-03-02"); }
+
     static std::string menuState() { return enumName(*menus::MenuController::menuState); }
 
     /// Whether a control bound to that handler, and carrying that word, can be pressed now.

@@ -120,8 +120,12 @@ TEST_F(MatchStore, ASaveIsTakenOnceAndOnlyForAMatchHandedOutHere) {
     const engine::HttpReply stored = save(saveForm(match));
     EXPECT_EQ(stored.status, 200) << stored.body;
     EXPECT_EQ(service.rideCount(0), 2u);
-    EXPECT_EQ(save(saveForm(match)).status, 403);
+    EXPECT_EQ(save(saveForm(match)).status, 409);
     EXPECT_EQ(service.rideCount(0), 2u);
+    // A saved match is still known for a rematch with its rider.
+    EXPECT_EQ(service.answer("/cmd/findgame", modes::rematchForm(0, match, match.Opponent.CarData))
+                  .status,
+              200);
 
     // The stored ride goes out again, under a name that the service gave its rider.
     const GameData next = found(0, 333);
@@ -136,7 +140,7 @@ TEST_F(MatchStore, AnUnfinishedRaceEndsItsMatchAndStoresNothing) {
     const GameData match = found(0, 300);
     EXPECT_EQ(save(saveForm(match, false)).status, 200);
     EXPECT_EQ(service.rideCount(0), 1u);
-    EXPECT_EQ(save(saveForm(match)).status, 403);
+    EXPECT_EQ(save(saveForm(match)).status, 409);
 }
 
 TEST_F(MatchStore, ABadSaveIsRefusedWithItsReasonAndStoresNothing) {

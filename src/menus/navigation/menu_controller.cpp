@@ -30,6 +30,8 @@
 #include "modes/freeride/free_ride_controller.h"
 #include "modes/gangs/gangs_controller.h"
 #include "modes/missions/missions_controller.h"
+#include "modes/multiplayer/multiplayer_connection.h"
+#include "modes/multiplayer/online_races_controller.h"
 #include "modes/onboarding/lead_guide.h"
 #include "modes/onboarding/trainer_controller.h"
 #include "services/ads/ad_manager.h"
@@ -100,10 +102,11 @@ void MenuController::followForwardFlags() {
         ApplicationController::shouldForwardToMap = false;
         ApplicationController::shouldForwardToRaces = false;
     } else if (ApplicationController::shouldForwardToMultiplayer) {
-        // The online rooms come with a later screen; until then, home.
-        ApplicationController::shouldForwardToMultiplayer = false;
-        menuState = MenuState::PLAYNOWSCREEN;
+        hideActiveScreen();
+        show(settingsButtonGO, false);
+        menuState = MenuState::ONLINE_RACES_MENU;
         displayActiveScreen();
+        ApplicationController::shouldForwardToMultiplayer = false;
     } else if (ApplicationController::shouldForwardToStore) {
         menuState = MenuState::PLAYNOWSCREEN;
         StoreController::display(StoreTypes::Coin);
@@ -143,6 +146,10 @@ void MenuController::hideActiveScreen() {
             break;
         case MenuState::MISSIONS_MENU:
             if (const auto screen = modes::MissionsController::instance()) screen->hide();
+            break;
+        case MenuState::ONLINE_RACES_MENU:
+            if (const auto screen = modes::OnlineRacesController::instance()) screen->hide();
+            show(settingsButtonGO, true);
             break;
         default: break;
     }
@@ -190,9 +197,9 @@ void MenuController::displayActiveScreen() {
             showModeFrame();
             break;
         case MenuState::ONLINE_RACES_MENU:
-            // Screens still to come: home rather than nothing.
-            menuState = MenuState::PLAYNOWSCREEN;
-            displayHome();
+            showModeFrame();
+            show(settingsButtonGO, false);
+            if (const auto screen = modes::OnlineRacesController::instance()) screen->display();
             break;
         default: break;
     }
@@ -245,6 +252,13 @@ void MenuController::OnButtonFreeRideClicked() {
 void MenuController::OnButtonPoliceClicked() {
     app::playMenuSound(AudioType::UI_CLICK);
     switchTo(MenuState::POLICE_MODE_MENU);
+}
+
+void MenuController::OnButtonOnlineRacesClicked() {
+    app::playMenuSound(AudioType::UI_CLICK);
+    ApplicationController::currentGameType = app::GameType::Multiplayer;
+    DataController::selectedGameType(app::GameType::Multiplayer);
+    switchTo(MenuState::ONLINE_RACES_MENU);
 }
 
 void MenuController::OnButtonMissionsClicked() {
@@ -393,6 +407,11 @@ void MenuController::buttonBackClicked() {
         modes::TrainerController::instance()->buttonNextClicked();
         return;
     }
+    if (*modes::MultiplayerConnection::isSearching) {
+        if (const auto rooms = modes::OnlineRacesController::instance())
+            rooms->cancelFindOpponent();
+        return;
+    }
     if (closeOverlay()) return;
     // The editor and the services panel have buttons of their own, but the back key must not
     // fall through them to the screen below.
@@ -438,6 +457,11 @@ void MenuController::backByState() {
             break;
         case MenuState::MISSIONS_MENU:
             if (const auto screen = modes::MissionsController::instance()) {
+                screen->OnButtonBackClicked();
+            }
+            break;
+        case MenuState::ONLINE_RACES_MENU:
+            if (const auto screen = modes::OnlineRacesController::instance()) {
                 screen->OnButtonBackClicked();
             }
             break;

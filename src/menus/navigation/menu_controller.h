@@ -60,6 +60,7 @@ public:
     void buttonGarageBackClicked();
     void OnButtonFreeRideClicked();
     void OnButtonPoliceClicked();
+    void OnButtonOnlineRacesClicked();
     void OnButtonMissionsClicked();
     void OnButtonCustomRaceClicked();
     void OnButtonDailyRacesClicked();

@@ -10,6 +10,8 @@
 #include "menus/navigation/menu_controller.h"
 #include "menus/profile/profile_editor_controller.h"
 #include "menus/store/store_controller.h"
+#include "modes/career/map_controller.h"
+#include "modes/multiplayer/multiplayer_connection.h"
 #include "modes/racing/racing_controller.h"
 
 namespace menus {
@@ -198,22 +200,29 @@ Routine SharedMenusController::animateLevel() {
     oldLevel = target;
 }
 
-// The store's buttons. A search for an online opponent would end here too, once the rooms have
-// one to end.
+// The store's buttons; a search for an online opponent ends as the store opens.
+
+namespace {
+
+void openStore(StoreTypes page) {
+    app::playMenuSound(app::AudioType::UI_CLICK);
+    StoreController::display(page);
+    if (!*modes::MultiplayerConnection::isSearching) return;
+    if (const auto map = modes::MapController::instance()) map->buttonCancelSearchClicked();
+}
+
+}  // namespace
 
 void SharedMenusController::buttonCoinClicked() {
-    app::playMenuSound(app::AudioType::UI_CLICK);
-    StoreController::display(StoreTypes::Coin);
+    openStore(StoreTypes::Coin);
 }
 
 void SharedMenusController::buttonTicketClicked() {
-    app::playMenuSound(app::AudioType::UI_CLICK);
-    StoreController::display(StoreTypes::Ticket);
+    openStore(StoreTypes::Ticket);
 }
 
 void SharedMenusController::buttonVipLevelClicked() {
-    app::playMenuSound(app::AudioType::UI_CLICK);
-    StoreController::display(StoreTypes::Vip);
+    openStore(StoreTypes::Vip);
 }
 
 }  // namespace menus

@@ -13,10 +13,15 @@
 #include "menus/navigation/menu_controller.h"
 #include "menus/navigation/popup_controller.h"
 #include "modes/gangs/gangs_controller.h"
+#include "modes/multiplayer/multiplayer_connection.h"
 #include "modes/racing/racing_controller.h"
+#include "services/publisher/qv_ad_manager.h"
+#include "services/publisher/qv_utils.h"
 
 namespace modes {
 namespace {
+
+constexpr int mapAdPlacement = 10;  // the map's banner and its interstitial
 
 using app::ApplicationController, app::DataController, app::LevelType, app::RaceMode;
 using menus::MenuController, menus::PopupController, menus::PopupButtonColor;
@@ -65,6 +70,8 @@ void MapController::awake() {
 }
 
 void MapController::onEnable() {
+    listen(MultiplayerConnection::GameReady, &MapController::onMultiPlayerGameReady);
+    listen(MultiplayerConnection::GameNotFound, &MapController::onMultiPlayerGameNotFound);
     listen(engine::Localization::changed, [this] { updateVipLockLabel(); });
     listen(DataController::vipLevelChanged, [this] {
         if (ApplicationController::currentGameType == app::GameType::Customizable) {
@@ -183,7 +190,13 @@ void MapController::showCurrentMap() {
     for (std::size_t i = 0; i < levels.size(); ++i) {
         const bool shown = levels[i].type == currentMap;
         show(levels[i].racePoints, shown);
-        if (shown) currentMapId = int(i);
+        if (!shown) continue;
+        currentMapId = int(i);
+        Log::info("Map Name : {}", enumName(currentMap));
+        Log::info("Map Name : {}", i);
+        services::QvUtils::adManager->showBannerAd(mapAdPlacement);
+        services::QvUtils::showInterstitialIfEnabled(this, "isShowInterstitial_Race",
+                                                     mapAdPlacement);
     }
     if (ui::Image* image = mapImage.get()) image->sprite(ui::Sprite{shownLevel().mapSprite});
     if (RacingController* racing = RacingController::instance().get()) {

@@ -16,7 +16,9 @@ class Text;
 
 namespace modes {
 
+struct GameData;
 struct RaceData;
+class MultiPlayerController;
 
 /// A weather of a map that can be bought.
 struct LevelWeatherData {
@@ -82,6 +84,8 @@ public:
     Ref<ui::Image> raceButtonBg;
     Ref<Node> roomInfoContainer, roomLockGO;
     Ref<ui::Text> roomTitle, roomPrize, roomDistance;
+    Ref<Node> roomGO, searchingGO, findButtonGO;       // the room's card, and the search under way
+    Ref<MultiPlayerController> multiplayerController;  // the win ladder of the map
     std::vector<WeatherUI> weathers;
     Ref<Node> weatherBuyButton, weatherNextButton;
     Ref<ui::Text> weatherTitle, weatherComment;
@@ -121,6 +125,9 @@ public:
     void buttonModeClicked(MapTab tab);
     void buttonModeLockClicked(MapTab tab);
     void buttonRoomClicked(int point);
+    void buttonFindClicked();
+    /// Also when the top bar's buttons are pressed during a search.
+    void buttonCancelSearchClicked();
 
     /// The list index of the room of point 100 + `point` on map `mapId`; -1 where rooms have none.
     static int roomIndexOf(int mapId, int point);
@@ -150,6 +157,12 @@ private:
     void hideAllModeInfo();
     void showModeInfo(MapTab tab);
     void setCurrentRoomInfo(int roomIndex);
+    void cancelFindOpponent();
+    void onMultiPlayerGameReady(const GameData& gameData);
+    void onMultiPlayerGameNotFound();
+    void startMultiPlayerGame();
+    void activateRoomGOAndDisableFlag();
+    bool searchStartedHere = false;
     void updateWeathers();
     void getLevelSelections(app::LevelType level);
     void hideMenu(bool isRace);

@@ -13,6 +13,8 @@
 #include "menus/navigation/shared_menus_controller.h"
 #include "menus/store/store_controller.h"
 #include "modes/career/map_controller.h"
+#include "modes/multiplayer/multiplayer_connection.h"
+#include "modes/multiplayer/multiplayer_controller.h"
 #include "modes/racing/racing_controller.h"
 #include "services/publisher/qv_game_sdk_manager.h"
 
@@ -325,6 +327,7 @@ void MapController::buttonModeClicked(MapTab tab) {
 }
 
 void MapController::hideAllModeInfo() {
+    if (searchStartedHere && *MultiplayerConnection::isSearching) buttonCancelSearchClicked();
     for (const Ref<Node>* panel :
          {&racesContainer, &weathersContainer, &customizableContainer, &onlineContainer,
           &dailyContainer, &raceInfoContainer, &roomInfoContainer}) {
@@ -392,12 +395,24 @@ void MapController::setCurrentRoomInfo(int roomIndex) {
         return;
     }
     const app::MultiPlayerGameType& room = rooms[std::size_t(roomIndex)];
+    // Another room while searching: the search was for the room left.
+    if (searchStartedHere && *MultiplayerConnection::isSearching &&
+        MultiplayerConnection::SelectedRoomType->RoomID != room.RoomID) {
+        buttonCancelSearchClicked();
+    }
+    MultiplayerConnection::SelectedRoomType = room;
     write(roomTitle, room.Name);
     if (ui::Text* title = roomTitle.get()) title->color(room.Color);
     write(roomPrize, formatThousands(room.Bet) + "©");
     write(roomDistance,
           distanceText(float(room.TargetDistance) * 1000, DataController::speedUnitKMH()));
-    show(roomLockGO, RacingController::instance()->currentMap().lastRaceId < 0);
+    const bool closed = RacingController::instance()->currentMap().lastRaceId < 0;
+    show(roomLockGO, closed);
+    show(findButtonGO, !closed);
+    if (MultiPlayerController* ladder = multiplayerController.get()) {
+        ladder->calculateReset();
+        ladder->SetMultiplayerInformation();
+    }
 }
 
 void MapController::scrollToModes() {

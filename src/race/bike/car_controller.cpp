@@ -129,7 +129,12 @@ void CarController::onEnable() {
 void CarController::update() {
     if (*menus::MenuController::menuState != app::MenuState::INGAME) return;
     if (*GameController::gameStatus == app::GameStatus::PAUSED) return;
-    if (carType == CarType::PLAYER) UpdatePlayer();
+    if (carType == CarType::PLAYER) {
+        UpdatePlayer();
+        recordData();
+    } else {
+        UpdateOpponent();
+    }
 }
 
 // The ride
@@ -304,6 +309,11 @@ void CarController::wrapAround() {
     if (loop <= 0 || getPosition().z < loop + 20) return;
     totalDistance += loop;
     node().position(node().position() - Vec3{0, 0, loop});
+    // The opponent's ride is measured along the same looping road.
+    if (CarController* opponent = (*GameController::opponentController).get()) {
+        opponent->totalDistance = totalDistance;
+        opponent->node().position(opponent->getPosition() - Vec3{0, 0, loop});
+    }
     if (TrafficController* traffic = TrafficController::instance().get()) traffic->moveToStart();
     // The finish comes into the next loop of the road.
     const modes::RaceData* race = GameController::currentRace();

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/prelude.h"
 #include "engine/render/material.h"
+#include "modes/multiplayer/ride_records.h"
 #include "race/blink_clock.h"
 #include "race/race_types.h"
 
@@ -17,6 +19,9 @@ struct CarDecal;
 struct CarTire;
 class SoundController;
 }  // namespace app
+namespace modes {
+struct MultiPlayerCarData;
+}
 namespace engine::render {
 class MeshRenderer;
 class ParticleSystem;
@@ -43,6 +48,9 @@ bool crashesBike(float bikeSpeed, float vehicleSpeed, bool sameDirection, bool v
                  AIType type);
 /// The bike's speed after running into the back of a vehicle without crashing.
 float bounceSpeed(float bikeSpeed, float vehicleSpeed);
+/// How opaque the opponent's ghost is, `distance` from the player: whole from 3 units, a fifth
+/// from 1.4 units in.
+float opponentOpacity(float distance);
 /// Score for one frame at that speed. It is per frame by design: the step is fixed.
 float speedScoreGain(float speed, float timeScale);
 
@@ -98,7 +106,20 @@ public:
     float frontLiftAngle = 0;
     Ref<RiderController> riderController;
 
+    // A duel
+    float lastPositionSend = -1;  // scaled seconds of the player's last recorded sample
+    /// The opponent's samples on either side of the run clock.
+    std::optional<modes::CarPositionData> previousCarPositionData, nextCarPositionData;
+    /// For an opponent: back to the start of its ride.
+    void resetOpponent();
+    /// Makes the opponent a ghost that fades as the player comes close.
+    void SetOpponentShaders();
+    static constexpr const char* opacityGlobal = "_OpponentOpacity";
+
     static CarController& InstantiatePlayer(const std::string& model);
+    /// The opponent of a duel on the bike of its card, as this game's catalogue has it; none when
+    /// the catalogue has no bikes.
+    static CarController* InstantiateOpponent(const modes::MultiPlayerCarData& card);
     static void SetCarProperties(CarController& carController);
     void prepareForGame();
 
@@ -160,6 +181,10 @@ private:
     void restart();
 
     void UpdatePlayer();
+    void UpdateOpponent();
+    /// Advances the pair of the opponent's samples to the run clock.
+    void advanceSamples(float clock);
+    void recordData();
     void rollOut();
     void applyControls();
     void applyThrottle();

@@ -54,6 +54,12 @@ void CarController::AIColliderEnter(CollisionType collisionType, AIController& a
     if (status != GameStatus::INGAME && status != GameStatus::STARTING) return;
     const bool crashes = crashesBike(currentSpeed, aiController.speed, aiController.isSameDirection,
                                      aiController.isCrashed(), aiController.type);
+    // A duel's ride keeps the crashes and the knocks from ahead and behind.
+    const bool knock =
+        collisionType == CollisionType::FRONT || collisionType == CollisionType::BACK;
+    if (GameController* run = GameController::instance().get(); run && (crashes || knock)) {
+        run->recordCrash(collisionType, aiController, crashes);
+    }
     if (crashes) {
         crashInto(collisionType, aiController);
     } else {

@@ -95,7 +95,10 @@ void GameOverController::showDoublingOffer() {
     const bool offered = services::AdManager::isRewardBasedVideoLoaded() && application &&
                          application->syncedData.isWatchAndMultiplyEnable &&
                          !DataController::adFree();
-    show(watchAndMultiplyButton, offered);
+    // Nothing to double after a lost duel.
+    const bool lostDuel =
+        ApplicationController::currentGameType == GameType::Multiplayer && totalCoins == 0;
+    show(watchAndMultiplyButton, offered && !lostDuel);
     write(initialRewardLabel, std::to_string(totalCoins) + end::coinSign);
     write(multipliedRewardLabel, std::to_string(2 * totalCoins) + end::coinSign);
 }
@@ -103,6 +106,13 @@ void GameOverController::showDoublingOffer() {
 /// A race shows next once won and restart once lost; the rides away from the races go again.
 void GameOverController::showButtons() {
     const GameType mode = ApplicationController::currentGameType;
+    if (Node* restart = restartButton.get()) {
+        for (auto* label : restart->getAllInChildren<ui::Text>()) {
+            if (label->node().name == "label") {
+                label->text(app::term(mode == GameType::Multiplayer ? "rematch" : "restart"));
+            }
+        }
+    }
     switch (mode) {
         case GameType::Racing:
             show(nextButton, raceWon);
@@ -111,8 +121,9 @@ void GameOverController::showButtons() {
             break;
         case GameType::Missions: showMissionResult(); break;
         case GameType::Multiplayer:
+            // The restart of a duel asks the same rider for a rematch.
             show(nextButton, true);
-            show(restartButton, false);
+            show(restartButton, true);
             show(upgradeCarGO, false);
             break;
         default:

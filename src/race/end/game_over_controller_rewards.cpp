@@ -3,6 +3,8 @@
 #include "app/localization_terms.h"
 #include "engine/ui/ui.h"
 #include "modes/missions/missions_manager.h"
+#include "modes/multiplayer/multiplayer_connection.h"
+#include "modes/multiplayer/multiplayer_ui_controller.h"
 #include "modes/racing/racing_controller.h"
 #include "race/end/end_rewards.h"
 #include "race/end/game_over_controller.h"
@@ -72,6 +74,9 @@ void GameOverController::prepareValues() {
         if (mode == GameType::Missions) {
             earnedXP = GameController::finalXP;
             scoreCoins = missionCompleted ? missionPrize() : 0;
+        } else if (modes::MultiPlayerUIController::isWin) {
+            earnedXP = GameController::finalXP;
+            scoreCoins = modes::MultiplayerConnection::SelectedRoomType->Bet;
         }
     } else {
         scoreCoins = GameController::getFinalScoreCoins();
@@ -99,6 +104,11 @@ void GameOverController::prepareValues() {
     eliminateCoins = GameController::getFinalEliminateCoins();
     totalCoins =
         end::totalCoins(gain, GameController::getFinalTotalCoins(), scoreCoins, raceBonusCoins);
+    // A lost duel pays nothing, and says so on every line: its bet is gone.
+    if (mode == GameType::Multiplayer && !modes::MultiPlayerUIController::isWin) {
+        totalCoins = distanceCoins = nearpassCoins = highspeedCoins = frontliftCoins = 0;
+        wronglaneCoins = eliminateCoins = 0;
+    }
 }
 
 /// A won race pays its prize, and its bonus the first time the bonus goal is met.

@@ -7,6 +7,8 @@
 #include "engine/scene/animator.h"
 #include "menus/navigation/menu_controller.h"
 #include "modes/missions/missions_ui_controller.h"
+#include "modes/multiplayer/multiplayer_connection.h"
+#include "modes/multiplayer/multiplayer_ui_controller.h"
 #include "modes/racing/racing_controller.h"
 #include "modes/racing/racing_ui_controller.h"
 #include "modes/tutorial/tutorial_controller.h"
@@ -18,6 +20,7 @@
 #include "race/road/level_controller.h"
 #include "race/run/extra_life_ui_controller.h"
 #include "race/traffic/traffic_controller.h"
+#include "services/bridge/vantorel_manager.h"
 
 namespace race {
 namespace {
@@ -121,6 +124,8 @@ void GameController::onEnable() {
     listen(InputController::homePressed, &GameController::homeButtonClicked);
     listen(InputController::garagePressed, &GameController::garageClicked);
     listen(InGameController::screenTimerEnded, &GameController::screenTimerEnded);
+    listen(services::VantorelManager::connectivityChangedEvent,
+           &GameController::connectivityChanged);
 }
 
 void GameController::start() {
@@ -163,7 +168,7 @@ void GameController::buildWorld() {
 
 void GameController::placeFinishLine() {
     const modes::RaceData* race = currentRace();
-    if (!race || race->raceMode == app::RaceMode::Elimination) return;
+    if (!isDuel() && (!race || race->raceMode == app::RaceMode::Elimination)) return;
     finishLine = makeFromTemplate("General/FinishLine");
 }
 
@@ -197,6 +202,7 @@ void GameController::resetProperties() {
     }
     selfScoreMultiplier = 1;
     maxScoreMultiplier = 1;
+    resetDuel();
 
     const modes::RaceData* race = currentRace();
     const bool noNitro = race && race->raceMode == app::RaceMode::NoNitro;
@@ -225,9 +231,9 @@ void GameController::carReady() {
     if (hud) hud->enabled(true);
     if (app::SoundController* sound = app::SoundController::instance().get()) sound->enabled(true);
     gameStartTime = Time::time();
-    const bool isDuel = ApplicationController::currentGameType == GameType::Multiplayer;
     if (TrafficController* traffic = trafficController.get()) traffic->enabled(true);
-    if (isDuel) {
+    if (isDuel()) {
+        setUpDuel();
         willDisplayTutorialForHighSpeed = willDisplayTutorialForFrontLift = false;
         willDisplayTutorialForNitro = false;
     } else {
@@ -242,10 +248,11 @@ void GameController::carReady() {
 
 void GameController::screenTimerEnded() {
     Time::timeScale(1);
-    if (DataController::shouldDisplayTutorialForControls())
+    if (DataController::shouldDisplayTutorialForControls() && !isDuel())
         modes::TutorialController::displayControls();
     const GameStatus before = gameStatus;
     gameStatus = GameStatus::INGAME;
+    if (isDuel() && !*modes::MultiplayerConnection::isConnected) displayConnectionLostAndEndGame();
     if (before == GameStatus::PAUSED) {
         gameResumed.raise();
     } else {
@@ -274,6 +281,7 @@ void GameController::update() {
         elapsedTimeFromStartGame += Time::deltaTime();
     }
     updateMission();
+    updateDuel();
 }
 
 void GameController::updateBoosts() {
@@ -316,8 +324,10 @@ void GameController::endGame() {
 }
 
 void GameController::displayGameOver() {
-    // A race against rivals is decided before its table of results, which then comes here.
-    const bool afterRaceTable = ApplicationController::currentGameType == GameType::Racing &&
+    // A race against rivals, and a duel, is decided before its table of results, which then
+    // comes here.
+    const GameType type = ApplicationController::currentGameType;
+    const bool afterRaceTable = (type == GameType::Racing || type == GameType::Multiplayer) &&
                                 gameStatus == GameStatus::GAMEOVER;
     if (decideRun() || afterRaceTable) showGameOver();
 }
@@ -344,6 +354,9 @@ void GameController::displayRaceEnd(bool skipRace) {
     if (ApplicationController::currentGameType == GameType::Racing) {
         if (auto rivals = modes::RacingUIController::instance()) rivals->displayRaceEnd(skipRace);
     }
+    if (isDuel()) {
+        if (auto duel = modes::MultiPlayerUIController::instance()) duel->displayRaceEnd();
+    }
 }
 
 void GameController::displayFlagAnimation() {
@@ -369,7 +382,11 @@ void GameController::tutorialEnded() {
 }
 
 void GameController::onApplicationPause(bool paused) {
-    if (!paused || ApplicationController::currentGameType == GameType::Multiplayer) return;
+    if (isDuel()) {
+        duelPaused(paused);
+        return;
+    }
+    if (!paused) return;
     if (gameStatus == GameStatus::INGAME && !ExtraLifeUIController::isOpen()) pauseButtonClicked();
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/enums.h"
 #include "engine/prelude.h"
+#include "modes/multiplayer/ride_records.h"
 #include "race/race_types.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ struct RaceData;
 
 namespace race {
 
+class AIController;
 class CarController;
 class TrafficController;
 
@@ -63,6 +65,18 @@ public:
     static inline Static<float> finalDistance, finalScore;  // the distance in km
     static inline Static<int> finalXP, finalEliminatedPolice;
 
+    // A duel. The player's ride is recorded from the run's first frame until a replayed crash of
+    // the opponent touches the player's road, or the ride is packed at the end.
+    static inline Static<bool> isRecording;
+    static inline Static<std::vector<float>> multiplayerDataCar;  // five floats a sample
+    static inline Static<std::vector<std::unique_ptr<modes::IngameData>>> multiplayerDataEvents;
+    /// The opponent's next moment, read ahead and waiting for its time.
+    static inline Static<std::unique_ptr<modes::IngameData>> nextIngameData;
+    /// Run-clock times at which each rider passed the room's distance; 0 until then.
+    static inline Static<float> multiplayerSelfFinishTime, multiplayerOpponentFinishTime;
+    /// Real seconds: when the player finished, and when the app last went to the background.
+    static inline Static<float> multiplayerRealFinishTime, timePaused;
+
     static inline Static<bool> willDisplayTutorialForHighSpeed, willDisplayTutorialForFrontLift;
     static inline Static<bool> willDisplayTutorialForNitro;
 
@@ -71,6 +85,8 @@ public:
     Ref<engine::Animator> flagAnimator;
 
     Ref<TrafficController> trafficController;
+    Ref<Node> waitingOpponentGO;    // while a rematch is asked for
+    Ref<Node> connectionLostLabel;  // during the grace before a lost connection ends a duel
 
     /// Seconds since the countdown began.
     static float gameTime() { return Time::time() - gameStartTime; }
@@ -130,6 +146,24 @@ public:
     /// Takes the tickets, then skips the lost race or puts the crashed bike back on the road.
     void playerContinuesWithTicket(bool isRace);
 
+    // A duel
+
+    static bool isDuel();
+    void recordCrash(CollisionType collisionType, const AIController& aiController,
+                     bool carCrashed);
+    static void recordMultiplierChange();
+    static void recordTargetFinished();
+    static void recordNitroChanged(bool isOn);
+    static void recordLiftChanged(bool isOn);
+    void connectivityChanged(bool nowConnected);
+    void displayConnectionLostAndEndGame();
+    void hideConnectionLost();
+    void endMultiplayerGameWithDisconnect();
+    /// The restart of a duel: a rematch, once the opponent's ride has reached the finish.
+    void askForRematch();
+    void requestMultiplayerRematch();
+    void rematchCancelButtonClicked();
+
     // The pause and the ways out
 
     void pauseButtonClicked();
@@ -163,6 +197,19 @@ private:
     /// False when the run already had its ending; otherwise gives it one.
     static bool decideRun();
     void showGameOver();
+
+    // A duel
+    static void resetDuel();
+    void setUpDuel();
+    void updateDuel();
+    void checkDuelFinish();
+    void replayOpponent();
+    void applyOpponentEvent(const modes::IngameData& event);
+    void duelPaused(bool paused);
+    Routine connectionLost();
+    /// A duel left before its end is saved as such.
+    static void saveUnfinishedDuel();
+    RoutineHandle connectionLostEnumerator, rematchEnumerator;
 
     // Missions
     void updateMission();

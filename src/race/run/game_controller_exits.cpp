@@ -54,7 +54,10 @@ void GameController::resumeButtonClicked() {
 }
 
 void GameController::restartButtonClicked() {
-    if (ApplicationController::currentGameType == GameType::Multiplayer) return;
+    if (isDuel()) {
+        askForRematch();
+        return;
+    }
     if (gameStatus == GameStatus::STARTING) return;  // a restart is under way
     const bool fromPause = gameStatus == GameStatus::PAUSED;
     if (PauseController* pause = PauseController::instance().get()) pause->hide();
@@ -89,6 +92,7 @@ void GameController::prepareToLeave() {
 void GameController::homeButtonClicked() {
     const bool fromPause = gameStatus == GameStatus::PAUSED;
     prepareToLeave();
+    saveUnfinishedDuel();
     if (ApplicationController::currentGameType == GameType::Multiplayer) {
         ApplicationController::shouldForwardToRooms = true;
     }
@@ -107,6 +111,7 @@ void GameController::garageClicked() {
 
 void GameController::nextButtonClicked() {
     prepareToLeave();
+    saveUnfinishedDuel();
     switch (*ApplicationController::currentGameType) {
         case GameType::Multiplayer: ApplicationController::shouldForwardToMultiplayer = true; break;
         case GameType::Missions: continueNextMission(); return;

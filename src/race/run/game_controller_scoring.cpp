@@ -40,6 +40,7 @@ void GameController::playerMadeNearPass(float direction, std::string_view carNam
     selfScore += float(selfScoreMultiplier * nearPassScore);
     selfScoreMultiplier += 1;
     maxScoreMultiplier = std::max(*maxScoreMultiplier, *selfScoreMultiplier);
+    recordMultiplierChange();
     if (!isNoNitroRace()) nitroTimeLeft = std::min(nitroTimeLeft + 0.5f, *nitroTotalTime);
     if (isNitroDown && !isNitroActive) {
         if (GameController* controller = instance().get()) controller->nitroPressed();
@@ -68,6 +69,7 @@ void GameController::nitroPressed() {
     isNitroActive = true;
     if (auto* sound = app::SoundController::instance().get()) sound->startNitroSound();
     if (CarController* bike = playerBike()) bike->turnExhaustOn();
+    recordNitroChanged(true);
     loseRaceBonus(app::RaceBonusType::WhenNotUseNitro);
 }
 
@@ -82,6 +84,7 @@ void GameController::endNitro() {
     isNitroActive = false;
     if (auto* sound = app::SoundController::instance().get()) sound->stopNitroSound();
     if (CarController* bike = playerBike()) bike->turnExhaustOff();
+    recordNitroChanged(false);
 }
 
 void GameController::frontLiftPressed() {
@@ -89,6 +92,7 @@ void GameController::frontLiftPressed() {
     isfrontLiftDown = true;
     isfrontLiftActive = true;
     if (CarController* bike = playerBike()) bike->frontLift();
+    recordLiftChanged(true);
 }
 
 void GameController::frontLiftReleased() {
@@ -101,6 +105,7 @@ void GameController::endfrontLift() {
     if (!isfrontLiftActive || !isInGame()) return;
     isfrontLiftActive = false;
     if (CarController* bike = playerBike()) bike->frontLiftDown();
+    recordLiftChanged(false);
 }
 
 void GameController::prepareFinalValues() {

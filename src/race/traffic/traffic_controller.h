@@ -132,10 +132,10 @@ protected:
     AIController& createVehicle(const std::string& name, AIType type);
     /// Clears what a crash and a near pass left on the vehicle.
     static void resetAI(AIController& ai);
+    void refreshBike();
 
 private:
     void setTraffics();
-    void refreshBike();
     void setRacers(const modes::RaceData& race);
     void placeOnGrid(int firstLane);
     Vehicles& poolOf(AIType type);

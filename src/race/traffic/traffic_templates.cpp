@@ -235,6 +235,7 @@ void defineTrafficTemplates() {
         const auto catalogue = engine::Assets::json("catalogues/traffic.json");
         traffic.trafficCars = catalogue.get<std::vector<TrafficCar>>("vehicles");
     });
+    defineDuelTrafficTemplate();
 }
 
 }  // namespace race

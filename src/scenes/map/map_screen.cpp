@@ -3,9 +3,11 @@
 #include "engine/ui/ui.h"
 #include "menus/navigation/menu_controller.h"
 #include "modes/career/map_controller.h"
+#include "modes/multiplayer/multiplayer_controller.h"
 #include "scenes/kit/kit.h"
 #include "scenes/map/map_screen.h"
 #include "scenes/menu/menu_screens.h"
+#include "scenes/online/online_screens.h"
 
 namespace scenes {
 namespace {
@@ -469,15 +471,35 @@ void otherPanels(Node& frame, MapController& map) {
     map.roomDistance =
         figure(room.node(), "distance", {left + half, -13 * grid::unit}, half, palette::paper);
     auto& lock = icon(room.node(), "lock", kit::icons::lock, 40, palette::muted);
-    lock.rect().place(ui::anchor::topLeft, {left, -20 * grid::unit},
-                      {6 * grid::unit, 6 * grid::unit});
+    // Where the find button is on an open map.
+    lock.rect().place(ui::anchor::bottom, {0, 3 * grid::unit}, {6 * grid::unit, 6 * grid::unit});
     map.roomLockGO = lock.node();
-    // The way on from the rooms is the map's own race list.
-    auto races =
-        kit::button(online, kit::icons::back, "", BIND(map, buttonModeClicked, MapTab::Racing));
-    races.label.term("race");
-    races.face.rect().place(ui::anchor::bottom, {0, 3 * grid::unit}, races.face.rect().size());
     map.roomInfoContainer = room.node();
+
+    // The room's card with its find button, or the search under way with its cancel.
+    auto& card = ui::addRect(room.node(), "card");
+    card.stretch();
+    map.roomGO = card.node();
+    auto find = kit::mainButton(card.node(), kit::icons::play, "", BIND(map, buttonFindClicked));
+    find.label.term("findopponent");
+    find.face.rect().place(ui::anchor::bottom, {0, 3 * grid::unit}, find.face.rect().size());
+    map.findButtonGO = find.face.node();
+    auto& searching = ui::addRect(room.node(), "searching");
+    searching.stretch();
+    auto& wait = kit::heading(searching.node(), "text", "", 26);
+    wait.term("opponentsearching");
+    wait.editStyle().alignment = ui::anchor::center;
+    wait.rect().place(ui::anchor::bottom, {0, 11 * grid::unit}, {2 * half, 5 * grid::unit});
+    auto cancel =
+        kit::button(searching.node(), kit::icons::close, "", BIND(map, buttonCancelSearchClicked));
+    cancel.label.term("cancel");
+    cancel.face.rect().place(ui::anchor::bottom, {0, 3 * grid::unit}, cancel.face.rect().size());
+    map.searchingGO = searching.node();
+    searching.node().setActive(false);
+
+    auto& ladderArea = ui::addRect(room.node(), "ladder");
+    ladderArea.place(ui::anchor::top, {0, -19 * grid::unit}, {2 * half, 30 * grid::unit});
+    map.multiplayerController = buildWinLadder(ladderArea.node(), 2 * half, false);
 }
 
 void tabs(Node& frame, MapController& map) {

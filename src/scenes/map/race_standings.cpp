@@ -18,18 +18,23 @@ ui::Text& mark(Node& parent, std::string name, const char* icon, Color tone, flo
     return made;
 }
 
-void standingsList(Node& canvas, modes::RacingUIController& racing) {
+}  // namespace
+
+std::vector<modes::StandingsRow> standingsList(Node& canvas, std::size_t count) {
+    std::vector<modes::StandingsRow> rows;
     auto& list = kit::column(canvas, "standings", grid::unit / 2);
     list.rect().place(ui::anchor::topLeft, {2 * grid::unit, -25 * grid::unit},
                       {32 * grid::unit, 0});
     list.fitHeight = true;
-    for (std::size_t k = 0; k < mostParticipants; ++k) {
-        racing.listRows.push_back(standingsRow(list.node(), fmt::format("racer{}", k),
-                                               {(k == 0 ? 34 : 30) * grid::unit, 5 * grid::unit}));
+    for (std::size_t k = 0; k < count; ++k) {
+        rows.push_back(standingsRow(list.node(), fmt::format("racer{}", k),
+                                    {(k == 0 ? 34 : 30) * grid::unit, 5 * grid::unit}));
     }
+    return rows;
 }
 
-void progressBar(Node& canvas, modes::RacingUIController& racing) {
+std::vector<Ref<ui::RectTransform>> progressBar(Node& canvas, std::size_t count) {
+    std::vector<Ref<ui::RectTransform>> points;
     auto& track = ui::add<ui::Image>(canvas, "progress", ui::Sprite{}, paper.withAlpha(0.35f));
     track.type = ui::ImageType::Simple;
     track.rect().place(ui::anchor::top, {0, -14 * grid::unit},
@@ -37,16 +42,18 @@ void progressBar(Node& canvas, modes::RacingUIController& racing) {
     auto& end = ui::add<ui::Text>(track.node(), "end", "\ue153",
                                   ui::TextStyle{.font = ui::Font::Icons, .size = 26}, paper);
     end.rect().place(ui::anchor::right, {16, 0}, {28, 28});
-    for (std::size_t k = 0; k < mostParticipants; ++k) {
+    for (std::size_t k = 0; k < count; ++k) {
         auto& point = ui::add<ui::Image>(track.node(), fmt::format("point{}", k),
                                          ui::Sprite{"kit/round"}, k == 0 ? amber : muted);
         point.rect().place(ui::anchor::left, {0, 0}, k == 0 ? Vec2{22, 22} : Vec2{14, 14});
-        racing.progressPoints.push_back(point.rect());
+        points.push_back(point.rect());
     }
     // The player's point is drawn above the others.
-    if (auto* player = racing.progressPoints.front().get()) player->node().setAsLastSibling();
+    if (auto* player = points.front().get()) player->node().setAsLastSibling();
+    return points;
 }
 
+namespace {
 /// A tag with each rival's place and name, which floats over its vehicle while it is close ahead.
 void floatingCursors(Node& canvas, modes::RacingUIController& racing) {
     auto& layer = ui::addRect(canvas, "cursors");
@@ -189,8 +196,8 @@ void buildRaceStandings(Node& root) {
     panel.stretch();
     racing.racingContainer = panel.node();
     floatingCursors(panel.node(), racing);
-    standingsList(panel.node(), racing);
-    progressBar(panel.node(), racing);
+    racing.listRows = standingsList(panel.node(), mostParticipants);
+    racing.progressPoints = progressBar(panel.node(), mostParticipants);
     timersAndBonus(panel.node(), racing);
     resultsTable(root, racing);
 }

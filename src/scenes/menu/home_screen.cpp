@@ -105,6 +105,8 @@ void addModes(Node& home, menus::MenuController& menu, menus::MainMenuController
                                        BIND(menu, OnButtonCustomRaceClicked), modes);
     modes.btnDailyRaces = lockedButton(column, "BtnDailyRaces", glyph::daily, "modedailyracetitle",
                                        BIND(menu, buttonDailyBonusClicked), modes);
+    modes.btnOnlineRaces = lockedButton(column, "BtnOnlineRaces", glyph::online, "multiplayer",
+                                        BIND(menu, OnButtonOnlineRacesClicked), modes);
 }
 
 /// The cases', the rewards' and the store's buttons stand in a column on the left, under the

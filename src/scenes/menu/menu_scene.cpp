@@ -11,6 +11,7 @@
 #include "scenes/map/map_screen.h"
 #include "scenes/menu/menu_screens.h"
 #include "scenes/missions/missions_screen.h"
+#include "scenes/online/online_screens.h"
 #include "scenes/shared/loading_screen.h"
 #include "scenes/shared/popup_screen.h"
 #include "scenes/stages.h"
@@ -30,6 +31,7 @@ void buildMenuScene(Node& root) {
     const MenuParts parts{canvas.node(), menu};
     Node& home = buildHomeScreen(parts);
     buildRideScreens(parts);
+    buildRoomsScreen(canvas.node());
     buildGangsScreen(parts);
     buildMissionsScreen(parts);
     buildMapScreen(parts);

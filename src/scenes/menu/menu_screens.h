@@ -57,4 +57,5 @@ inline constexpr const char* quests = "\ue85d";
 inline constexpr const char* check = "\ue5ca";
 inline constexpr const char* cases = "\ue8f6";
 inline constexpr const char* calendar = "\ue916";
+inline constexpr const char* online = "\ue7fb";
 }  // namespace scenes::glyph

@@ -1,6 +1,7 @@
 #include "app/data_controller.h"
 #include "race/run/game_controller.h"
 #include "scenes/map/standings.h"
+#include "scenes/online/online_screens.h"
 #include "scenes/race/mission_bar.h"
 #include "scenes/race/run_screens.h"
 #include "scenes/race/tutorial_overlay.h"
@@ -22,6 +23,7 @@ void buildRaceScene(Node& root) {
     buildHud(root);
     buildMissionBar(root);
     buildRaceStandings(root);
+    buildDuelScreen(root, game);
     auto& input = buildRaceControls(root);
     buildRunPanels(root, input);
     buildEndScreen(root, input);

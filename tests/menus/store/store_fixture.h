@@ -14,8 +14,7 @@ protected:
     void SetUp() override {
         Prefs::setInt("scenarioVideo", 0);
         Prefs::setString("lastSelectedCarModel", "honda_pcx_125");
-        // Today's calendar reward is collected, so that the calendar does not open at the start.
-        Prefs::setString("nextLoginBonusDate", "2026-03-02");
+        calendarCollectedToday();
         boot();
         step(2.5);
     }
