@@ -170,7 +170,9 @@ void TestRider::update() {
     const modes::RaceData* race = GameController::currentRace();
     careful = race && race->raceMode == app::RaceMode::NoCrash;
     std::optional<Plan> crash;
-    if (*GameController::crashCount < crashesWanted) crash = crashInto(*bike, *traffic);
+    // Held behind one already, it rides on as usual until there is room to try again.
+    if (*GameController::crashCount < crashesWanted && bike->carStatus == race::CarStatus::NORMAL)
+        crash = crashInto(*bike, *traffic);
     seen.push_back(crash ? *crash : look(*bike, *traffic));
     while (!seen.empty() && now - seen.front().seenAt >= reactionTime - 1e-6) {
         acting = seen.front();
@@ -258,7 +260,8 @@ std::optional<TestRider::Plan> TestRider::crashInto(const CarController& bike,
         const AIController* ai = ref.get();
         if (!ai || !ai->isActive || !ai->isSameDirection || ai->isCrashed()) continue;
         const float ahead = ai->getPosition().z - at.z;
-        if (ahead > 4 && ahead < 150 && ai->speed < slowest)
+        // Far enough ahead to be met at a speed that throws the rider.
+        if (ahead > 25 && ahead < 150 && ai->speed < slowest)
             slowest = ai->speed, target = ai, gap = ahead;
     }
     if (!target) return std::nullopt;

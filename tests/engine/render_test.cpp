@@ -426,8 +426,8 @@ TEST_F(Render, ParticlesAreBornWhenDrawnAndDrawnInOneCall) {
 
 TEST_F(Render, ParticlesBehindTheEyeAreLeftOutAndEachFrameDrawsThemWhereTheyAreNow) {
     addCamera();
-    const render::ParticleStyle big{.burst = 1, .lifetime = 100, .startSize = 3, .endSize = 3,
-                                    .variety = 0};
+    const render::ParticleStyle big{
+        .burst = 1, .lifetime = 100, .startSize = 3, .endSize = 3, .variety = 0};
     Node& ahead = addNode("ahead", {0, 0, 5});
     ahead.add<render::ParticleSystem>(big, unlit(colors::white));
     addNode("behind", {0, 0, -5}).add<render::ParticleSystem>(big, unlit(colors::white));

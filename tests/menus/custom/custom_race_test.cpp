@@ -154,14 +154,13 @@ TEST_P(CustomModes, RunWithTheChosenValuesAndAWinPaysThePrizeShown) {
     EXPECT_EQ(DataController::coins(), coins + end.totalCoins);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryRaceMode, CustomModes,
-    testing::Values(ModeCase{"normal", app::RaceMode::Normal, 1, 0},
-                    ModeCase{"nocrash", app::RaceMode::NoCrash, 1, 0},
-                    ModeCase{"nonitro", app::RaceMode::NoNitro, 1, 0},
-                    ModeCase{"notraffic", app::RaceMode::NoTraffic, 1, 0},
-                    ModeCase{"elimination", app::RaceMode::Elimination, 0, 20},
-                    ModeCase{"timed", app::RaceMode::Timed, 1, 90}),
-    [](const auto& info) { return std::string{info.param.mode}; });
+INSTANTIATE_TEST_SUITE_P(EveryRaceMode, CustomModes,
+                         testing::Values(ModeCase{"normal", app::RaceMode::Normal, 1, 0},
+                                         ModeCase{"nocrash", app::RaceMode::NoCrash, 1, 0},
+                                         ModeCase{"nonitro", app::RaceMode::NoNitro, 1, 0},
+                                         ModeCase{"notraffic", app::RaceMode::NoTraffic, 1, 0},
+                                         ModeCase{"elimination", app::RaceMode::Elimination, 0, 20},
+                                         ModeCase{"timed", app::RaceMode::Timed, 1, 90}),
+                         [](const auto& info) { return std::string{info.param.mode}; });
 
 }  // namespace
