@@ -107,12 +107,13 @@ void CaptureScreen::start() {
 }
 
 void CaptureScreen::update() {
+    if (startOnPlay) {
+        startRoutine(capture(fmt::format("{}-{}", fileName, i)));
+        ++i;
+        engine::Prefs::setInt(numberKey, i);
+        if (captureOneShot) startOnPlay = false;
+    }
     if (Input::wasPressed(Key::R)) startOnPlay = !startOnPlay;
-    if (!startOnPlay) return;
-    startRoutine(capture(fmt::format("{}-{}", fileName, i)));
-    ++i;
-    engine::Prefs::setInt(numberKey, i);
-    if (captureOneShot) startOnPlay = false;
 }
 
 Routine CaptureScreen::capture(std::string name) {

@@ -10,6 +10,7 @@
 namespace race {
 
 void RiderBench::start() {
+    setGlobals();
     for (CarController* bike : Scene::root().getAllInChildren<CarController>()) {
         if (!bike->node().activeInHierarchy()) continue;
         RiderController& rider = bike->SetRider();
@@ -35,16 +36,22 @@ void RiderBench::update() {
     currentCar->currentSpeed = currentSpeed;
 }
 
-void Test::tuneSolver(CarController& bike, engine::LimbSolver& solver) {
+void Test::setGlobals() {
     engine::render::Globals::set("_Lights", motorLights ? 1.f : 0.f);
     engine::render::Globals::set("_TrafficLights", trafficLights ? 1.f : 0.f);
+}
+
+void Test::tuneSolver(CarController& bike, engine::LimbSolver& solver) {
     if (!bike.steeringTransform) return;
     solver.rightHand.bendGoal = bike.steeringTransform->findDescendant("rightKneeGoal");
     solver.leftHand.bendGoal = bike.steeringTransform->findDescendant("leftKneeGoal");
 }
 
-void Test1::tuneSolver(CarController&, engine::LimbSolver& solver) {
+void Test1::setGlobals() {
     engine::render::Globals::set("_Lights", 1);
+}
+
+void Test1::tuneSolver(CarController&, engine::LimbSolver& solver) {
     for (auto* limb : {&solver.rightHand, &solver.leftHand, &solver.rightFoot, &solver.leftFoot}) {
         limb->positionWeight = limb->rotationWeight = 1;
         limb->bendGoal = {};

@@ -23,6 +23,8 @@ public:
     Ref<RiderController> riderController;
 
 protected:
+    /// The values that the bench gives every material, before any rider is seated.
+    virtual void setGlobals() {}
     /// The bench's own settings on a freshly seated rider's solver.
     virtual void tuneSolver(CarController& bike, engine::LimbSolver& solver) = 0;
 
@@ -39,6 +41,7 @@ public:
     bool motorLights = true, trafficLights = true;
 
 protected:
+    void setGlobals() override;
     void tuneSolver(CarController& bike, engine::LimbSolver& solver) override;
 };
 
@@ -46,6 +49,7 @@ protected:
 /// spine and head are left to the rider's own pose.
 class Test1 : public RiderBench {
 protected:
+    void setGlobals() override;
     void tuneSolver(CarController& bike, engine::LimbSolver& solver) override;
 };
 

@@ -12,8 +12,6 @@
 namespace services {
 namespace {
 
-using Area = engine::ui::DeveloperScreen;
-
 // A layout of this size fills the screen; its buttons stand in one column in the middle.
 constexpr Vec2 smallLayout{480, 400};
 constexpr float columnX = 48, columnY = 40, columnWidth = 384, columnHeight = 400;
