@@ -156,6 +156,11 @@ TEST_P(RiderBenchTest, PosesInEditModeAndRidesTheBenchesValuesOnlyWithItOff) {
     EXPECT_TRUE(bench->riderController->editMode);
     EXPECT_EQ(bench->riderController->carController.get(), &bike);
     EXPECT_EQ(engine::render::Camera::main()->node().parent(), bike.camPivot.get());
+    for (auto [hand, target] : {std::pair{bench->riderController->rightHand, "rightHandIK"},
+                                std::pair{bench->riderController->leftHand, "leftHandIK"}}) {
+        const Vec3 grip = bike.steeringTransform->findDescendant(target)->position();
+        EXPECT_LT(glm::distance(hand->position(), grip), 0.05f) << target;
+    }
 
     bench->steeringAngle = 0.6f;
     bench->currentSpeed = 90;
