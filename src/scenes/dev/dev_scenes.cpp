@@ -31,15 +31,27 @@ std::string tireName(std::size_t index) {
     return fmt::format("tire{}", index + 1);
 }
 
-/// A tire on its rim, standing on the ground with its axle along x.
+/// A tire on its rim, standing on the ground with its axle along x: a silver lip round a dark
+/// face, and five spokes in the rim's colour.
 void buildTire(Node& root, const app::CarTire& look) {
-    constexpr float radius = 0.3f, width = 0.13f, rim = 0.21f;
+    constexpr float radius = 0.3f, width = 0.13f, rim = 0.22f, side = width / 2;
     art::Shape wheel =
-        art::cylinder({-width / 2, 0, 0}, {width / 2, 0, 0}, radius, 40).paint(rgb(0x16171a), 0.2f);
-    wheel.add(art::cylinder({-width / 2 - 0.005f, 0, 0}, {width / 2 + 0.005f, 0, 0}, rim, 40)
-                  .paint(look.mainColor, 0.8f));
-    wheel.add(art::cylinder({-width / 2 - 0.02f, 0, 0}, {width / 2 + 0.02f, 0, 0}, 0.05f, 16)
-                  .paint(rgb(0x8a9099), 0.9f));
+        art::cylinder({-side, 0, 0}, {side, 0, 0}, radius, 48).paint(rgb(0x16171a), 0.2f);
+    wheel.add(art::cylinder({-side - 0.004f, 0, 0}, {side + 0.004f, 0, 0}, rim, 48)
+                  .paint(rgb(0xb4bcc6), 0.9f));
+    wheel.add(art::cylinder({-side - 0.008f, 0, 0}, {side + 0.008f, 0, 0}, rim - 0.02f, 48)
+                  .paint(rgb(0x2a2d33), 0.4f));
+    for (int i = 0; i < 5; ++i) {
+        const float angle = float(i) * 72 * engine::pi / 180;
+        const Vec3 tip{side + 0.012f, std::sin(angle) * (rim - 0.02f),
+                       std::cos(angle) * (rim - 0.02f)};
+        wheel.add(
+            art::beam({side + 0.012f, 0, 0}, tip, {0.028f, 0.01f}).paint(look.mainColor, 0.8f));
+        wheel.add(art::beam({-side - 0.012f, 0, 0}, tip * Vec3{-1, 1, 1}, {0.028f, 0.01f})
+                      .paint(look.mainColor, 0.8f));
+    }
+    wheel.add(art::cylinder({-side - 0.02f, 0, 0}, {side + 0.02f, 0, 0}, 0.045f, 16)
+                  .paint(rgb(0x9aa3ad), 0.9f));
     root.addChild("wheel", {0, radius, 0})
         .add<render::MeshRenderer>(wheel.mesh(), render::makeMaterial());
 }
@@ -106,7 +118,7 @@ void buildStudioScene(Node& root) {
 }
 
 void buildTireStudioScene(Node& root) {
-    auto stage = buildStage(root, {1.1f, 0.45f, 0.4f}, {0, 0.3f, 0}, 36);
+    auto stage = buildStage(root, {1.15f, 0.55f, 0.55f}, {0, 0.3f, 0}, 36);
     auto& studio = root.addChild("tireStudio").add<app::TireStudio>();
     studio.cars = defineTireModels();
     studio.carPos = stage.carPos;
