@@ -85,17 +85,19 @@ void PhotoStudio::readKeys() {
     if (std::exchange(takeScreen, false)) takeScreenShot();
 }
 
-void Studio::setUp(Node& shown) {
-    auto* bike = shown.get<race::CarController>();
-    if (!bike) return;
-    bike->enabled(false);
-    const CarData& data = ApplicationController::getCarWithModel(bike->model);
-    if (!data.availableColors.empty()) bike->setColor(data.availableColors.front());
+void dressForCatalogue(race::CarController& bike) {
+    bike.enabled(false);
+    const CarData& data = ApplicationController::getCarWithModel(bike.model);
+    if (!data.availableColors.empty()) bike.setColor(data.availableColors.front());
     CarDecal plain;
     plain.folder = "0";
-    bike->setDecal(plain);
-    if (!data.availableTires.empty()) bike->setTires(data.availableTires.front());
-    if (bike->shadowGameTransform) bike->shadowGameTransform->setActive(false);
+    bike.setDecal(plain);
+    if (!data.availableTires.empty()) bike.setTires(data.availableTires.front());
+    if (bike.shadowGameTransform) bike.shadowGameTransform->setActive(false);
+}
+
+void Studio::setUp(Node& shown) {
+    if (auto* bike = shown.get<race::CarController>()) dressForCatalogue(*bike);
 }
 
 void Studio::saved(const fs::path& file) {

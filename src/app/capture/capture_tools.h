@@ -16,8 +16,15 @@ class Camera;
 struct Bitmap;
 }  // namespace engine::render
 
+namespace race {
+class CarController;
+}
+
 namespace app {
 
+/// Stills the bike and dresses it as the catalogue shows it: its first paint, no decal, its first
+/// tires and no shadow.
+void dressForCatalogue(race::CarController& bike);
 /// The file at `relative` under the data folder; none when the path would lead out of it
 /// (absolute, or climbing with "..") or names no file.
 std::optional<std::filesystem::path> dataFolderFile(std::string_view relative);

@@ -131,7 +131,7 @@ void buildCaptureScene(Node& root) {
     const auto models = bikeModels();
     if (!models.empty() && Templates::isDefined("Cars/" + models.front())) {
         Node& bike = Templates::instantiate("Cars/" + models.front(), &stage.carPos);
-        if (auto* controller = bike.get<race::CarController>()) controller->enabled(false);
+        if (auto* controller = bike.get<race::CarController>()) app::dressForCatalogue(*controller);
     }
     root.addChild("capture").add<app::CaptureScreen>();
     hint(root, "R: start or stop capturing, one picture a frame");
