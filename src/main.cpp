@@ -3,7 +3,7 @@
 #include <random>
 
 #include "command_line.h"
-#include "engine/platform/files.h"
+#include "scenes/dev/dev_scenes.h"
 
 int main(int argc, char** argv) {
     engine::EngineOptions engineOptions{.title = "Velocrest", .seed = std::random_device{}()};
@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
     CLI::App program{"Velocrest: ride through traffic, win the career, spend the prizes."};
     addGameOptions(program, engineOptions, gameOptions);
     CLI11_PARSE(program, argc, argv);
-    if (engineOptions.dataFolder.empty()) engineOptions.dataFolder = engine::DataFolder::standard();
+    if (engineOptions.dataFolder.empty())
+        engineOptions.dataFolder = scenes::standardDataFolder(gameOptions.scene);
 
     std::signal(SIGPIPE, SIG_IGN);
     try {

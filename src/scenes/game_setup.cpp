@@ -9,6 +9,7 @@
 #include "race/bike/bike_templates.h"
 #include "race/road/road_templates.h"
 #include "race/traffic/traffic_templates.h"
+#include "scenes/dev/dev_scenes.h"
 #include "scenes/race/run_screens.h"
 #include "scenes/shared/loading_screen.h"
 #include "scenes/stages.h"
@@ -24,6 +25,7 @@ void defineScenes(const GameOptions& options) {
     Scene::define("scenario", buildScenarioScene);
     Scene::define("mainmenu", buildMenuScene);
     Scene::define("game", buildRaceScene);
+    defineDevScenes();
 }
 
 void defineTemplates() {

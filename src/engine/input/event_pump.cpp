@@ -20,6 +20,7 @@ constexpr std::pair<int, Key> keyboardKeys[] = {
     {SDL_SCANCODE_D, Key::D},
     {SDL_SCANCODE_C, Key::C},
     {SDL_SCANCODE_P, Key::P},
+    {SDL_SCANCODE_R, Key::R},
     {SDL_SCANCODE_SPACE, Key::Space},
     {SDL_SCANCODE_LSHIFT, Key::Shift},
     {SDL_SCANCODE_RSHIFT, Key::Shift},

@@ -21,6 +21,7 @@ enum class Key {
     D,
     C,
     P,
+    R,
     Space,
     Shift,
     Escape,
