@@ -266,13 +266,14 @@ TestRider::Plan TestRider::look(const CarController& bike, const TrafficControll
 TestRider::Plan TestRider::weave(const CarController& bike,
                                  const TrafficController& traffic) const {
     const MissionLimits limits = missionLimits();
-    constexpr float horizon = 2.5f, tick = 0.1f;
+    constexpr float horizon = 2.5f, tick = 0.05f;
+    const double now = Time::preciseRealTime();
     constexpr int ticks = int(horizon / tick);
     const Vec3 at = bike.getPosition();
     const float speed = bike.currentSpeed * CarController::speedFactor;
     // On one wheel the bars answer a quarter as much.
     const bool up = bike.frontLifted || bike.frontLifting;
-    const float sideways = std::max(bike.currentStrafeSpeed * 0.08f, 1.f) * (up ? 0.25f : 0.8f);
+    const float sideways = std::max(bike.currentStrafeSpeed * 0.08f, 1.f) * (up ? 0.25f : 1.f);
     const float edge = CarController::roadWidth - bike.halfWidth - 0.3f;
     const bool fastEnough = bike.currentSpeed >= 100;
     const bool right = app::DataController::trafficDirRight();
@@ -309,9 +310,15 @@ TestRider::Plan TestRider::weave(const CarController& bike,
         float wrongSide = 0, x = at.x;
         for (int step = 1; step <= ticks; ++step) {
             const float t = float(step) * tick;
-            // As the bars are worked: a reaction time late, then closing in on the line.
-            if (t > float(reactionTime))
-                x += clamp(weaveGain * (to - x), -sideways, sideways) * tick;
+            // As the bars are worked: for a reaction time to the lines already chosen, then to
+            // this one.
+            float toward = to;
+            if (t <= float(reactionTime)) {
+                toward = acting.lane < 0 ? at.x : acting.line;
+                for (std::size_t i = 0; i < seen.size(); ++i)
+                    if (seen[i].seenAt + reactionTime <= now + t) toward = seen[i].line;
+            }
+            x += clamp(weaveGain * (toward - x), -sideways, sideways) * tick;
             const float z = at.z + speed * t;
             if (right ? x < -0.5f : x > 0.5f) wrongSide += tick;
             for (std::size_t i = 0; i < count; ++i) {
@@ -357,17 +364,28 @@ TestRider::Plan TestRider::weave(const CarController& bike,
             line.meets >= horizon
                 ? std::min(firstContact(line.x, bike.currentSpeed, bike, traffic).seconds, 6.f)
                 : 0;
-        const float value =
-            10 * line.meets + 2 * line.worth + 0.4f * room - 0.15f * std::abs(line.x - at.x);
+        // A line kept is steadier riding than a new one each moment.
+        const float kept = seen.empty() ? acting.line : seen[seen.size() - 1].line;
+        const float value = 10 * line.meets + 2 * line.worth + 0.4f * room -
+                            0.15f * std::abs(line.x - at.x) +
+                            (std::abs(line.x - kept) < 0.3f ? 1.f : 0.f);
         if (value > bestValue) bestValue = value, best = line;
     }
 
-    Plan plan{.seenAt = Time::preciseRealTime(), .lane = nearestLane(best.x), .line = best.x};
+    Plan plan{.seenAt = now, .lane = nearestLane(best.x), .line = best.x};
     const bool clear = best.meets >= horizon;
-    plan.urgent = !clear || std::abs(best.x - at.x) > 0.6f;
+    // The full lean is there whenever wanted: the line is played forward at it.
+    plan.urgent = true;
     plan.brake = best.meets < 1.2f;
     const Contact ahead = firstContact(at.x, bike.currentSpeed, bike, traffic);
     plan.holdSpeed = std::max(ahead.speed - 8, 0.f);
+    // Fast enough for the passes to count, and no faster than one can pick a way through.
+    const float pace = clamp(0.6f * traffic.bike.upgradedMaxSpeed, 125.f, 160.f);
+    if (bike.currentSpeed > pace) {
+        plan.brake = true;
+        // Off the gas; the brake only well over it.
+        if (best.meets >= 1.2f) plan.holdSpeed = pace + 25;
+    }
     const bool linedUp = std::abs(at.x - best.x) < 0.3f;
     plan.nitro = clear && linedUp && bike.currentSpeed > 75 && bike.currentSpeed < 115 &&
                  *race::GameController::nitroTimeLeft > 0;

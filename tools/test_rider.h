@@ -60,6 +60,8 @@ private:
     public:
         bool empty() const { return count == 0; }
         const Plan& front() const { return plans[first]; }
+        std::size_t size() const { return count; }
+        const Plan& operator[](std::size_t i) const { return plans[(first + i) % plans.size()]; }
         void push_back(const Plan& plan);
         void pop_front();
         void clear() { count = 0; }
