@@ -328,7 +328,8 @@ TestRider::Plan TestRider::weave(const CarController& bike,
                 const bool between = (x - m.x) * (x - m.xTo) < 0;
                 const float gap = (between ? 0.f : across) - m.halfWidth - bike.halfWidth;
                 const float along = std::abs(z - mz) - m.halfLength - bike.halfLength;
-                if (gap < 0.25f && along < 1.2f) {
+                // Room to spare grows with how far ahead it is guessed.
+                if (gap < 0.05f + 0.1f * t && along < 1.2f) {
                     line.meets = t;
                     return line;
                 }
@@ -373,6 +374,10 @@ TestRider::Plan TestRider::weave(const CarController& bike,
     }
 
     Plan plan{.seenAt = now, .lane = nearestLane(best.x), .line = best.x};
+    if (getenv("WDEBUG"))
+        fmt::print(stderr, "W t={:.2f} x={:.2f} v={:.0f} best={:.2f} meets={:.2f} worth={:.1f}\n",
+                   race::GameController::gameTime(), at.x, bike.currentSpeed, best.x, best.meets,
+                   best.worth);
     const bool clear = best.meets >= horizon;
     // The full lean is there whenever wanted: the line is played forward at it.
     plan.urgent = true;
