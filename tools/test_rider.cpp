@@ -33,6 +33,7 @@ struct MissionLimits {
     bool wheelie = false;     // near passes on one wheel
     bool wrongLane = false;   // time on the wrong side of the road
     bool police = false;      // police cars to shake off
+    bool score = false;       // points, which come faster the faster it goes
     /// Which vehicles' near passes count: every one, or buses or lorries alone.
     const char* counted = nullptr;
     /// Ridden through the traffic at speed rather than lane by lane.
@@ -56,6 +57,7 @@ MissionLimits missionLimits() {
             .wheelie = asks(Rule::NearPassWhileWheelie),
             .wrongLane = asks(Rule::WrongLaneTime),
             .police = asks(Rule::EliminatePolice),
+            .score = asks(Rule::Score),
             .counted = asks(Rule::NearPassBusCount)      ? "vdl_bus"
                        : asks(Rule::NearPassPoliceCount) ? "daf_xf"
                                                          : nullptr};
@@ -336,11 +338,11 @@ TestRider::Plan TestRider::weave(const CarController& bike,
                 // Drawn level with it: a near pass when close enough beside it.
                 if (!passed[i] && z > mz + m.halfLength * 0.5f && along < 3) {
                     passed[i] = true;
-                    if (fastEnough && gap < 0.75f) line.worth += m.worth;
+                    if (limits.nearPasses && fastEnough && gap < 0.75f) line.worth += m.worth;
                 }
             }
         }
-        if (limits.wrongLane) line.worth += wrongSide;
+        if (limits.wrongLane) line.worth += 2 * wrongSide;
         return line;
     };
 
@@ -356,8 +358,14 @@ TestRider::Plan TestRider::weave(const CarController& bike,
             if (std::abs(x) <= edge) targets[options++] = x;
         }
     }
+    // The line already chosen, ridden on while it stays clear and nothing is much better: a
+    // new line each moment is no line at all.
+    const float kept =
+        seen.empty() ? (acting.lane < 0 ? at.x : acting.line) : seen[seen.size() - 1].line;
+    if (options < targets.size()) targets[options++] = kept;
     Line best{.x = at.x, .meets = -1};
-    float bestValue = -1e9f;
+    float bestValue = -1e9f, keptValue = -1e9f;
+    Line keptLine;
     for (std::size_t i = 0; i < options; ++i) {
         const Line line = ride(targets[i]);
         // Room beyond the horizon in that line, so as not to ride into a closing box.
@@ -365,13 +373,12 @@ TestRider::Plan TestRider::weave(const CarController& bike,
             line.meets >= horizon
                 ? std::min(firstContact(line.x, bike.currentSpeed, bike, traffic).seconds, 6.f)
                 : 0;
-        // A line kept is steadier riding than a new one each moment.
-        const float kept = seen.empty() ? acting.line : seen[seen.size() - 1].line;
-        const float value = 10 * line.meets + 2 * line.worth + 0.4f * room -
-                            0.15f * std::abs(line.x - at.x) +
-                            (std::abs(line.x - kept) < 0.3f ? 1.f : 0.f);
+        const float value =
+            10 * line.meets + 2 * line.worth + 0.4f * room - 0.15f * std::abs(line.x - at.x);
         if (value > bestValue) bestValue = value, best = line;
+        if (i + 1 == options) keptValue = value, keptLine = line;
     }
+    if (keptLine.meets >= horizon && bestValue < keptValue + 3) best = keptLine;
 
     Plan plan{.seenAt = now, .lane = nearestLane(best.x), .line = best.x};
     if (getenv("WDEBUG"))
@@ -385,7 +392,12 @@ TestRider::Plan TestRider::weave(const CarController& bike,
     const Contact ahead = firstContact(at.x, bike.currentSpeed, bike, traffic);
     plan.holdSpeed = std::max(ahead.speed - 8, 0.f);
     // Fast enough for the passes to count, and no faster than one can pick a way through.
-    const float pace = clamp(0.6f * traffic.bike.upgradedMaxSpeed, 125.f, 160.f);
+    // On the wrong side, where the time is all that counts, slower: what comes the other way
+    // closes less fast.
+    const float pace =
+        limits.wrongLane && !limits.nearPasses
+            ? 100.f
+            : clamp((limits.score ? 1 : 0.6f) * traffic.bike.upgradedMaxSpeed, 125.f, 160.f);
     if (bike.currentSpeed > pace) {
         plan.brake = true;
         // Off the gas; the brake only well over it.
