@@ -305,6 +305,7 @@ TestRider::Plan TestRider::weave(const CarController& bike,
 
     struct Line {
         float x = 0, meets = horizon, worth = 0;
+        float slower = 1e6f;  // km/h of the one met ahead; huge when none or one from behind
     };
     auto ride = [&](float to) {
         Line line{.x = to};
@@ -333,6 +334,7 @@ TestRider::Plan TestRider::weave(const CarController& bike,
                 // Room to spare grows with how far ahead it is guessed.
                 if (gap < 0.05f + 0.1f * t && along < 1.2f) {
                     line.meets = t;
+                    if (mz > z) line.slower = std::max(m.speed, 0.f) / CarController::speedFactor;
                     return line;
                 }
                 // Drawn level with it: a near pass when close enough beside it.
@@ -390,7 +392,7 @@ TestRider::Plan TestRider::weave(const CarController& bike,
     plan.urgent = true;
     plan.brake = best.meets < 1.2f;
     const Contact ahead = firstContact(at.x, bike.currentSpeed, bike, traffic);
-    plan.holdSpeed = std::max(ahead.speed - 8, 0.f);
+    plan.holdSpeed = std::max(std::min(ahead.speed, best.slower) - 8, 0.f);
     // Fast enough for the passes to count, and no faster than one can pick a way through.
     // On the wrong side, where the time is all that counts, slower: what comes the other way
     // closes less fast.
