@@ -383,10 +383,6 @@ TestRider::Plan TestRider::weave(const CarController& bike,
     if (keptLine.meets >= horizon && bestValue < keptValue + 3) best = keptLine;
 
     Plan plan{.seenAt = now, .lane = nearestLane(best.x), .line = best.x};
-    if (getenv("WDEBUG"))
-        fmt::print(stderr, "W t={:.2f} x={:.2f} v={:.0f} best={:.2f} meets={:.2f} worth={:.1f}\n",
-                   race::GameController::gameTime(), at.x, bike.currentSpeed, best.x, best.meets,
-                   best.worth);
     const bool clear = best.meets >= horizon;
     // The full lean is there whenever wanted: the line is played forward at it.
     plan.urgent = true;
