@@ -353,7 +353,7 @@ TestRider::Plan TestRider::weave(const CarController& bike,
     std::size_t options = 0;
     for (float x = -edge; x <= edge && options < 40; x += 0.35f) targets[options++] = x;
     targets[options++] = at.x;
-    for (std::size_t i = 0; i < count && options + 2 <= targets.size(); ++i) {
+    for (std::size_t i = 0; i < count && options + 3 <= targets.size(); ++i) {
         const float apart = movers[i].halfWidth + bike.halfWidth + 0.45f;
         for (const float side : {-1.f, 1.f}) {
             const float x = movers[i].x + side * apart;
@@ -364,7 +364,7 @@ TestRider::Plan TestRider::weave(const CarController& bike,
     // new line each moment is no line at all.
     const float kept =
         seen.empty() ? (acting.lane < 0 ? at.x : acting.line) : seen[seen.size() - 1].line;
-    if (options < targets.size()) targets[options++] = kept;
+    targets[options++] = kept;  // last, with a place left for it above
     Line best{.x = at.x, .meets = -1};
     float bestValue = -1e9f, keptValue = -1e9f;
     Line keptLine;
