@@ -7,7 +7,7 @@
 //   build/bin/velocrest-balance [--maps N] [--tries N] [--paces | --missions]
 //
 // --missions rides instead the easiest and the hardest mission of each kind, up to three tries
-// each, and prints how each ended.
+// each, and prints how each ended and on which bike.
 // --paces prints instead, for each map, each bike's mean pace in metres a second on the map's
 // first race, as it comes and with its speed and push upgraded in full, and the rival's pace.
 
@@ -164,11 +164,14 @@ public:
         return shown.races[std::size_t(race)].distance / outcome.time;
     }
 
-    /// One mission, from its ladder's race button to its end screen, on the second bike as it
-    /// comes or the fastest with every upgrade; true when it was completed, with what the run
-    /// showed.
-    bool mission(int id, bool fastest, std::string& title, std::string& shown) {
-        tools::Driver other;
+    /// One mission, from its ladder's race button to its end screen, on the bike as it comes or
+    /// with every upgrade; true when it was completed, with what the run showed and the bike's
+    /// name. Each attempt meets other traffic.
+    bool mission(int id, int model, bool upgraded, int attempt, std::string& title,
+                 std::string& shown, std::string& ridden) {
+        tools::Driver::Options options;
+        options.engine.seed = std::uint64_t(attempt + 1);
+        tools::Driver other(options);
         driver = &other;
         engine::Prefs::setInt("scenarioVideo", 0);
         engine::Prefs::setInt("tutorialStep", 5);
@@ -178,10 +181,9 @@ public:
         other.start();
         await([] { return Scene::name() == "mainmenu"; }, 10, "the menu");
         other.step(2.5);
-        // Near passes count from 100 km/h, which the first bike does not reach.
-        const CarData& bike = fastest ? bikes().back() : bikes()[1];
+        const CarData& bike = bikes()[std::size_t(model)];
         bike.isPurchased(true);
-        if (fastest) {
+        if (upgraded) {
             while (bike.maxSpeedUpgradeLevel() < bike.maxSpeedMaxUpgrades)
                 bike.increaseMaxSpeedUpgradeLevel();
             while (bike.accelerationUpgradeLevel() < bike.accelerationMaxUpgrades)
@@ -199,21 +201,13 @@ public:
         other.step(1);
         title = modes::MissionsManager::instance()->GetMissionById(id)->title;
         title = fmt::format("{:>3}. {}", id, title);
+        ridden = bike.name;
         press("MissionsController.OnButtonStartMission");
         await([] { return Scene::name() == "game"; }, 10, "the mission");
         await([] { return *race::GameController::gameStatus == app::GameStatus::INGAME; }, 15,
               "the start");
         other.ride(true);
-        const bool over = other.stepUntil(
-            [&] {
-                static double at = 0;
-                if (getenv("MDEBUG") && race::GameController::gameTime() > at) {
-                    at = race::GameController::gameTime() + 10;
-                    std::cerr << other.state().dump() << "\n";
-                }
-                return *race::GameOverController::isOpen;
-            },
-            600);
+        const bool over = other.stepUntil([] { return *race::GameOverController::isOpen; }, 600);
         other.ride(false);
         if (!over) {
             shown = "not done in 10 minutes";
@@ -534,24 +528,27 @@ int main(int argc, char** argv) {
     }
     int status = 0;
     if (settings.missions) {
-        // The easiest of each kind on the second bike as it comes; the hardest, which for the
-        // near misses of cars is the last mission, on the fastest bike with every upgrade.
+        // The easiest of each kind on the second bike as it comes, since near passes count from
+        // 100 km/h, which the first does not reach; the hardest, which for the near misses of
+        // cars is the last mission, on the fastest bike with every upgrade. Points within a
+        // minute and no nitro want more pull than the second bike has.
         for (int kind = 0; kind < 11; ++kind) {
             const int hardest = kind == 2 ? 100 : 89 + kind;
             for (const int id : {kind + 1, hardest}) {
                 const bool fastest = id == hardest;
+                const int model = fastest ? 9 : kind == 5 ? 2 : 1;
                 int tries = 0;
                 bool done = false;
-                std::string title, shown;
+                std::string title, shown, ridden;
                 while (!done && tries < settings.tries) {
                     CareerRun trial(settings);
-                    done = trial.mission(id, fastest, title, shown);
+                    done = trial.mission(id, model, fastest, tries, title, shown, ridden);
                     ++tries;
                 }
                 std::cout << fmt::format(
                     "{:<60} {:<8} {} on the {}\n", title,
                     done ? fmt::format("{} {}", tries, tries == 1 ? "try" : "tries") : "failed",
-                    shown, fastest ? "fastest bike, upgraded" : "second bike");
+                    shown, ridden + (fastest ? ", upgraded" : ""));
                 std::cout.flush();
                 if (!done) status = 1;
             }

@@ -23,6 +23,7 @@ constexpr float noContact = 20;          // seconds: as good as a clear road
 constexpr float margin = 0.45f;          // metres kept clear to the side
 constexpr float gentleSteering = 0.28f;  // as far as one leans with no need to hurry
 constexpr float closePassGap = 0.55f;    // metres left beside a vehicle passed on purpose
+constexpr float weaveGain = 6;           // a second: how briskly it closes on a line in traffic
 
 /// What the current mission forbids, and what it asks for: a rider who wants it done keeps off
 /// those controls, and rides for the rest.
@@ -31,6 +32,12 @@ struct MissionLimits {
     bool nearPasses = false;  // at speed: no braking down below it for a slower vehicle
     bool wheelie = false;     // near passes on one wheel
     bool wrongLane = false;   // time on the wrong side of the road
+    bool police = false;      // police cars to shake off
+    bool score = false;       // points, which come faster the faster it goes
+    /// Which vehicles' near passes count: every one, or buses or lorries alone.
+    const char* counted = nullptr;
+    /// Ridden through the traffic at speed rather than lane by lane.
+    bool weaves() const { return nearPasses || wrongLane || police; }
 };
 
 MissionLimits missionLimits() {
@@ -48,7 +55,12 @@ MissionLimits missionLimits() {
                           asks(Rule::NearPassPoliceCount) || asks(Rule::NearPassWhileWheelie) ||
                           asks(Rule::Score),
             .wheelie = asks(Rule::NearPassWhileWheelie),
-            .wrongLane = asks(Rule::WrongLaneTime)};
+            .wrongLane = asks(Rule::WrongLaneTime),
+            .police = asks(Rule::EliminatePolice),
+            .score = asks(Rule::Score),
+            .counted = asks(Rule::NearPassBusCount)      ? "vdl_bus"
+                       : asks(Rule::NearPassPoliceCount) ? "daf_xf"
+                                                         : nullptr};
 }
 
 /// The first vehicle that the bike, riding on at `x`, would meet: one ahead of it and slower, or
@@ -173,7 +185,9 @@ void TestRider::update() {
     // Held behind one already, it rides on as usual until there is room to try again.
     if (*GameController::crashCount < crashesWanted && bike->carStatus == race::CarStatus::NORMAL)
         crash = crashInto(*bike, *traffic);
-    seen.push_back(crash ? *crash : look(*bike, *traffic));
+    std::optional<Plan> plan = crash;
+    if (!plan) plan = missionLimits().weaves() ? weave(*bike, *traffic) : look(*bike, *traffic);
+    seen.push_back(*plan);
     while (!seen.empty() && now - seen.front().seenAt >= reactionTime - 1e-6) {
         acting = seen.front();
         seen.pop_front();
@@ -250,6 +264,153 @@ TestRider::Plan TestRider::look(const CarController& bike, const TrafficControll
     return plan;
 }
 
+/// The line through the traffic: each way the bike could steer is played forward over the next
+/// seconds against where each vehicle will be, and the one that meets nothing and brings the most
+/// of what the mission counts wins.
+TestRider::Plan TestRider::weave(const CarController& bike,
+                                 const TrafficController& traffic) const {
+    const MissionLimits limits = missionLimits();
+    constexpr float horizon = 2.5f, tick = 0.05f;
+    const double now = Time::preciseRealTime();
+    constexpr int ticks = int(horizon / tick);
+    const Vec3 at = bike.getPosition();
+    const float speed = bike.currentSpeed * CarController::speedFactor;
+    // On one wheel the bars answer a quarter as much.
+    const bool up = bike.frontLifted || bike.frontLifting;
+    const float sideways = std::max(bike.currentStrafeSpeed * 0.08f, 1.f) * (up ? 0.25f : 1.f);
+    const float edge = CarController::roadWidth - bike.halfWidth - 0.3f;
+    const bool fastEnough = bike.currentSpeed >= 100;
+    const bool right = app::DataController::trafficDirRight();
+
+    struct Mover {
+        float x, xTo, z, speed, halfWidth, halfLength, worth;
+    };
+    std::array<Mover, 64> movers{};
+    std::size_t count = 0;
+    for (const Ref<AIController>& ref : traffic.activeAI) {
+        const AIController* ai = ref.get();
+        if (!ai || !ai->isActive || count == movers.size()) continue;
+        const Vec3 v = ai->getPosition();
+        if (v.z < at.z - 60 || v.z > at.z + 250) continue;
+        float worth = 1;
+        if (limits.counted)
+            worth = ai->node().name.find(limits.counted) != std::string::npos ? 4 : 0.2f;
+        movers[count++] = {
+            v.x,
+            ai->isSwitchingLane ? ai->nextLanePosition : v.x,
+            v.z,
+            ai->speed * AIController::speedFactor * (ai->isSameDirection ? 1.f : -1.f),
+            ai->halfWidth,
+            ai->halfLength,
+            worth};
+    }
+
+    struct Line {
+        float x = 0, meets = horizon, worth = 0;
+        float slower = 1e6f;  // km/h of the one met ahead; huge when none or one from behind
+    };
+    auto ride = [&](float to) {
+        Line line{.x = to};
+        std::array<bool, 64> passed{};
+        float wrongSide = 0, x = at.x;
+        for (int step = 1; step <= ticks; ++step) {
+            const float t = float(step) * tick;
+            // As the bars are worked: for a reaction time to the lines already chosen, then to
+            // this one.
+            float toward = to;
+            if (t <= float(reactionTime)) {
+                toward = acting.lane < 0 ? at.x : acting.line;
+                for (std::size_t i = 0; i < seen.size(); ++i)
+                    if (seen[i].seenAt + reactionTime <= now + t) toward = seen[i].line;
+            }
+            x += clamp(weaveGain * (toward - x), -sideways, sideways) * tick;
+            const float z = at.z + speed * t;
+            if (right ? x < -0.5f : x > 0.5f) wrongSide += tick;
+            for (std::size_t i = 0; i < count; ++i) {
+                const Mover& m = movers[i];
+                const float mz = m.z + m.speed * t;
+                const float across = std::min(std::abs(x - m.x), std::abs(x - m.xTo));
+                const bool between = (x - m.x) * (x - m.xTo) < 0;
+                const float gap = (between ? 0.f : across) - m.halfWidth - bike.halfWidth;
+                const float along = std::abs(z - mz) - m.halfLength - bike.halfLength;
+                // Room to spare grows with how far ahead it is guessed.
+                if (gap < 0.05f + 0.1f * t && along < 1.2f) {
+                    line.meets = t;
+                    if (mz > z) line.slower = std::max(m.speed, 0.f) / CarController::speedFactor;
+                    return line;
+                }
+                // Drawn level with it: a near pass when close enough beside it.
+                if (!passed[i] && z > mz + m.halfLength * 0.5f && along < 3) {
+                    passed[i] = true;
+                    if (limits.nearPasses && fastEnough && gap < 0.75f) line.worth += m.worth;
+                }
+            }
+        }
+        if (limits.wrongLane) line.worth += 2 * wrongSide;
+        return line;
+    };
+
+    // Each lane's middle and the road between them, and each vehicle's close-pass lines.
+    std::array<float, 96> targets{};
+    std::size_t options = 0;
+    for (float x = -edge; x <= edge && options < 40; x += 0.35f) targets[options++] = x;
+    targets[options++] = at.x;
+    for (std::size_t i = 0; i < count && options + 3 <= targets.size(); ++i) {
+        const float apart = movers[i].halfWidth + bike.halfWidth + 0.45f;
+        for (const float side : {-1.f, 1.f}) {
+            const float x = movers[i].x + side * apart;
+            if (std::abs(x) <= edge) targets[options++] = x;
+        }
+    }
+    // The line already chosen, ridden on while it stays clear and nothing is much better: a
+    // new line each moment is no line at all.
+    const float kept =
+        seen.empty() ? (acting.lane < 0 ? at.x : acting.line) : seen[seen.size() - 1].line;
+    targets[options++] = kept;  // last, with a place left for it above
+    Line best{.x = at.x, .meets = -1};
+    float bestValue = -1e9f, keptValue = -1e9f;
+    Line keptLine;
+    for (std::size_t i = 0; i < options; ++i) {
+        const Line line = ride(targets[i]);
+        // Room beyond the horizon in that line, so as not to ride into a closing box.
+        const float room =
+            line.meets >= horizon
+                ? std::min(firstContact(line.x, bike.currentSpeed, bike, traffic).seconds, 6.f)
+                : 0;
+        const float value =
+            10 * line.meets + 2 * line.worth + 0.4f * room - 0.15f * std::abs(line.x - at.x);
+        if (value > bestValue) bestValue = value, best = line;
+        if (i + 1 == options) keptValue = value, keptLine = line;
+    }
+    if (keptLine.meets >= horizon && bestValue < keptValue + 3) best = keptLine;
+
+    Plan plan{.seenAt = now, .lane = nearestLane(best.x), .line = best.x};
+    const bool clear = best.meets >= horizon;
+    // The full lean is there whenever wanted: the line is played forward at it.
+    plan.urgent = true;
+    plan.brake = best.meets < 1.2f;
+    const Contact ahead = firstContact(at.x, bike.currentSpeed, bike, traffic);
+    plan.holdSpeed = std::max(std::min(ahead.speed, best.slower) - 8, 0.f);
+    // Fast enough for the passes to count, and no faster than one can pick a way through.
+    // On the wrong side, where the time is all that counts, slower: what comes the other way
+    // closes less fast.
+    const float pace =
+        limits.wrongLane && !limits.nearPasses
+            ? 100.f
+            : clamp((limits.score ? 1 : 0.6f) * traffic.bike.upgradedMaxSpeed, 125.f, 160.f);
+    if (bike.currentSpeed > pace) {
+        plan.brake = true;
+        // Off the gas; the brake only well over it.
+        if (best.meets >= 1.2f) plan.holdSpeed = pace + 25;
+    }
+    const bool linedUp = std::abs(at.x - best.x) < 0.3f;
+    plan.nitro = clear && linedUp && bike.currentSpeed > 75 && bike.currentSpeed < 115 &&
+                 *race::GameController::nitroTimeLeft > 0;
+    plan.wheelie = limits.wheelie ? clear && linedUp && bike.currentSpeed > 95
+                                  : clear && linedUp && ahead.seconds > 4 && bike.currentSpeed > 70;
+    return plan;
+}
+
 std::optional<TestRider::Plan> TestRider::crashInto(const CarController& bike,
                                                     const TrafficController& traffic) const {
     // The slowest in sight, for a blow hard enough to throw the rider.
@@ -298,17 +459,18 @@ void TestRider::act(const Plan& plan, const CarController& bike) {
     press(Key::Shift, plan.nitro && !keepNitro, *race::GameController::isNitroDown);
     press(Key::Space, plan.wheelie, *race::GameController::isfrontLiftDown);
     const float x = bike.getPosition().x;
-    steerTowards(plan.lane < 0 ? x : plan.line, plan.urgent, bike);
+    steerTowards(plan.lane < 0 ? x : plan.line, plan.urgent, limits.weaves() ? weaveGain : 2.5f,
+                 bike);
 }
 
 /// Leans the phone, or works the steering keys, to bring the bike to `x` and hold it there.
-void TestRider::steerTowards(float x, bool urgent, const CarController& bike) {
+void TestRider::steerTowards(float x, bool urgent, float gain, const CarController& bike) {
     const float error = x - bike.getPosition().x;
     if (app::DataController::controlMode() == app::ControlMode::GYRO) {
         const float fullSideways = std::max(bike.currentStrafeSpeed * 0.08f, 0.1f);
         // Leaning hard costs drive in the high gears, so an unhurried move is a gentle one.
         const float most = urgent ? 1.f : gentleSteering;
-        const float steering = clamp(2.5f * error / fullSideways, -most, most);
+        const float steering = clamp(gain * error / fullSideways, -most, most);
         const float sensitivity = std::max(app::DataController::sensitivity() * 0.6f, 0.05f);
         Input::feedTilt({clamp(steering / sensitivity, -2.f, 2.f), 0});
         tilting = true;

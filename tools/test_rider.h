@@ -40,11 +40,15 @@ private:
     };
 
     Plan look(const race::CarController& bike, const race::TrafficController& traffic) const;
+    /// For a mission that wants close passes, time on the wrong side or a chase: the line through
+    /// the traffic for the next seconds that keeps the pace up and brings what the mission counts.
+    Plan weave(const race::CarController& bike, const race::TrafficController& traffic) const;
     /// Straight at the nearest vehicle ahead in its own direction, if one is in sight.
     std::optional<Plan> crashInto(const race::CarController& bike,
                                   const race::TrafficController& traffic) const;
     void act(const Plan& plan, const race::CarController& bike);
-    void steerTowards(float x, bool urgent, const race::CarController& bike);
+    /// `gain`: the sideways speed asked for, per metre off the line.
+    void steerTowards(float x, bool urgent, float gain, const race::CarController& bike);
     void hold(engine::Key key, bool down);
     /// Whether it does what the controls lesson asks, and may hold keys for it.
     bool followTutorial();
@@ -56,6 +60,8 @@ private:
     public:
         bool empty() const { return count == 0; }
         const Plan& front() const { return plans[first]; }
+        std::size_t size() const { return count; }
+        const Plan& operator[](std::size_t i) const { return plans[(first + i) % plans.size()]; }
         void push_back(const Plan& plan);
         void pop_front();
         void clear() { count = 0; }

@@ -1,3 +1,5 @@
+#include "app/data_controller.h"
+#include "modes/missions/missions_manager.h"
 #include "modes/racing/race_data.h"
 #include "race/road/level_controller.h"
 #include "race/traffic_fixture.h"
@@ -76,8 +78,16 @@ TEST_F(TrafficManager, OncomingLanesOfATwoWayRoadDriveAtTheBike) {
     EXPECT_GT(along.getPosition().z, 150);
 }
 
-TEST_F(TrafficManager, PoliceChasesEscalateInSteps) {
-    app::ApplicationController::currentGameType = GameType::Police;
+/// A police chase, and the mission that counts police cars taken down: after the first car
+/// shaken off, more must come.
+class PoliceEscalation : public TrafficScene, public testing::WithParamInterface<GameType> {};
+
+TEST_P(PoliceEscalation, ComesInSteps) {
+    app::ApplicationController::currentGameType = GetParam();
+    if (GetParam() == GameType::Missions) {
+        Scene::create("missions").add<modes::MissionsManager>();
+        app::DataController::currentMissionId(10);  // take down 1 police car
+    }
     TrafficController& manager = traffic();
     const struct {
         float at;
@@ -92,6 +102,9 @@ TEST_F(TrafficManager, PoliceChasesEscalateInSteps) {
     }
     EXPECT_LE(manager.policeDifficulty, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(, PoliceEscalation, testing::Values(GameType::Police, GameType::Missions),
+                         [](const auto& game) { return std::string{enumName(game.param)}; });
 
 TEST_F(TrafficManager, PoliceShakenOffCountButThoseClearedAwayDoNot) {
     app::ApplicationController::currentGameType = GameType::Police;

@@ -64,6 +64,41 @@ TEST_F(TestRider, PassesCloseOnABikeFastEnoughToScoreForIt) {
     EXPECT_EQ(last["crashCount"].get<int>(), 0) << last.dump();
 }
 
+/// A mission, the lanes it is ridden on and the bike.
+struct MissionRide {
+    int id;
+    const char* lanes;
+    const char* bike;
+};
+
+class TestRiderMissions : public GameTest, public testing::WithParamInterface<MissionRide> {};
+
+// Near passes on one wheel want the wheel up while lined up beside a vehicle; time on the wrong
+// side wants the bike kept there through the oncoming traffic; points within a minute without
+// nitro want the pace kept up through the traffic with the nitro left alone.
+TEST_P(TestRiderMissions, CompletesTheMissionWithoutACrash) {
+    const MissionRide& mission = GetParam();
+    Prefs::setString("lastSelectedGameMode", "Missions");
+    Prefs::setString("lastSelectedLaneType", mission.lanes);
+    Prefs::setString("lastSelectedCarModel", mission.bike);
+    Prefs::setInt("currentMissionId", mission.id);
+    start("game");
+    ASSERT_TRUE(stepUntil([] { return Scene::name() == "game"; }, 10));
+    ASSERT_EQ(runCommand(*this, "ride on")["ok"], true);
+    const bool done =
+        stepUntil([&] { return Prefs::getInt("currentMissionId", 0) == mission.id + 1; }, 120);
+    const Json last = state();
+    EXPECT_TRUE(done) << last.dump();
+    EXPECT_EQ(*race::GameController::crashCount, 0) << last.dump();
+    EXPECT_FALSE(*race::GameController::isNitroUsed && mission.id == 6) << last.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(, TestRiderMissions,
+                         testing::Values(MissionRide{11, "Oneway", "wren_150"},
+                                         MissionRide{71, "Twoway", "wren_150"},
+                                         MissionRide{6, "Oneway", "talus_250x"}),
+                         [](const auto& ride) { return fmt::format("Mission{}", ride.param.id); });
+
 class DirectRace : public GameTest {};
 
 TEST_F(DirectRace, IsAFreeRideUnlessAModeIsStored) {

@@ -163,7 +163,7 @@ void TrafficController::resetTraffic() {
         startRoutine(increaseMaxAICount());
         startRoutine(increaseMaxSportAICount());
     }
-    if (game == GameType::Police) startRoutine(increaseMaxPoliceCount());
+    if (game == GameType::Police || isPoliceMission()) startRoutine(increaseMaxPoliceCount());
     if (chase) {
         startPolice();
         nextPoliceSpawnTime = 1;
