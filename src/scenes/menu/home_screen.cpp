@@ -16,11 +16,11 @@ namespace palette = kit::palette;
 
 constexpr float columnWidth = 36 * grid::unit;
 // The modes' buttons are a little lower than the play and garage buttons, so that eight fit.
-constexpr float modeHeight = 7 * grid::unit;
+constexpr float modeHeight = 6.5f * grid::unit;
 
 /// The mode buttons stand in a column on the right, the main one first.
 Node& modeColumn(Node& home) {
-    auto& column = kit::column(home, "modes", 1.5f * grid::unit);
+    auto& column = kit::column(home, "modes", 1.25f * grid::unit);
     // Hung from the top, so that the play and garage buttons stay put whatever follows them.
     column.rect().place(ui::anchor::topRight, {-4 * grid::unit, -10 * grid::unit},
                         {columnWidth, 0});
