@@ -1,10 +1,13 @@
 #include "app/car_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "app/data_controller.h"
 #include "app/player_keys.h"
+#include "art/bikes/bike_models.h"
+#include "art/sound/sounds.h"
 #include "engine/core/json.h"
 #include "engine/platform/files.h"
 
@@ -214,12 +217,21 @@ std::vector<Item> readItems(const JsonReader& bike, std::string_view key, Fill f
     return items;
 }
 
+/// A name that the art must know: a bike's body style or its engine's voice.
+template <std::size_t N>
+void checkOneOf(const JsonReader& entry, const std::string& name, const char* const (&known)[N]) {
+    std::string list;
+    for (const char* each : known) list += (list.empty() ? "" : ", ") + std::string{each};
+    entry.check(std::ranges::find(known, name) != std::end(known), "expected one of " + list);
+}
+
 CarData readBike(const JsonReader& bike) {
     CarData car;
     bike.read("model", car.model);
     bike["model"].check(!car.model.empty(), "must not be empty");
     bike.read("name", car.name);
     bike.read("style", car.style);
+    checkOneOf(bike["style"], car.style, art::bikeStyles);
     bike.read("rider", car.rider);
     car.suitIndex = readCount(bike, "suitIndex", 0);
     car.price = readCount(bike, "price", 0);
@@ -236,6 +248,7 @@ CarData readBike(const JsonReader& bike) {
     car.accelerationMaxUpgrades = readCount(most, "acceleration", 0);
     car.nitroMaxUpgrades = readCount(most, "nitro", 0);
     bike.read("engineSoundID", car.engineSoundID);
+    checkOneOf(bike["engineSoundID"], car.engineSoundID, art::sounds::engineVoices);
     car.maxEngineGear = readCount(bike, "maxEngineGear", 1);
     bike.readIfPresent("xRotationFactor", car.xRotationFactor);
     bike.readIfPresent("riderFoldFactor", car.riderFoldFactor);

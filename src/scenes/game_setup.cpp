@@ -6,6 +6,7 @@
 #include "art/sound/sounds.h"
 #include "engine/platform/system.h"
 #include "engine/ui/text.h"
+#include "modes/racing/race_data.h"
 #include "race/bike/bike_templates.h"
 #include "race/road/road_templates.h"
 #include "race/traffic/traffic_templates.h"
@@ -53,6 +54,9 @@ void startGame(const GameOptions& options) {
     defineTemplates();
     art::defineSounds();
     defineSymbols();
+    // The career is read when the first scene is built; a fault in it stops the start here, as
+    // one in the bikes does, rather than leaving a blank first scene.
+    modes::RaceCatalogue::load();
     if (!options.scene.empty() &&
         (!Scene::isDefined(options.scene) || options.scene == firstScene)) {
         throw std::runtime_error(fmt::format("There is no scene \"{}\".", options.scene));

@@ -168,6 +168,8 @@ TEST(BikeCatalogue, ABadEntryIsNamedWithItsFileAndKey) {
         {with("price", -5), "bikes.json: bikes[1].price: must be at least 0"},
         {with("model", "a"), "bikes.json: bikes[1].model: another bike has this model"},
         {with("rider", "Pilot"), "bikes.json: bikes[1].rider: expected one of"},
+        {with("style", "chopper"), "bikes.json: bikes[1].style: expected one of scooter,"},
+        {with("engineSoundID", "v8"), "bikes.json: bikes[1].engineSoundID: expected one of"},
         {with("colors", engine::Json::array()), "bikes.json: bikes[1].colors: there must be"},
         {with("tires",
               engine::Json::array({engine::Json{

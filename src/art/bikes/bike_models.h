@@ -38,6 +38,10 @@ struct BikeProportions {
     float noseLength = 0.28f;  // of a full fairing, ahead of the steering head
 };
 
+/// The body styles that there are, from the smallest bike to the fastest.
+inline constexpr const char* bikeStyles[] = {"scooter", "commuter", "dirt",   "cafe",  "bobber",
+                                             "cruiser", "naked",    "tourer", "sport", "superbike"};
+
 /// The proportions of a body style from the catalogue ("scooter", "cafe"...).
 BikeProportions proportionsFor(std::string_view style);
 
