@@ -742,6 +742,28 @@ TEST_F(UiPixelTest, FillsLeaveTheirPart) {
     }
 }
 
+TEST_F(UiPixelTest, ARoundPictureLeavesItsCornersAndARingItsMiddleUndrawn) {
+    // Plain white squares of 100: drawn as a disc, and as a ring that leaves 0.6 of its radius.
+    auto& disc = ui::add<ui::Image>(root(), "disc");
+    disc.rect().place(bottomLeft, {100, 300}, {100, 100});
+    disc.round = true;
+    auto& ring = ui::add<ui::Image>(root(), "ring");
+    ring.rect().place(bottomLeft, {300, 300}, {100, 100});
+    ring.round = true;
+    ring.hollow = 0.6f;
+    const render::Bitmap picture = paint();
+    const auto litAt = [&](Vec2 at) { return pixel(picture, int(at.x), int(at.y)).r > 0.5f; };
+    for (const Vec2 square : {Vec2{100, 300}, Vec2{300, 300}}) {
+        EXPECT_FALSE(litAt(square + Vec2{4, 4})) << "a corner";
+        EXPECT_FALSE(litAt(square + Vec2{96, 96})) << "a corner";
+        EXPECT_TRUE(litAt(square + Vec2{50, 4})) << "the edge's middle";
+        EXPECT_TRUE(litAt(square + Vec2{85, 50}));
+    }
+    EXPECT_TRUE(litAt({150, 350})) << "the disc's middle";
+    EXPECT_FALSE(litAt({350, 350})) << "the ring's middle";
+    EXPECT_TRUE(litAt({350, 310})) << "the ring's band";
+}
+
 TEST_F(UiPixelTest, PicturesKeepTheirShapeWhenAsked) {
     // A round picture in rectangles 200 by 100, tested near the middle of the left side and a
     // little above it: an ellipse, a circle 100 across, or a circle 200 across cut to the box.

@@ -95,6 +95,30 @@ std::vector<Vec2> wedge(Rect at, float start, float sweep, bool anticlockwise) {
     return corners;
 }
 
+/// A round picture's outline as quads: a fan from the middle, or with `hollow` a band that leaves
+/// out the middle. The corners sit on the circle, so that the sides cut less than half a percent
+/// of the radius.
+std::vector<Vec2> roundPieces(Rect at, float hollow) {
+    constexpr int sides = 32;
+    const Vec2 middle = at.center(), radius = at.size() * 0.5f;
+    std::vector<Vec2> corners;
+    corners.reserve(sides * 4);
+    const auto onCircle = [&](int k, float share) {
+        const float angle = 2 * pi * float(k) / sides;
+        return middle + Vec2{std::cos(angle), std::sin(angle)} * radius * share;
+    };
+    for (int k = 0; k < sides; ++k) {
+        if (hollow > 0) {
+            corners.insert(corners.end(), {onCircle(k, 1), onCircle(k + 1, 1),
+                                           onCircle(k + 1, hollow), onCircle(k, hollow)});
+        } else {
+            corners.insert(corners.end(),
+                           {middle, onCircle(k, 1), onCircle(k + 1, 1), onCircle(k + 1, 1)});
+        }
+    }
+    return corners;
+}
+
 }  // namespace
 
 Image::Image(Sprite sprite, Color color) : shown(std::move(sprite)) {
@@ -150,8 +174,11 @@ void Image::paint(Painter& painter) {
     std::vector<Piece> pieces = isSliced ? sliced(at, border, natural, borderScale, halfTexel)
                                          : std::vector{Piece{at, uvLow, uvHigh}};
     std::vector<Vertex> vertices;
-    if (fill == Fill::Radial && amount < 1) {
-        const std::vector<Vec2> corners = wedge(at, fillStartAngle, amount * 360, fillReversed);
+    const bool wedged = fill == Fill::Radial && amount < 1;
+    if (wedged || (round && !isSliced && amount >= 1)) {
+        const std::vector<Vec2> corners =
+            wedged ? wedge(at, fillStartAngle, amount * 360, fillReversed)
+                   : roundPieces(at, hollow);
         // A wedge shows the picture stretched whole, borders and all.
         const Piece plain{at, uvLow, uvHigh};
         for (const Vec2 corner : corners) {

@@ -34,6 +34,12 @@ public:
     /// Slants it about its middle: units to the right for each unit up.
     float skew = 0;
     bool greyscale = false;
+    /// A round picture, drawn as a many-sided shape inside its rectangle, so that no pixel of the
+    /// rectangle's corners is drawn; a whole one only, not sliced.
+    bool round = false;
+    /// Of a round picture that is a ring: the share of its radius, from the middle, that it leaves
+    /// undrawn.
+    float hollow = 0;
 
     explicit Image(Sprite sprite = {}, Color color = colors::white);
     explicit Image(Color color) : Image({}, color) {}

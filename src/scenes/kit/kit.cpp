@@ -177,6 +177,7 @@ ButtonParts mainButton(Node& parent, const char* icon, std::string text, ui::Bin
 
 ui::Button& iconButton(Node& parent, std::string name, const char* icon, ui::Binding binding) {
     auto& face = ui::add<ui::Image>(parent, std::move(name), roundSprite);
+    face.round = true;
     face.type = ui::ImageType::Simple;
     face.rect().size({6 * grid::unit, 6 * grid::unit});
     auto& glyph =

@@ -28,6 +28,8 @@ constexpr const char* exit = "\ue879";
 }  // namespace glyphs
 
 const ui::Sprite roundSprite{"kit/round"}, ringSprite{"ui/ring"};
+// The ring's picture is clear inside 49 of its 64 units of radius: that much is never drawn.
+constexpr float ringHollow = 0.72f;
 
 /// A round pad of glass with a glyph and a caption, as the thumb finds it.
 ui::Image& padFace(Node& parent, std::string name, Vec2 anchor, Vec2 position, float size,
@@ -35,8 +37,11 @@ ui::Image& padFace(Node& parent, std::string name, Vec2 anchor, Vec2 position, f
     auto& face = ui::add<ui::Image>(parent, std::move(name), roundSprite,
                                     kit::palette::ink.withAlpha(0.55f));
     face.rect().place(anchor, position, {size, size});
+    face.round = true;
     auto& ring = ui::add<ui::Image>(face.node(), "rim", ringSprite, accent.withAlpha(0.9f));
     ring.rect().stretch();
+    ring.round = true;
+    ring.hollow = ringHollow;
     auto& icon = ui::add<ui::Text>(face.node(), "icon", glyph,
                                    ui::TextStyle{.font = ui::Font::Icons, .size = size * 0.42f},
                                    colors::white);
@@ -143,6 +148,8 @@ void addBoostButtons(Node& controls, InputController& input) {
     auto& bar = ui::add<ui::Image>(nitro.node(), "bar", ringSprite, input.barFullColor);
     bar.type = ui::ImageType::Simple;
     bar.fill = ui::Fill::Radial;
+    bar.round = true;  // while full
+    bar.hollow = ringHollow;
     bar.rect().stretch(ui::Edges::symmetric(-10, -10));
     input.nitroBar = bar;
 
