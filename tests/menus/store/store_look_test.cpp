@@ -7,6 +7,7 @@
 #include "engine/render/bitmap.h"
 #include "menus/store/offer_popups.h"
 #include "menus/store/store_controller.h"
+#include "support/look_walk.h"
 #include "support/loopback_server.h"
 #include "tools/driver.h"
 
@@ -28,29 +29,12 @@ std::string banner() {
 /// Opens every screen of the store and its offers, and gives each text that does not fit.
 std::vector<std::string> unfitTexts(int width, int height, const std::string& language,
                                     const std::string& pictureUrl) {
-    tools::Driver::Options options;
-    options.engine.width = width;
-    options.engine.height = height;
-    tools::Driver menu{options};
-    engine::Prefs::setInt("scenarioVideo", 0);
-    engine::Prefs::setString("language", language);
-    engine::Prefs::setString("lastSelectedCarModel", "honda_pcx_125");
-    engine::Prefs::setInt("playerVipPoint", 120);
-    menu.start("mainmenu");
-    menu.stepUntil([] { return Scene::name() == "mainmenu"; }, 10);
-    menu.step(2.5);
-    std::vector<std::string> unfit;
-    const char* folder = std::getenv("VELOCREST_PICTURES");
-    const auto look = [&](const std::string& screen) {
-        menu.step(0.6);
-        for (const auto& text : menu.texts()) {
-            if (!text.fits) unfit.push_back(screen + ": " + text.path + " \"" + text.text + "\"");
-        }
-        if (!folder) return;
-        const auto file = std::filesystem::path{folder} /
-                          fmt::format("{}_{}_{}x{}.png", screen, language, width, height);
-        EXPECT_TRUE(engine::writeFile(file, menu.picture().encodePng()));
-    };
+    LookWalk walk{width, height, language, engine::Platform::android, [] {
+                      engine::Prefs::setString("lastSelectedCarModel", "honda_pcx_125");
+                      engine::Prefs::setInt("playerVipPoint", 120);
+                  }};
+    tools::Driver& menu = walk.menu;
+    const auto look = [&](const std::string& screen) { walk.look(screen); };
     look("home");
     for (const auto type : engine::enumMembers<StoreTypes>()) {
         StoreController::display(type);
@@ -75,20 +59,16 @@ std::vector<std::string> unfitTexts(int width, int height, const std::string& la
     menu.stepUntil([] { return menus::PromotionController::isOpen(); }, 3);
     look("promotion");
     EXPECT_THAT(menu.errors, testing::IsEmpty());
-    return unfit;
+    return walk.unfit;
 }
 
 TEST(StoreLook, EveryTextFitsInBothLanguagesFromFourByThreeToTwentyOneByNine) {
     LoopbackServer server{[picture = banner()](const LoopbackServer::Request&) {
         return LoopbackServer::Reply{200, picture};
     }};
-    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
-        for (const char* language : {"English", "Chinese"}) {
-            EXPECT_THAT(unfitTexts(width, height, language, server.url("/banner.png")),
-                        testing::IsEmpty())
-                << language << " " << width << "x" << height;
-        }
-    }
+    expectEveryTextFits([&](int width, int height, const std::string& language) {
+        return unfitTexts(width, height, language, server.url("/banner.png"));
+    });
 }
 
 }  // namespace

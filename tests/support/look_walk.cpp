@@ -1,0 +1,59 @@
+#include "support/look_walk.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/platform/files.h"
+#include "engine/platform/prefs.h"
+#include "engine/prelude.h"
+
+tools::Driver::Options LookWalk::optionsFor(int width, int height, engine::Platform platform) {
+    tools::Driver::Options options;
+    options.engine.width = width;
+    options.engine.height = height;
+    options.engine.platform = platform;
+    return options;
+}
+
+LookWalk::LookWalk(int width, int height, std::string language, engine::Platform platform,
+                   const std::function<void()>& prepare)
+    : menu(optionsFor(width, height, platform)),
+      width(width),
+      height(height),
+      language(std::move(language)) {
+    engine::Prefs::setInt("scenarioVideo", 0);
+    engine::Prefs::setString("language", this->language);
+    if (prepare) prepare();
+    menu.start("mainmenu");
+    menu.stepUntil([] { return Scene::name() == "mainmenu"; }, 10);
+    menu.step(2.5);  // until the logo's splash has faded from over the menu
+}
+
+void LookWalk::look(const std::string& screen) {
+    menu.step(0.6);
+    for (const auto& text : menu.texts()) {
+        if (!text.fits) unfit.push_back(screen + ": " + text.path + " \"" + text.text + "\"");
+    }
+    const char* folder = std::getenv("VELOCREST_PICTURES");
+    if (!folder) return;
+    const auto file = std::filesystem::path{folder} /
+                      fmt::format("{}_{}_{}x{}.png", screen, language, width, height);
+    EXPECT_TRUE(engine::writeFile(file, menu.picture().encodePng())) << file;
+}
+
+void LookWalk::escape() {
+    menu.tap(engine::Key::Escape);
+    menu.step(0.6);
+}
+
+void expectEveryTextFits(const std::function<std::vector<std::string>(int width, int height,
+                                                                      const std::string&)>& walk) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
+        for (const char* language : {"English", "Chinese"}) {
+            EXPECT_THAT(walk(width, height, language), testing::IsEmpty())
+                << language << " " << width << "x" << height;
+        }
+    }
+}
