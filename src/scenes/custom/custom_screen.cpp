@@ -23,14 +23,8 @@ constexpr const char* modeGlyphs[] = {"\ue87a", "\ue52f", "\ue1b5", "\ue3e7",
 
 /// A caption on the left of a line, and the room on its right for its control.
 ui::RectTransform& optionLine(Node& column, std::string name, const char* caption) {
-    auto& line = ui::addRect(column, std::move(name));
-    line.size({columnWidth, lineHeight});
-    auto& text = kit::label(line.node(), "caption", "", 22, palette::muted);
-    text.term(caption);
-    text.editStyle().alignment = ui::anchor::left;
-    text.editStyle().minSize = 14;
-    text.rect().place(ui::anchor::left, {0, 0}, {captionWidth, lineHeight});
-    return line;
+    return kit::optionLine(column, std::move(name), caption, {columnWidth, lineHeight},
+                           captionWidth, 22);
 }
 
 ui::Slider& slider(Node& line, float min, float max, ui::Binding changed, float width) {
@@ -104,19 +98,7 @@ std::vector<ui::Toggle*> choices(Node& line, std::vector<std::pair<const char*, 
     std::vector<ui::Toggle*> made;
     const float width = (room - grid::unit * float(terms.size() - 1)) / float(terms.size());
     for (const auto& [term, value] : terms) {
-        auto& face = ui::add<ui::Image>(row.node(), value, ui::Sprite{"kit/button_steel"});
-        face.skew = kit::buttonLean;
-        face.rect().size({width, 5 * grid::unit});
-        auto& lit = ui::add<ui::Image>(face.node(), "on", ui::Sprite{"kit/button_amber"});
-        lit.skew = kit::buttonLean;
-        lit.rect().stretch();
-        auto& text = ui::add<ui::Text>(
-            face.node(), "label", "",
-            ui::TextStyle{.font = ui::Font::Bold, .size = 20, .minSize = 12}, palette::paper);
-        text.rect().stretch(ui::Edges::symmetric(grid::unit, 0));
-        text.term(term);
-        auto& toggle = face.node().add<ui::Toggle>(changed(value));
-        toggle.shownWhenOn = lit.node();
+        ui::Toggle& toggle = kit::choiceButton(row.node(), value, term, width, changed(value));
         toggle.group(&group);
         made.push_back(&toggle);
     }

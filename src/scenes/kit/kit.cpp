@@ -187,6 +187,35 @@ ui::Button& iconButton(Node& parent, std::string name, const char* icon, ui::Bin
     return face.node().add<ui::Button>(std::move(binding));
 }
 
+ui::RectTransform& optionLine(Node& column, std::string name, const char* caption, Vec2 size,
+                              float captionWidth, float captionSize) {
+    auto& line = ui::addRect(column, std::move(name));
+    line.size(size);
+    auto& text = label(line.node(), "caption", "", captionSize, palette::muted);
+    text.term(caption);
+    text.editStyle().minSize = captionSize * 0.64f;
+    text.rect().place(ui::anchor::left, {0, 0}, {captionWidth, size.y});
+    return line;
+}
+
+ui::Toggle& choiceButton(Node& row, std::string name, const char* term, float width,
+                         ui::Binding changed) {
+    auto& face = ui::add<ui::Image>(row, std::move(name), steelSprite);
+    face.skew = buttonLean;
+    face.rect().size({width, 5 * grid::unit});
+    auto& lit = ui::add<ui::Image>(face.node(), "on", amberSprite);
+    lit.skew = buttonLean;
+    lit.rect().stretch();
+    auto& text = ui::add<ui::Text>(face.node(), "label", "",
+                                   ui::TextStyle{.font = ui::Font::Bold, .size = 20, .minSize = 12},
+                                   palette::paper);
+    text.rect().stretch(ui::Edges::symmetric(grid::unit, 0));
+    text.term(term);
+    auto& toggle = face.node().add<ui::Toggle>(std::move(changed));
+    toggle.shownWhenOn = lit.node();
+    return toggle;
+}
+
 List list(Node& parent, std::string name) {
     auto& window = ui::addRect(parent, std::move(name));
     window.stretch();

@@ -113,6 +113,14 @@ ButtonParts mainButton(Node& parent, const char* icon, std::string text, ui::Bin
 /// A round button with an icon alone, such as a panel's close.
 ui::Button& iconButton(Node& parent, std::string name, const char* icon, ui::Binding binding);
 
+/// A line of a screen of options: its caption, of `captionWidth` and `captionSize`, on the left,
+/// and the room on its right for the control.
+ui::RectTransform& optionLine(Node& column, std::string name, const char* caption, Vec2 size,
+                              float captionWidth, float captionSize);
+/// One of a row of slanted buttons of which one is on, lit amber; `term` is its caption.
+ui::Toggle& choiceButton(Node& row, std::string name, const char* term, float width,
+                         ui::Binding changed = {});
+
 /// A column that scrolls in a window of the parent's size.
 struct List {
     ui::ScrollView& view;

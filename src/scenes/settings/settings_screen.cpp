@@ -18,12 +18,9 @@ constexpr float lineHeight = 7 * grid::unit, boxWidth = 24 * grid::unit;
 
 /// A caption on the left of a line, and the room on its right for the control.
 Node& optionLine(Node& column, std::string name, const char* caption) {
-    auto& line = ui::addRect(column, std::move(name));
-    line.size({columnWidth, lineHeight});
-    auto& text = kit::label(line.node(), "caption", "", 24, palette::muted);
-    text.term(caption);
-    text.rect().place(ui::anchor::left, {0, 0}, {columnWidth - boxWidth - grid::gap, lineHeight});
-    return line.node();
+    return kit::optionLine(column, std::move(name), caption, {columnWidth, lineHeight},
+                           columnWidth - boxWidth - grid::gap, 24)
+        .node();
 }
 
 ui::Image& plate(Node& parent, std::string name, Vec2 size) {
@@ -98,21 +95,9 @@ std::pair<ui::Toggle*, ui::Toggle*> pair(Node& line, const char* first, const ch
     ui::Toggle* made[2];
     const char* captions[] = {first, second};
     for (int i = 0; i < 2; ++i) {
-        auto& face = ui::add<ui::Image>(row.node(), captions[i], ui::Sprite{"kit/button_steel"});
-        face.skew = kit::buttonLean;
-        face.rect().size({(boxWidth - grid::unit) / 2, 5 * grid::unit});
-        auto& lit = ui::add<ui::Image>(face.node(), "on", ui::Sprite{"kit/button_amber"});
-        lit.skew = kit::buttonLean;
-        lit.rect().stretch();
-        auto& text = ui::add<ui::Text>(
-            face.node(), "label", "",
-            ui::TextStyle{.font = ui::Font::Bold, .size = 20, .minSize = 12}, palette::paper);
-        text.rect().stretch(ui::Edges::symmetric(grid::unit, 0));
-        text.term(captions[i]);
-        auto& toggle = face.node().add<ui::Toggle>();
-        toggle.shownWhenOn = lit.node();
-        toggle.group(&group);
-        made[i] = &toggle;
+        made[i] =
+            &kit::choiceButton(row.node(), captions[i], captions[i], (boxWidth - grid::unit) / 2);
+        made[i]->group(&group);
     }
     // The first one's change says it all; the second only has to be found and pressed.
     made[0]->onValueChanged.add(std::move(changed));
