@@ -222,7 +222,15 @@ private:
         const bool viewing = viewers.contains(Scene::name());
         const int roll = viewing && chance(4) == 0 ? 95 : chance(100);
         const bool racing = Scene::name() == "game";
-        if (roll < 55) {
+        if (racing && chance(5) < 2) {
+            const double seconds = between(3, 60);
+            take(fmt::format("ride for {:.0f} s", seconds), [&] {
+                driver.ride(true);
+                step(seconds);
+                driver.ride(false);
+                driver.frames();
+            });
+        } else if (roll < 55) {
             const auto found = offered();
             if (found.empty()) return take("wait", [&] { step(0.5); });
             const auto& chosen = pick(found);
@@ -239,14 +247,6 @@ private:
                 engine::Input::feedKey(key, true);
                 step(seconds);
                 engine::Input::feedKey(key, false);
-                driver.frames();
-            });
-        } else if (roll < 75 && racing) {
-            const double seconds = between(3, 45);
-            take(fmt::format("ride for {:.0f} s", seconds), [&] {
-                driver.ride(true);
-                step(seconds);
-                driver.ride(false);
                 driver.frames();
             });
         } else if (roll < 88) {

@@ -7,11 +7,11 @@
 
 namespace {
 
-TEST(Chaos, TwoMinutesOfRandomPlayFindNoFault) {
-    tools::ChaosOptions options{.seed = 20261229, .minutes = 2};
+TEST(Chaos, RandomPlayFindsNoFault) {
+    tools::ChaosOptions options{.seed = 6, .minutes = 5};
     const tools::ChaosReport report = tools::playChaos(options);
     EXPECT_THAT(report.faults, testing::IsEmpty());
-    EXPECT_GE(report.simulatedSeconds, 120);
+    EXPECT_GE(report.simulatedSeconds, 5 * 60);
     // It gets about: into a race and through restarts and kills.
     EXPECT_GT(report.scenes.count("game"), 0u);
     EXPECT_GT(report.taken.count("kill"), 0u);
