@@ -37,6 +37,9 @@ const std::set<std::string> viewers{"studio", "tirestudio", "capture", "riderben
 
 constexpr Key raceKeys[] = {Key::Up, Key::Down, Key::Left, Key::Right, Key::Shift, Key::Space};
 
+/// The level and the coins of a seasoned player.
+constexpr int seasonedLevel = 15, seasonedCoins = 200000;
+
 /// How long a screen may show nothing to press before it counts as a dead end.
 constexpr double deadEndSeconds = 20;
 /// The coin log keeps this many of the latest changes.
@@ -137,6 +140,12 @@ public:
     }
 
     ChaosReport play() {
+        // Every other seed plays a seasoned save, on which every mode is open; the others begin
+        // as a new player does.
+        if (options.seed % 2 == 1) {
+            DataController::level(float(seasonedLevel));
+            DataController::addCoins(seasonedCoins, app::CoinTransactionType::QUEST);
+        }
         launch(false);
         const double limit = options.minutes * 60;
         double told = 0;
@@ -236,6 +245,7 @@ private:
             const auto& chosen = pick(found);
             note(fmt::format("press {} \"{}\" {}", chosen.handler, chosen.text, chosen.path));
             ++report.taken["press"];
+            ++report.pressed[chosen.handler];
             driver.tap(chosen.position);
             step(between(0.02, 0.6));
         } else if (roll < 61) {
@@ -297,6 +307,9 @@ private:
     /// The checks after every action.
     void inspect() {
         ++report.scenes[Scene::name()];
+        const engine::Json state = driver.state();
+        if (Scene::name() == "mainmenu") ++report.screens[state.value("menuState", "")];
+        if (Scene::name() == "game") ++report.screens[state.value("gameType", "")];
         if (engine::System::isQuitting()) {
             note("the game quit; start it again");
             driver.relaunch();

@@ -25,6 +25,10 @@ struct ChaosReport {
     std::map<std::string, int> taken;
     /// The scenes that were visited.
     std::map<std::string, int> scenes;
+    /// The menu's screens and the kinds of race that were seen.
+    std::map<std::string, int> screens;
+    /// How often each handler was pressed.
+    std::map<std::string, int> pressed;
     /// For each reason the coin log gave, how many changes and their sum.
     struct Reason {
         int changes = 0;

@@ -22,6 +22,10 @@ int main(int argc, char** argv) {
         std::cout << "  " << action << " " << count << "\n";
     std::cout << "scenes:";
     for (const auto& [scene, count] : report.scenes) std::cout << " " << scene << " " << count;
+    std::cout << "\nscreens and races:";
+    for (const auto& [screen, count] : report.screens) std::cout << " " << screen << " " << count;
+    std::cout << "\npressed:";
+    for (const auto& [handler, count] : report.pressed) std::cout << " " << handler << " " << count;
     std::cout << "\ncoins changed for:\n";
     for (const auto& [reason, sum] : report.coinReasons)
         std::cout << fmt::format("  {} {} times, {:+}\n", reason, sum.changes, sum.coins);
