@@ -2,14 +2,20 @@
 
 #include "tools/chaos.h"
 
-// A short seeded run of the random player in every build; `velocrest-chaos --minutes 60` under the
+// Short seeded runs of the random player in every build; an hour of `velocrest-chaos` under the
 // sanitizers is the long one.
 
 namespace {
 
-TEST(Chaos, RandomPlayFindsNoFault) {
-    tools::ChaosOptions options{.seed = 6, .minutes = 5};
-    const tools::ChaosReport report = tools::playChaos(options);
+struct Run {
+    std::uint32_t seed;
+    const char* save;  // an odd seed plays a seasoned save
+};
+
+class Chaos : public testing::TestWithParam<Run> {};
+
+TEST_P(Chaos, RandomPlayFindsNoFault) {
+    const tools::ChaosReport report = tools::playChaos({.seed = GetParam().seed, .minutes = 5});
     EXPECT_THAT(report.faults, testing::IsEmpty());
     EXPECT_GE(report.simulatedSeconds, 5 * 60);
     // It gets about: into a race and through restarts and kills.
@@ -17,5 +23,8 @@ TEST(Chaos, RandomPlayFindsNoFault) {
     EXPECT_GT(report.taken.count("kill"), 0u);
     EXPECT_GT(report.taken.count("restart"), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Saves, Chaos, testing::Values(Run{6, "new"}, Run{7, "seasoned"}),
+                         [](const auto& info) { return std::string{info.param.save}; });
 
 }  // namespace
