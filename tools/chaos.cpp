@@ -74,7 +74,8 @@ public:
     }
 
     /// A fault, or empty. A replacement of the whole save (a reset, a loaded game) begins anew.
-    std::string check(ChaosReport& report, bool replaced) {
+    /// `unasked`: nothing has been pressed since the launch, so that a change is the game's own.
+    std::string check(ChaosReport& report, bool replaced, bool unasked) {
         const int coins = DataController::coins(), ticketCount = DataController::tickets();
         if (coins < 0) return fmt::format("the balance is negative: {} coins", coins);
         if (ticketCount < 0) return fmt::format("the tickets are negative: {}", ticketCount);
@@ -96,7 +97,8 @@ public:
             if (balance + sum != coins) continue;
             for (std::size_t i = kept; i < now.size(); ++i) {
                 const auto type = engine::enumFromInt<app::CoinTransactionType>(now[i].type);
-                auto& reason = report.coinReasons[type ? std::string{enumName(*type)} : "?"];
+                const std::string name = type ? std::string{enumName(*type)} : "?";
+                auto& reason = report.coinReasons[unasked ? name + " (unasked)" : name];
                 ++reason.changes;
                 reason.coins += now[i].coins;
             }
@@ -204,6 +206,7 @@ private:
         driver.start(scene);
         replaced = false;
         ledger.begin();
+        unasked = true;
     }
 
     /// The calendar of a restart: mostly soon after, now and then days later or set back.
@@ -246,6 +249,7 @@ private:
             note(fmt::format("press {} \"{}\" {}", chosen.handler, chosen.text, chosen.path));
             ++report.taken["press"];
             ++report.pressed[chosen.handler];
+            unasked = false;
             driver.tap(chosen.position);
             step(between(0.02, 0.6));
         } else if (roll < 61) {
@@ -300,7 +304,9 @@ private:
     template <class Action>
     void take(const std::string& name, Action action) {
         note(name);
-        ++report.taken[name.substr(0, name.find(' '))];
+        const std::string kind = name.substr(0, name.find(' '));
+        ++report.taken[kind];
+        if (kind == "escape" || kind == "hold" || kind == "ride") unasked = false;
         action();
     }
 
@@ -316,7 +322,7 @@ private:
             launch(true);
         }
         if (errorsSeen()) return;
-        if (const std::string wrong = ledger.check(report, std::exchange(replaced, false));
+        if (const std::string wrong = ledger.check(report, std::exchange(replaced, false), unasked);
             !wrong.empty())
             return fault(wrong);
         if (offered().empty() && !viewers.contains(Scene::name())) {
@@ -334,7 +340,8 @@ private:
             }
             errorsSeen();
             if (report.faults.empty()) {
-                if (const std::string wrong = ledger.check(report, std::exchange(replaced, false));
+                if (const std::string wrong =
+                        ledger.check(report, std::exchange(replaced, false), unasked);
                     !wrong.empty())
                     fault(wrong);
             }
@@ -356,7 +363,7 @@ private:
     Ledger ledger;
     std::deque<std::string> trail;
     std::size_t errorCount = 0;
-    bool replaced = false;
+    bool replaced = false, unasked = true;
 };
 
 }  // namespace
