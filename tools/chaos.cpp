@@ -97,8 +97,12 @@ public:
             if (balance + sum != coins) continue;
             for (std::size_t i = kept; i < now.size(); ++i) {
                 const auto type = engine::enumFromInt<app::CoinTransactionType>(now[i].type);
-                const std::string name = type ? std::string{enumName(*type)} : "?";
-                auto& reason = report.coinReasons[unasked ? name + " (unasked)" : name];
+                std::string name = type ? std::string{enumName(*type)} : "?";
+                if (unasked) name += " (unasked)";
+                // The same payment twice in one action is worth a look.
+                if (std::count(now.begin() + std::ptrdiff_t(kept), now.end(), now[i]) > 1)
+                    name += " (repeated)";
+                auto& reason = report.coinReasons[name];
                 ++reason.changes;
                 reason.coins += now[i].coins;
             }
@@ -246,11 +250,16 @@ private:
             const auto found = offered();
             if (found.empty()) return take("wait", [&] { step(0.5); });
             const auto& chosen = pick(found);
-            note(fmt::format("press {} \"{}\" {}", chosen.handler, chosen.text, chosen.path));
-            ++report.taken["press"];
+            // Now and then twice at once, as an impatient thumb does.
+            const bool twice = chance(8) == 0;
+            note(fmt::format("press {}{} \"{}\" {}", twice ? "twice " : "", chosen.handler,
+                             chosen.text, chosen.path));
+            ++report.taken[twice ? "press twice" : "press"];
             ++report.pressed[chosen.handler];
             unasked = false;
-            driver.tap(chosen.position);
+            const Vec2 where = chosen.position;
+            driver.tap(where);
+            if (twice) driver.tap(where);
             step(between(0.02, 0.6));
         } else if (roll < 61) {
             take("escape", [&] { driver.tap(Key::Escape); });
