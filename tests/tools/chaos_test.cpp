@@ -12,6 +12,10 @@ struct Run {
     const char* save;  // an odd seed plays a seasoned save
 };
 
+void PrintTo(const Run& run, std::ostream* out) {
+    *out << "seed " << run.seed;
+}
+
 class Chaos : public testing::TestWithParam<Run> {};
 
 TEST_P(Chaos, RandomPlayFindsNoFault) {
@@ -24,7 +28,7 @@ TEST_P(Chaos, RandomPlayFindsNoFault) {
     EXPECT_GT(report.taken.count("restart"), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, Chaos, testing::Values(Run{6, "new"}, Run{7, "seasoned"}),
+INSTANTIATE_TEST_SUITE_P(Saves, Chaos, testing::Values(Run{8, "new"}, Run{7, "seasoned"}),
                          [](const auto& info) { return std::string{info.param.save}; });
 
 }  // namespace
