@@ -261,8 +261,17 @@ private:
             driver.tap(where);
             if (twice) driver.tap(where);
             step(between(0.02, 0.6));
-        } else if (roll < 61) {
+        } else if (roll < 60) {
             take("escape", [&] { driver.tap(Key::Escape); });
+        } else if (roll < 63) {
+            const Vec2 where{float(between(0, engine::Screen::width())),
+                             float(between(0, engine::Screen::height()))};
+            const int notches = chance(7) - 3;
+            take(fmt::format("scroll {} at {:.0f},{:.0f}", notches, where.x, where.y), [&] {
+                driver.pointer(engine::PointerEvent::Phase::Move, where);
+                engine::Input::feedWheel(float(notches));
+                step(0.3);
+            });
         } else if (roll < 67) {
             const Key key = raceKeys[random() % std::size(raceKeys)];
             const double seconds = between(0.1, 4);
