@@ -60,6 +60,12 @@ void Driver::relaunch(double laterSeconds) {
     launch();
 }
 
+void Driver::kill(double laterSeconds) {
+    options.engine.simulatedStart = Calendar::now().addSeconds(std::int64_t(laterSeconds));
+    running.reset();
+    launch();
+}
+
 void Driver::frames(int count) {
     if (!started) throw std::runtime_error("the game has not been started");
     for (int i = 0; i < count; ++i) {

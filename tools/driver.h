@@ -40,6 +40,9 @@ public:
     void start(const std::optional<std::string>& scene = {});
     /// Quits, and makes a new engine on the same data `laterSeconds` on; `start` it again.
     void relaunch(double laterSeconds = 0);
+    /// As `relaunch`, but the old engine is dropped as a killed process ends: no quit notice, and
+    /// nothing stored beyond what the last frame committed.
+    void kill(double laterSeconds = 0);
     /// Runs this much real time, and at least one frame.
     void step(double seconds);
     void frames(int count = 1);
