@@ -15,7 +15,9 @@ namespace {
 namespace grid = kit::grid;
 namespace palette = kit::palette;
 
-constexpr int guideSortOrder = 430;  // over the menu's screens and overlays, under the spotlight
+// Over the menu's screens, whose buttons it points at, and under the panels that open over them,
+// which hide it until they close.
+constexpr int guideSortOrder = 340;
 constexpr const char* arrowIcon = "\ue5db";
 constexpr const char* sideArrowIcon = "\ue5c8";  // pointing right
 
