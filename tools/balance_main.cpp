@@ -133,18 +133,24 @@ public:
         return failures == 0 ? 0 : 1;
     }
 
-    /// The player's mean pace, in metres a second, on bike `bike` (upgraded to `level` in speed
-    /// and push) in race `race` of map `map`.
-    double pace(int bike, int level, int map, int race) {
-        tools::Driver other;
-        driver = &other;
+    /// A save past the intro and the controls lesson, at `level` if one is given, in its menu.
+    void seasonedStart(tools::Driver& game, float level = 0) {
+        driver = &game;
         engine::Prefs::setInt("scenarioVideo", 0);
         engine::Prefs::setInt("tutorialStep", 5);
         for (const char* card : {"tutorialHighSpeed", "tutorialFrontLift", "tutorialNitro"})
             engine::Prefs::setBool(card, false);
-        other.start();
+        if (level > 0) engine::Prefs::setFloat("playerLevel", level);
+        game.start();
         await([] { return Scene::name() == "mainmenu"; }, 10, "the menu");
-        other.step(2);
+        game.step(2.5);
+    }
+
+    /// The player's mean pace, in metres a second, on bike `bike` (upgraded to `level` in speed
+    /// and push) in race `race` of map `map`.
+    double pace(int bike, int level, int map, int race) {
+        tools::Driver other;
+        seasonedStart(other);
         const CarData& chosen = bikes()[std::size_t(bike)];
         chosen.isPurchased(true);
         for (int k = 0; k < level; ++k) {
@@ -172,15 +178,7 @@ public:
         tools::Driver::Options options;
         options.engine.seed = std::uint64_t(attempt + 1);
         tools::Driver other(options);
-        driver = &other;
-        engine::Prefs::setInt("scenarioVideo", 0);
-        engine::Prefs::setInt("tutorialStep", 5);
-        for (const char* card : {"tutorialHighSpeed", "tutorialFrontLift", "tutorialNitro"})
-            engine::Prefs::setBool(card, false);
-        engine::Prefs::setFloat("playerLevel", 10);
-        other.start();
-        await([] { return Scene::name() == "mainmenu"; }, 10, "the menu");
-        other.step(2.5);
+        seasonedStart(other, 10);
         const CarData& bike = bikes()[std::size_t(model)];
         bike.isPurchased(true);
         if (upgraded) {
@@ -221,14 +219,7 @@ public:
     /// The first bike as bought, on the third map's first race.
     void firstBikeOnTheThirdMap() {
         tools::Driver other;
-        driver = &other;
-        engine::Prefs::setInt("scenarioVideo", 0);
-        engine::Prefs::setInt("tutorialStep", 5);
-        for (const char* card : {"tutorialHighSpeed", "tutorialFrontLift", "tutorialNitro"})
-            engine::Prefs::setBool(card, false);
-        other.start();
-        await([] { return Scene::name() == "mainmenu"; }, 10, "the menu");
-        other.step(2);
+        seasonedStart(other);
         const CarData& first = bikes().front();
         first.isPurchased(true);
         DataController::lastSelectedCarModel(first.model);
@@ -246,14 +237,7 @@ public:
     /// The first race by a beginner who crashes twice.
     void beginnerOnTheFirstRace() {
         tools::Driver other;
-        driver = &other;
-        engine::Prefs::setInt("scenarioVideo", 0);
-        engine::Prefs::setInt("tutorialStep", 5);
-        for (const char* card : {"tutorialHighSpeed", "tutorialFrontLift", "tutorialNitro"})
-            engine::Prefs::setBool(card, false);
-        other.start();
-        await([] { return Scene::name() == "mainmenu"; }, 10, "the menu");
-        other.step(2);
+        seasonedStart(other);
         const CarData& first = bikes().front();
         first.isPurchased(true);
         DataController::lastSelectedCarModel(first.model);
