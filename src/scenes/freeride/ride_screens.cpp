@@ -4,6 +4,7 @@
 #include "modes/freeride/free_ride_controller.h"
 #include "scenes/kit/kit.h"
 #include "scenes/menu/menu_screens.h"
+#include "scenes/shared/map_looks.h"
 
 namespace scenes {
 namespace {
@@ -13,18 +14,7 @@ namespace palette = kit::palette;
 
 constexpr Vec2 cardSize{25 * grid::unit, 40 * grid::unit};
 
-/// Each map's card is painted in its road's colours, sky above and ground below.
-struct MapLook {
-    const char* name;
-    const char* term;
-    Color sky, ground;
-};
-constexpr MapLook looks[] = {
-    {"Village", "village", rgb(0x7fb6e8), rgb(0x4d7a34)},
-    {"Desert", "desert", rgb(0xf2b56b), rgb(0xb5652d)},
-    {"Winter", "winter", rgb(0xbcd4ea), rgb(0xe8eef5)},
-    {"City", "city", rgb(0x30395a), rgb(0x1b1f2b)},
-};
+constexpr const auto& looks = mapLooks;
 
 ui::Text& line(Node& parent, std::string name, float size, Color tone, Vec2 anchor, Vec2 at,
                Vec2 box) {

@@ -4,6 +4,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/map/standings.h"
 #include "scenes/online/online_screens.h"
+#include "scenes/shared/map_looks.h"
 
 namespace scenes {
 namespace {
@@ -18,18 +19,7 @@ constexpr float roomsWidth = 4 * cardSize.x + 3 * cardGap;
 constexpr const char* gift = "\ue8f6";
 constexpr const char* people = "\ue7fb";
 
-/// Each room's card is painted in its map's colours, sky above and ground below.
-struct RoomLook {
-    const char* name;
-    const char* term;
-    Color sky, ground;
-};
-constexpr RoomLook looks[] = {
-    {"Village", "village", rgb(0x7fb6e8), rgb(0x4d7a34)},
-    {"Desert", "desert", rgb(0xf2b56b), rgb(0xb5652d)},
-    {"Winter", "winter", rgb(0xbcd4ea), rgb(0xe8eef5)},
-    {"City", "city", rgb(0x30395a), rgb(0x1b1f2b)},
-};
+constexpr const auto& looks = mapLooks;
 
 /// What the steps of each map's ladder give, by map: Village, Desert, City, Winter.
 constexpr int ladderCoins[] = {2000, 4000, 8000, 12000};
@@ -43,7 +33,7 @@ ui::Text& line(Node& parent, std::string name, float size, Color tone, Vec2 anch
     return text;
 }
 
-Node& roomCard(Node& row, const RoomLook& look, modes::OnlineRacesController& rooms) {
+Node& roomCard(Node& row, const MapLook& look, modes::OnlineRacesController& rooms) {
     auto& card = ui::add<ui::Image>(row, look.name, ui::Sprite{"kit/panel"});
     card.skew = kit::panelLean;
     card.rect().size(cardSize);
