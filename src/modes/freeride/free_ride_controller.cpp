@@ -37,6 +37,17 @@ std::string distanceText(float kilometres) {
     return fmt::format("{} KM", formatFixed(kilometres, 1));
 }
 
+void leaveMenuForRace() {
+    if (const auto bar = menus::SharedMenusController::instance()) bar->hide();
+    if (const auto daily = DailyRacesController::instance()) daily->hide();
+    if (const auto menu = MenuController::instance()) {
+        menu->hideActiveScreen();
+        if (menu->containerGO) menu->containerGO->setActive(false);
+    }
+    app::LoadingController::display(false, false);
+    app::MenuSoundController::stopMenuMusic();
+}
+
 bool MapRideController::isOpen() const {
     return container && container->activeSelf();
 }
@@ -119,14 +130,7 @@ void MapRideController::lock(Node& button, bool open, float level) {
 
 void MapRideController::OnButtonStartRace(const std::string& buttonMap) {
     app::playMenuSound(app::AudioType::UI_CLICK);
-    if (const auto bar = menus::SharedMenusController::instance()) bar->hide();
-    if (const auto daily = DailyRacesController::instance()) daily->hide();
-    if (const auto menu = MenuController::instance()) {
-        menu->hideActiveScreen();
-        if (menu->containerGO) menu->containerGO->setActive(false);
-    }
-    app::LoadingController::display(false, false);
-    app::MenuSoundController::stopMenuMusic();
+    leaveMenuForRace();
 
     const LevelType map = parseEnum<LevelType>(buttonMap).value_or(LevelType::Village);
     const auto weather = app::WeatherType(Random::range(0, 3));

@@ -11,6 +11,10 @@ class Text;
 
 namespace modes {
 
+/// Puts the menu away for a race of the mode screens: the top bar, the daily panel and the screen
+/// on show go, the loading screen comes and the menu's music stops.
+void leaveMenuForRace();
+
 /// The screen that starts a ride on one of the first four maps, each with the player's best there.
 /// The free ride and the police chase are both this screen, over their own mode.
 class MapRideController : public Component {

@@ -11,6 +11,7 @@
 #include "menus/navigation/menu_controller.h"
 #include "menus/navigation/shared_menus_controller.h"
 #include "modes/freeride/daily_races_controller.h"
+#include "modes/freeride/free_ride_controller.h"
 #include "modes/missions/missions_manager.h"
 #include "modes/multiplayer/multiplayer_connection.h"
 
@@ -170,14 +171,7 @@ void MissionsController::OnButtonStartMission() {
     MissionsManager::Mission* mission = missionWithId(DataController::currentMissionId());
     if (!mission) return;
     app::playMenuSound(app::AudioType::UI_CLICK);
-    if (const auto bar = menus::SharedMenusController::instance()) bar->hide();
-    if (const auto daily = DailyRacesController::instance()) daily->hide();
-    if (const auto menu = MenuController::instance()) {
-        menu->hideActiveScreen();
-        if (menu->containerGO) menu->containerGO->setActive(false);
-    }
-    app::LoadingController::display(false, false);
-    app::MenuSoundController::stopMenuMusic();
+    leaveMenuForRace();
     chooseMissionRun(*mission);
     invoke(&MissionsController::loadSceneDelayed, 2, "loadSceneDelayed");
 }
