@@ -55,6 +55,8 @@ TEST_F(EndOfRun, AFreeRidePaysItsScoreAShareOfTheMapsPrizeAndItsRows) {
     EXPECT_TRUE(shown(screen().restartButton));
 
     EXPECT_EQ(DataController::highscore(), 12345);
+    step(1);
+    EXPECT_TRUE(shown(screen().newHighScoreGO));
     EXPECT_EQ(DataController::highscoreForSpeed(), 131);
     EXPECT_FLOAT_EQ(DataController::getCustomRaceMaxDistance(app::LevelType::Village), 2.0f);
     EXPECT_THAT(services::Analytics::eventLog->back(), testing::HasSubstr(R"("near_miss":"10")"));
@@ -157,6 +159,9 @@ TEST_F(EndOfRun, ARaceWonAgainPaysOnlyItsRowsAndABonusOnlyOnce) {
     EXPECT_EQ(screen().scoreCoins, 0);
     EXPECT_EQ(screen().raceBonusCoins, 250);
     EXPECT_EQ(text(screen().raceBonusCoinsLabel), "+250©");
+    EXPECT_FALSE(shown(screen().raceBonusGO));
+    step(1);  // the stamp lands
+    EXPECT_TRUE(shown(screen().raceBonusGO));
     game().restartButtonClicked();
 
     game().displayGameOver();

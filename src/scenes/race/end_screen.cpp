@@ -79,11 +79,50 @@ void addScoreRows(Node& body, GameOverController& end) {
     end.eliminatePointsLabel = police.points;
     end.eliminateCoinsLabel = police.coins;
     end.eliminateRowGO = police.line;
-    auto bonus = resultRow(body, term("race_bonus"));
-    end.raceBonusCoinsLabel = bonus.coins;
-    end.raceBonusIcon = bonus.points;
-    bonus.points.editStyle().font = ui::Font::Icons;
-    end.raceBonusGO = bonus.line;
+}
+
+/// A stamp that lands across the panel's upper right corner, turned by its controller: an amber
+/// frame around an ink face. Gives the face.
+Node& stamp(Node& panel, std::string name, GameOverController& end,
+            Ref<Node> GameOverController::*slot) {
+    auto& frame = ui::add<ui::Image>(panel, std::move(name), ui::Sprite{}, kit::palette::amber);
+    frame.blocksPointer = false;
+    frame.rect().ignoresLayout = true;
+    frame.rect().place(ui::anchor::topRight, {2 * grid::unit, -7 * grid::unit},
+                       {28 * grid::unit, 12 * grid::unit});
+    frame.rect().pivot({0.5f, 0.5f});
+    auto& face = ui::add<ui::Image>(frame.node(), "face", ui::Sprite{}, kit::palette::ink);
+    face.blocksPointer = false;
+    face.rect().stretch(ui::Edges::all(grid::gap / 2));
+    end.*slot = frame.node();
+    return face.node();
+}
+
+/// The race bonus, paid or missed, and a new best score each land as a stamp.
+void addStamps(Node& panel, GameOverController& end) {
+    Node& bonus = stamp(panel, "raceBonus", end, &GameOverController::raceBonusGO);
+    auto& caption = kit::label(bonus, "caption", term("race_bonus"), 22, kit::palette::amber);
+    caption.editStyle().alignment = ui::anchor::center;
+    caption.rect().place(ui::anchor::top, {0, -grid::unit}, {24 * grid::unit, 4 * grid::unit});
+    auto& icon = ui::add<ui::Text>(
+        bonus, "icon", "", ui::TextStyle{.font = ui::Font::Icons, .size = 36}, kit::palette::paper);
+    icon.rect().place(ui::anchor::bottomLeft, {4 * grid::unit, grid::unit},
+                      {5 * grid::unit, 4 * grid::unit});
+    auto& coins = ui::add<ui::Text>(
+        bonus, "coins", "",
+        ui::TextStyle{
+            .font = ui::Font::Bold, .size = 28, .minSize = 16, .alignment = ui::anchor::left},
+        kit::palette::amber);
+    coins.rect().place(ui::anchor::bottomLeft, {10 * grid::unit, grid::unit},
+                       {14 * grid::unit, 4 * grid::unit});
+    end.raceBonusIcon = icon;
+    end.raceBonusCoinsLabel = coins;
+
+    Node& best = stamp(panel, "newHighScore", end, &GameOverController::newHighScoreGO);
+    auto& words = kit::heading(best, "words", term("newhighscore"), 30);
+    words.color(kit::palette::amber);
+    words.editStyle().alignment = ui::anchor::center;
+    words.rect().stretch({.left = grid::unit, .right = grid::unit});
 }
 
 /// The total, with the badges of the gain and of a new best score beside it.
@@ -95,9 +134,6 @@ void addTotalLine(Node& body, GameOverController& end) {
     gain.rect().stretch({.left = 24 * grid::unit, .right = 36 * grid::unit});
     end.gainMultiplierLabel = gain;
     end.gainMultiplierGO = gain.node();
-    auto& best = kit::heading(body, "newHighScore", term("newhighscore"), 32);
-    best.color(kit::palette::amber);
-    end.newHighScoreGO = best.node();
 }
 
 void addButtons(Node& body, GameOverController& end, race::InputController& input) {
@@ -144,6 +180,7 @@ void buildEndScreen(Node& root, race::InputController& input) {
     addScoreRows(box.body, end);
     addTotalLine(box.body, end);
     addButtons(box.body, end, input);
+    addStamps(box.panel.node(), end);
     container.node().setActive(false);
 }
 
