@@ -1,4 +1,5 @@
 #include "app/localization_terms.h"
+#include "app/utilities.h"
 #include "engine/ui/ui.h"
 #include "menus/exit/exit_controller.h"
 #include "menus/exit/play_center_controller.h"
@@ -8,6 +9,8 @@
 #include "menus/navigation/shared_menus_controller.h"
 #include "menus/profile/profile_editor_controller.h"
 #include "menus/settings/settings_controller.h"
+#include "menus/store/offer_popups.h"
+#include "menus/store/store_controller.h"
 
 namespace {
 
@@ -45,6 +48,28 @@ TEST_F(HomeTest, TheBackKeyClosesTheOverlayFirstAndOnlyThenAsksToLeave) {
     escape();
     EXPECT_FALSE(menus::ExitController::isOpen());
     EXPECT_FALSE(engine::System::isQuitting());
+}
+
+TEST_F(HomeTest, TheBackKeyClosesTheStoreAndAPopupOverItBeforeAskingToLeave) {
+    press("StoreController.display");
+    frames(2);
+    ASSERT_TRUE(menus::StoreController::isOpen());
+    PopupController::display("Title", "Message");
+    frames(2);
+    ASSERT_TRUE(PopupController::isOpen());
+    escape();
+    EXPECT_FALSE(PopupController::isOpen());
+    EXPECT_TRUE(menus::StoreController::isOpen()) << "the popup was in front";
+    DataController::lastFreeStoreVisitTime(app::Utilities::currentTimestamp());  // no question
+    escape();
+    EXPECT_FALSE(menus::StoreController::isOpen());
+    EXPECT_FALSE(menus::ExitController::isOpen());
+    press("StarterPackController.display");
+    frames(2);
+    ASSERT_TRUE(menus::StarterPackController::isOpen());
+    escape();
+    EXPECT_FALSE(menus::StarterPackController::isOpen());
+    EXPECT_FALSE(menus::ExitController::isOpen());
 }
 
 TEST_F(HomeTest, EveryScreenHasAVisibleWayBack) {

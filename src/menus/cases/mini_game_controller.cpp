@@ -14,6 +14,7 @@
 #include "menus/navigation/shared_menus_controller.h"
 #include "menus/showcase/multi_player_render_camera.h"
 #include "menus/store/store_controller.h"
+#include "modes/onboarding/lead_guide.h"
 
 namespace menus {
 namespace {
@@ -59,6 +60,8 @@ bool MiniGameController::isRunning() {
 }
 
 void MiniGameController::display() {
+    // The cases cover the home screen, whose guide pointer would point into them.
+    if (auto* guide = modes::newTrainerController::Instanct()) guide->EndEvent();
     show(container, true);
     updatePremiumCasePrice();
     updatePremiumCaseButtons();
@@ -79,6 +82,11 @@ void MiniGameController::close() {
     app::MenuSoundController::stopMiniGameMusic(false);
     app::MenuSoundController::startMenuMusic();
     show(container, false);
+    // The home screen comes out from under the cases, with its guide pointer.
+    auto* guide = modes::newTrainerController::Instanct();
+    if (guide && *MenuController::menuState == app::MenuState::PLAYNOWSCREEN) {
+        guide->StartEvent("Maingarage");
+    }
 }
 
 /// The bike pieces show the bike that a bike prize would give now.

@@ -401,6 +401,26 @@ bool MenuController::closeOverlay() {
     return true;
 }
 
+/// On a desktop the back key is Escape, which players press to close whatever box is in front:
+/// the popups close as their own close buttons do, topmost first, rather than letting the key
+/// reach the screen behind them, which on the home screen would ask to leave the game.
+bool MenuController::closePopup() {
+    if (PopupController::isOpen()) {
+        if (const auto popup = PopupController::instance()) popup->buttonCloseClicked();
+    } else if (FreeCarPopupController::isOpen()) {
+        FreeCarPopupController::hide();
+    } else if (PromotionController::isOpen()) {
+        PromotionController::instance()->hide();
+    } else if (StarterPackController::isOpen()) {
+        StarterPackController::instance()->buttonCloseClicked();
+    } else if (StoreController::isOpen()) {
+        StoreController::instance()->buttonCloseClicked();
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void MenuController::buttonBackClicked() {
     if (app::LoadingController::isOpen()) return;
     if (modes::TrainerController::isOpen()) {
@@ -412,7 +432,7 @@ void MenuController::buttonBackClicked() {
             rooms->cancelFindOpponent();
         return;
     }
-    if (closeOverlay()) return;
+    if (closePopup() || closeOverlay()) return;
     // The editor and the services panel have buttons of their own, but the back key must not
     // fall through them to the screen below.
     if (ProfileEditorController::isOpen()) {

@@ -98,6 +98,7 @@ private:
     /// Hides the screen on show and opens the one of `state`, remembering where it came from.
     void switchTo(app::MenuState state);
     bool closeOverlay();
+    bool closePopup();
     void backByState();
     Routine runNextStartupAction();
     Routine homeLogoAnimation();

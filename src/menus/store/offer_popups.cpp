@@ -292,6 +292,11 @@ Routine FreeCarPopupController::openAtEndOfFrame() {
     app::playMenuSound(app::AudioType::UI_POPUP);
 }
 
+bool FreeCarPopupController::isOpen() {
+    const auto popup = instance();
+    return popup && activeNode(popup->container);
+}
+
 void FreeCarPopupController::hide() {
     const auto popup = instance();
     if (popup && popup->container) popup->container->setActive(false);

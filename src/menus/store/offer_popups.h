@@ -98,6 +98,7 @@ public:
     /// Opens at the end of the frame; a second call before then only changes what it shows.
     static void display(const std::string& carModel, int duration);
     static void hide();
+    static bool isOpen();
     void buttonCloseClicked() { hide(); }
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/core/json.h"
 #include "engine/platform/system.h"
 #include "engine/ui/ui.h"
+#include "menus/cases/mini_game_controller.h"
 #include "menus/menu_fixture.h"
 #include "modes/onboarding/lead_guide.h"
 
@@ -92,6 +93,22 @@ TEST_F(GuideTest, LeadsANewPlayerToTheGarageTheFirstBikeAndItsFirstUpgradeUntilE
     closeAnyAd();
     EXPECT_FALSE(pointerShows());
     EXPECT_FALSE(canPress("newTrainerController.LeadEnd"));
+}
+
+TEST_F(GuideTest, ThePointerStepsAsideWhileTheCasesCoverTheHomeScreen) {
+    expectPointerOn("MenuController.buttonGarageClicked");
+    press("MenuController.buttonBonusGameClicked");
+    frames(2);
+    EXPECT_FALSE(pointerShows());
+    EXPECT_FALSE(canPress("newTrainerController.LeadEnd"));
+    escape();
+    EXPECT_FALSE(menus::MiniGameController::isOpen());
+    expectPointerOn("MenuController.buttonGarageClicked");
+    press("MenuController.buttonBonusGameClicked");
+    frames(2);
+    press("MiniGameController.buttonBackClicked");
+    frames(2);
+    expectPointerOn("MenuController.buttonGarageClicked");
 }
 
 TEST_F(GuideTest, AMomentTheStageDoesNotKnowLeavesThePointerAsItWas) {
