@@ -64,6 +64,9 @@ void StoreController::hide(bool force) {
         DataController::lastFreeStoreVisitTime() <
             app::Utilities::currentTimestamp() - freeQuestionSeconds) {
         const Ref<StoreController> self{*this};
+        // Asked once a while, whatever the answer: a question closed by its cross or the back key
+        // must not come back at the next try to leave.
+        DataController::lastFreeStoreVisitTime(app::Utilities::currentTimestamp());
         PopupController::display(app::term("freecoins"), app::term("wouldyoulikefreecoins"));
         PopupController::addButton(
             app::term("no"),

@@ -133,6 +133,18 @@ TEST_F(StoreTest, ClosingTheCoinPageOffersFreeCoinsToThoseWhoNeverBoughtOrLooked
     }
 }
 
+TEST_F(StoreTest, AQuestionClosedWithoutAnAnswerIsNotAskedAgainAtOnce) {
+    StoreController::display(StoreTypes::Coin);
+    store().hide(false);
+    frames(2);
+    press("PopupController.buttonCloseClicked");
+    EXPECT_TRUE(StoreController::isOpen());
+    store().hide(false);
+    frames(2);
+    EXPECT_FALSE(menus::PopupController::isOpen());
+    EXPECT_FALSE(StoreController::isOpen());
+}
+
 TEST_F(StoreTest, TheAnswerYesOpensTheFreePage) {
     StoreController::display(StoreTypes::Coin);
     store().hide(false);
