@@ -40,10 +40,6 @@ DateTime DateTime::date() const {
     return {seconds - (seconds % secondsPerDay + secondsPerDay) % secondsPerDay};
 }
 
-int DateTime::dayOfWeek() const {
-    return fieldsOf(*this).tm_wday;
-}
-
 std::string DateTime::format(const char* pattern) const {
     const std::tm fields = fieldsOf(*this);
     char text[96];

@@ -23,8 +23,6 @@ struct DateTime {
     DateTime addSeconds(std::int64_t count) const { return {seconds + count}; }
     DateTime addHours(std::int64_t count) const { return addSeconds(count * 3600); }
     DateTime addDays(std::int64_t count) const { return addSeconds(count * secondsPerDay); }
-    /// Sunday is 0.
-    int dayOfWeek() const;
 
     /// With the conversions of `strftime`.
     std::string format(const char* pattern) const;

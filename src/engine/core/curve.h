@@ -19,7 +19,6 @@ public:
     static Curve linear(std::vector<Vec2> points);
 
     float evaluate(float time) const;
-    float endTime() const { return keys.empty() ? 0 : keys.back().x; }
 
 private:
     std::vector<Vec2> keys;

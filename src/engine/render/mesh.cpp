@@ -26,12 +26,6 @@ Bounds MeshData::bounds() const {
     return box;
 }
 
-void MeshData::addTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
-    const auto first = std::uint32_t(vertices.size());
-    vertices.insert(vertices.end(), {a, b, c});
-    indices.insert(indices.end(), {first, first + 1, first + 2});
-}
-
 void MeshData::addQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
     const auto first = std::uint32_t(vertices.size());
     vertices.insert(vertices.end(), {a, b, c, d});

@@ -42,8 +42,7 @@ struct MeshData {
     int triangleCount() const { return int(indices.size() / 3); }
     Bounds bounds() const;
 
-    /// These two add a face with corners of its own, as they are given.
-    void addTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
+    /// Adds a face with corners of its own, as they are given.
     void addQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
     /// Merges in a moved copy of `other`. A mirroring placement keeps the faces pointing out.
     void append(const MeshData& other, const Mat4& placement = Mat4{1});

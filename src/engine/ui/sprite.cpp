@@ -143,12 +143,6 @@ Sprite Sprite::staged(std::string path) {
     return Sprite(known->second);
 }
 
-Sprite Sprite::withBorder(Edges edges) const {
-    Sprite copy = *this;
-    copy.ownBorder = edges;
-    return copy;
-}
-
 bool Sprite::exists() const {
     return pixels || (!key.empty() && sprites::info(key).exists);
 }
@@ -159,7 +153,6 @@ Vec2 Sprite::size() const {
 }
 
 Edges Sprite::border() const {
-    if (ownBorder) return *ownBorder;
     return key.empty() || pixels ? Edges{} : sprites::info(key).border;
 }
 

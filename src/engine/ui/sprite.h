@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/ui/geometry.h"
@@ -27,9 +26,6 @@ public:
     /// A PNG that the build put beside the program: "flags/de.png".
     static Sprite staged(std::string path);
 
-    /// The same picture with this nine-slice border.
-    Sprite withBorder(Edges edges) const;
-
     explicit operator bool() const { return !key.empty() || pixels; }
     bool operator==(const Sprite& other) const {
         return key == other.key && pixels == other.pixels;
@@ -45,7 +41,6 @@ public:
 private:
     std::string key;
     render::TexturePtr pixels;
-    std::optional<Edges> ownBorder;
 };
 
 }  // namespace engine::ui

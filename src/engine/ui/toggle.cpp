@@ -6,11 +6,6 @@ Toggle* ToggleGroup::active() const {
     return chosen && chosen->isOn() ? chosen.get() : nullptr;
 }
 
-void ToggleGroup::setAllTogglesOff() {
-    if (Toggle* on = active()) on->isOn(false);
-    chosen = nullptr;
-}
-
 void Toggle::group(ToggleGroup* value) {
     if (siblings && siblings->chosen == this) siblings->chosen = nullptr;
     siblings = value;

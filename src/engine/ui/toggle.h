@@ -14,7 +14,6 @@ public:
 
     /// None when all are off.
     Toggle* active() const;
-    void setAllTogglesOff();
 
 private:
     friend class Toggle;
