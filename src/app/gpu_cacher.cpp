@@ -1,5 +1,6 @@
 #include "app/gpu_cacher.h"
 
+#include "app/data_controller.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "modes/onboarding/scenario_controller.h"
@@ -9,6 +10,7 @@ namespace {
 
 constexpr int pictureSize = 64;  // enough to compile and upload; nobody sees it
 const Vec3 cameraOffset{10, 10, 10};
+constexpr float introSeconds = 15;  // of scaled time
 
 }  // namespace
 
@@ -53,6 +55,21 @@ void AssetGPULoader::start() {
     for (const Ref<Node>& object : preloadObjs) {
         if (object) GPUCacher::cache(*object);
     }
+}
+
+void IntroController::start() {
+    startRoutine(leaveAfter(introSeconds));
+}
+
+void IntroController::Skip() {
+    startRoutine(leaveAfter(0));
+}
+
+Routine IntroController::leaveAfter(float wait) {
+    co_await seconds(wait);
+    DataController::shouldDisplayScenarioVideo(false);
+    if (loading) loading->setActive(true);
+    Scene::load("mainmenu");
 }
 
 }  // namespace app

@@ -42,4 +42,17 @@ private:
     void start() override;
 };
 
+/// An intro that times itself out: after 15 s, or at once when skipped, it is not shown again and
+/// the menu is loaded.
+class IntroController : public Component {
+public:
+    Ref<Node> loading;  // shown as the menu is loaded
+
+    void Skip();
+
+private:
+    void start() override;
+    Routine leaveAfter(float seconds);
+};
+
 }  // namespace app

@@ -91,7 +91,10 @@ void LoadingController::setRacers(bool isOnlineMode) {
     fillPlayer();
     setActive(opponent.container, false);
     for (RacerLoadingUI& card : racers) setActive(card.container, false);
-    if (isOnlineMode) return;
+    if (isOnlineMode) {
+        fillOpponent();
+        return;
+    }
     if (race->racers.size() > racers.size()) {
         throw std::logic_error("the race lists more rivals than the panel has cards");
     }
@@ -122,6 +125,29 @@ void LoadingController::fillPlayer() {
             playerCar->node().setActive(true);
         }
     }
+}
+
+void LoadingController::fillOpponent() {
+    const auto& match = *modes::MultiplayerConnection::GameData;
+    if (!match) return;  // the race goes on without the card
+    const modes::GameUserData& rival = match->Opponent;
+    setActive(opponent.container, true);
+    setText(opponent.name, rival.Name);
+    const Ref<ApplicationController> application = ApplicationController::instance();
+    const CountryData* country =
+        application ? application->getCountryFromCode(rival.Country) : nullptr;
+    showPicture(opponent.flag, country ? country->flag : ui::Sprite{});
+    setText(opponent.level, levelText(rival.Level));
+    showPicture(opponent.stars, star, true);
+    // The opponent's bike as its card describes it, kept for the duel's result.
+    if (auto camera = menus::MultiPlayerRenderCamera::instance()) {
+        modes::MultiplayerConnection::OpponentCarPicture = camera->getCarTexture(rival.CarData);
+        if (opponentCar && *modes::MultiplayerConnection::OpponentCarPicture) {
+            opponentCar->texture(*modes::MultiplayerConnection::OpponentCarPicture);
+            opponentCar->node().setActive(true);
+        }
+    }
+    setText(opponent.pr, std::to_string(rival.CarData.CarPR));
 }
 
 void LoadingController::fillRival(RacerLoadingUI& card, const RacerData& racer,

@@ -48,6 +48,7 @@ public:
 
 private:
     void fillPlayer();
+    void fillOpponent();
     static void fillRival(RacerLoadingUI& card, const modes::RacerData& racer,
                           const modes::RaceData& race);
 };

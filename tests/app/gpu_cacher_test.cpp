@@ -1,6 +1,8 @@
 #include "app/gpu_cacher.h"
+#include "app/data_controller.h"
 #include "engine/render/camera.h"
 #include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace {
 
@@ -55,6 +57,39 @@ TEST_F(GPUCacherTest, WithNothingToWarmTheCacherNeverRuns) {
     EXPECT_TRUE(cacher->node().activeSelf());
     EXPECT_FALSE(cacher->isRoutineActive());
     EXPECT_FALSE(cacher->_camera->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+/// The race scene with an intro timer placed in it, to see the intro leave for the menu.
+class IntroTimer : public GameTest {
+protected:
+    void SetUp() override {
+        boot("game");
+        Prefs::setInt("scenarioVideo", 1);
+        intro = &Scene::create("intro").add<app::IntroController>();
+        step(0.1);
+    }
+
+    std::string scene() const { return state()["scene"]; }
+
+    app::IntroController* intro = nullptr;
+};
+
+TEST_F(IntroTimer, LeavesForTheMenuAfterFifteenSecondsAndIsNotShownAgain) {
+    step(14.5);
+    EXPECT_EQ(scene(), "game");
+    EXPECT_TRUE(app::DataController::shouldDisplayScenarioVideo());
+    awaitScene("mainmenu", 2);
+    EXPECT_FALSE(app::DataController::shouldDisplayScenarioVideo());
+}
+
+TEST_F(IntroTimer, ASkipLeavesAtOnce) {
+    intro->Skip();
+    awaitScene("mainmenu", 0.5);
+    EXPECT_FALSE(app::DataController::shouldDisplayScenarioVideo());
 }
 
 }  // namespace

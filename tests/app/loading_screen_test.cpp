@@ -1,5 +1,6 @@
 #include "app/data_controller.h"
 #include "app/loading_controller.h"
+#include "modes/multiplayer/multiplayer_connection.h"
 #include "modes/racing/racing_controller.h"
 #include "race/run_fixture.h"
 #include "support/game_test.h"
@@ -7,7 +8,7 @@
 namespace {
 
 using app::LoadingController, app::LoadinManager, app::RacerLabels, app::RacingType;
-using modes::RaceData, modes::RacingController;
+using modes::MultiplayerConnection, modes::RaceData, modes::RacingController;
 
 bool shown(const Ref<Node>& node) {
     return node && node->activeSelf();
@@ -126,6 +127,33 @@ TEST_F(LoadingScreen, ARaceWithoutRivalsAndAnOnlineRaceShowOnlyThePlayer) {
     EXPECT_EQ(textOf(screen().comment), "");
     EXPECT_EQ(textOf(screen().prize), "");
     for (const app::RacerLoadingUI& card : screen().racers) EXPECT_FALSE(shown(card.container));
+}
+
+TEST_F(LoadingScreen, AnOnlinePanelShowsTheMatchsOpponentAndKeepsThePictureOfTheirBike) {
+    modes::GameData match;
+    match.Opponent.Name = "Ada";
+    match.Opponent.Country = "DE";
+    match.Opponent.Level = 7;
+    match.Opponent.CarData.CarModel = "wren_150";
+    match.Opponent.CarData.CarPR = 321;
+    MultiplayerConnection::GameData = std::move(match);
+    MultiplayerConnection::OpponentCarPicture = nullptr;
+    choose(eliminationWith({RacerLabels::Racer1}));
+    LoadingController::display(true, true);
+    step(2.5);  // until the logo's splash has faded
+    keepPicture("online_pre_race_panel");
+
+    const app::RacerLoadingUI& card = screen().opponent;
+    EXPECT_TRUE(shown(card.container));
+    EXPECT_EQ(textOf(card.name), "Ada");
+    EXPECT_EQ(textOf(card.level), "Level 7");
+    EXPECT_EQ(textOf(card.pr), "321");
+    ASSERT_TRUE(card.flag && card.flag->node().activeSelf());
+    EXPECT_EQ(card.flag->sprite(), engine::ui::Sprite::staged("flags/de.png"));
+    ASSERT_TRUE(*MultiplayerConnection::OpponentCarPicture) << "the duel's result shows it again";
+    EXPECT_EQ(screen().opponentCar->texture(), *MultiplayerConnection::OpponentCarPicture);
+    EXPECT_TRUE(shown(screen().opponentCar->node()));
+    for (const app::RacerLoadingUI& rival : screen().racers) EXPECT_FALSE(shown(rival.container));
 }
 
 TEST_F(LoadingScreen, EveryShippedRaceFitsTheCards) {

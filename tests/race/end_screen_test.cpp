@@ -188,4 +188,18 @@ TEST_F(EndOfRun, ALockedCustomGameOffersNoRestart) {
     keepPicture("end_of_run");
 }
 
+TEST_F(EndOfRun, ARestartTakesTheNativeBannerAwayBeforeAskingForTheDefaultOne) {
+    step(30);  // past the publisher's first delay for ads
+    rideThrough(GameType::FreeRide);
+    game().displayGameOver();
+    takeCalls();
+    GameController::gameRestarted.raise();
+    std::vector<std::string> banners;
+    for (const auto& call : takeCalls()) {
+        if (call.method == "hideBanner" || call.method == "showBanner")
+            banners.push_back(call.method);
+    }
+    EXPECT_THAT(banners, testing::ElementsAre("hideBanner", "showBanner"));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/data_controller.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui.h"
+#include "menus/settings/settings_controller.h"
 #include "race/input/input_controller.h"
 #include "race/run/extra_life_ui_controller.h"
 #include "race/run/pause_controller.h"
@@ -125,6 +126,20 @@ TEST_F(InputTest, TheBackKeyResumesFromThePauseAndOtherwisePauses) {
     game().screenTimerEnded();
     tap(Key::Escape);
     EXPECT_TRUE(*race::PauseController::isOpen);
+}
+
+TEST_F(InputTest, TheSettingsOpenOverThePauseTheirChangesReachTheRaceAndTheBackKeyClosesThem) {
+    ride(ControlMode::GYRO);
+    tap(Key::Escape);
+    press("InputController.settingsClicked");
+    ASSERT_TRUE(menus::SettingsController::isOpen());
+    menus::SettingsController::instance()->controlChanged("buttons");
+    EXPECT_THAT(shownSets(), testing::ElementsAre("set_BUTTONS_MANUEL"));
+    tap(Key::Escape);
+    EXPECT_FALSE(menus::SettingsController::isOpen());
+    EXPECT_TRUE(*race::PauseController::isOpen) << "the first back closes the settings alone";
+    tap(Key::Escape);
+    EXPECT_FALSE(*race::PauseController::isOpen);
 }
 
 TEST_F(InputTest, ARunWithItsEndingCannotBePaused) {

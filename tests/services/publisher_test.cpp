@@ -181,6 +181,19 @@ TEST_F(PublisherTest, ActionsWaitForTheSdkInTheirOrderAndLaterOnesRunAtOnce) {
     EXPECT_THAT(ran, ElementsAre(1, 2, 3));
 }
 
+TEST_F(PublisherTest, AScreensInterstitialAsksOnlyWhenItsSwitchIsOn) {
+    startSdk(withIdentity({{"isShowInterstitial_Mode", true}, {"isShowInterstitial_Race", false}}));
+    auto& screen = Scene::create("screen").add<engine::Component>();
+    takeCalls();
+    takeLog(engine::LogLevel::info);
+    QvUtils::showInterstitialIfEnabled(&screen, "isShowInterstitial_Mode", 7);
+    QvUtils::showInterstitialIfEnabled(&screen, "isShowInterstitial_Race", 10);
+    QvUtils::showInterstitialIfEnabled(&screen, "isShowInterstitial_Stop", 12);  // not configured
+    EXPECT_THAT(takeMethods(), ElementsAre("showInterstitial"));
+    const auto lines = takeLog(engine::LogLevel::info);
+    EXPECT_EQ(std::ranges::count(lines, std::string("组件初始化成功：开始展示广告！")), 3);
+}
+
 TEST_F(PublisherTest, ConfigurationValuesAreReadFromTheirTextForms) {
     startSdk(withIdentity({{"json_true", true},
                            {"word_true", "True"},

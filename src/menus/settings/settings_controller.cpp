@@ -75,6 +75,7 @@ void SettingsController::buildTables() {
     accelerationModesToString = reversed(stringToAccelerationModes);
     cameraModesToString = reversed(stringToCameraModes);
     qualityToString = reversed(stringToQuality);
+    Log::info(" Dil {}", Localization::currentLanguage());
     fillControls();
 }
 

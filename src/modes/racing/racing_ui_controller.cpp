@@ -19,6 +19,8 @@
 #include "race/traffic/ai_controller.h"
 #include "race/traffic/traffic_controller.h"
 #include "services/analytics/analytics.h"
+#include "services/publisher/game_event.h"
+#include "services/publisher/qv_game_sdk_manager.h"
 
 namespace modes {
 namespace {
@@ -448,6 +450,7 @@ void RacingUIController::displayRaceEnd(bool skipRace) {
     show(racingContainer, false);
     startRoutine(stopTheRoad());
     RacingController& racing = *RacingController::instance();
+    reportLevelResult(racing);
     racing.lastPlayedRaceID = racing.currentMap().lastRaceId;
     if (isWin && racing.currentRacingType == app::RacingType::NormalRacing) {
         if (racing.currentMap().currentRaceId == 1 && *isWin &&
@@ -457,6 +460,14 @@ void RacingUIController::displayRaceEnd(bool skipRace) {
         racing.setToNextRace();
     }
     invoke(&RacingUIController::buttonContinueClicked, 3, "buttonContinueClicked");
+}
+
+/// The publisher's level report of the race's end, for the race as it was ridden.
+void RacingUIController::reportLevelResult(RacingController& racing) {
+    using services::GameEventStateEnum;
+    services::QVGameSdkManager::Instance().GameAnalyseReport(services::GameEvent::ofRace(
+        int(racing.currentRacingType), racing.currentMap().currentRaceId,
+        *isWin ? GameEventStateEnum::Completed : GameEventStateEnum::Failed));
 }
 
 void RacingUIController::fillResultRow(std::size_t k) {

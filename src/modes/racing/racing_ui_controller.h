@@ -20,6 +20,8 @@ class AIController;
 
 namespace modes {
 
+class RacingController;
+
 /// One participant's standing in a race: 1-based places, 0 while still riding.
 struct Standing {
     float distance = 0;  // km
@@ -121,6 +123,7 @@ private:
     bool decideWin(RaceState state);
     void payWin();
     void countLoss();
+    void reportLevelResult(RacingController& racing);
     void fillResultRow(std::size_t k);
     Routine stopTheRoad();
 

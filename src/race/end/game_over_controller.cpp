@@ -15,6 +15,7 @@
 #include "race/run/game_controller.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics.h"
+#include "services/publisher/qv_game_sdk_manager.h"
 #include "services/publisher/qv_utils.h"
 
 namespace race {
@@ -71,6 +72,7 @@ void GameOverController::displayGameOverScreen() {
 }
 
 void GameOverController::hideGameOverScreen() {
+    services::QVGameSdkManager::Instance().HideBannerAd("");
     show(container, false);
     isOpen = false;
     paid = doubled = false;

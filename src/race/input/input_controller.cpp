@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/system.h"
 #include "engine/ui/ui.h"
+#include "menus/settings/settings_controller.h"
 #include "modes/racing/racing_ui_controller.h"
 #include "modes/tutorial/tutorial_controller.h"
 #include "race/bike/car_controller.h"
@@ -134,6 +135,8 @@ void InputController::backPressed() {
         modes::TutorialController::closeActiveTutorial();
     } else if (auto rivals = modes::RacingUIController::instance(); rivals && rivals->isOpen()) {
         rivals->buttonContinueClicked();
+    } else if (menus::SettingsController::isOpen()) {
+        menus::SettingsController::instance()->hide();
     } else if (PauseController::isOpen) {
         resumeClicked();
     } else {

@@ -123,6 +123,7 @@ void GameController::onEnable() {
     listen(InputController::nextPressed, &GameController::nextButtonClicked);
     listen(InputController::homePressed, &GameController::homeButtonClicked);
     listen(InputController::garagePressed, &GameController::garageClicked);
+    listen(InputController::settingsPressed, &GameController::settingsButtonClicked);
     listen(InGameController::screenTimerEnded, &GameController::screenTimerEnded);
     listen(services::VantorelManager::connectivityChangedEvent,
            &GameController::connectivityChanged);

@@ -171,6 +171,7 @@ public:
     void restartButtonClicked();
     void homeButtonClicked();
     void garageClicked();
+    void settingsButtonClicked();
     void nextButtonClicked();
     void playAgain();
     /// The next mission of the ladder, in a fresh scene.

@@ -1,5 +1,6 @@
 #include "app/application_controller.h"
 #include "app/data_controller.h"
+#include "menus/settings/settings_controller.h"
 #include "modes/missions/missions_ui_controller.h"
 #include "modes/racing/racing_controller.h"
 #include "modes/racing/racing_ui_controller.h"
@@ -124,6 +125,11 @@ void GameController::nextButtonClicked() {
         }
     }
     Scene::load("mainmenu");
+}
+
+/// Over the pause panel: a change reaches the race's listeners at once.
+void GameController::settingsButtonClicked() {
+    menus::SettingsController::display();
 }
 
 }  // namespace race

@@ -1,6 +1,7 @@
 #include "app/data_controller.h"
 #include "race/run/game_controller.h"
 #include "scenes/map/standings.h"
+#include "scenes/menu/menu_screens.h"
 #include "scenes/online/online_screens.h"
 #include "scenes/race/mission_bar.h"
 #include "scenes/race/run_screens.h"
@@ -27,6 +28,7 @@ void buildRaceScene(Node& root) {
     auto& input = buildRaceControls(root);
     buildRunPanels(root, input);
     buildEndScreen(root, input);
+    buildSettingsScreen(root);
     buildStoreScreen(root);
     buildLoadingScreen(root);
     buildPopup(root);

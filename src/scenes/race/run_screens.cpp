@@ -214,6 +214,11 @@ race::PauseController& buildPausePanel(Node& canvas, InputController& input) {
     kit::button(buttons.node(), kit::icons::home, term("home"), BIND(input, homeClicked));
     kit::button(buttons.node(), kit::icons::refresh, term("restart"), BIND(input, restartClicked));
     kit::mainButton(buttons.node(), kit::icons::play, term("resume"), BIND(input, resumeClicked));
+    auto& settings = kit::iconButton(box.panel.node(), "settings", kit::icons::settings,
+                                     BIND(input, settingsClicked));
+    settings.rect().ignoresLayout = true;
+    settings.rect().place(ui::anchor::topRight, {-kit::grid::gap, -kit::grid::gap},
+                          settings.rect().size());
     container.node().setActive(false);
     return pause;
 }

@@ -96,6 +96,7 @@ void QvUtils::registerServerInitEvent(Callback<> action) {
 
 void QvUtils::showInterstitialIfEnabled(Component* owner, std::string configKey, int location) {
     registerServerInitEvent({owner, [configKey, location] {
+                                 Log::info("组件初始化成功：开始展示广告！");
                                  if (getConfigBooleanValue(configKey, false))
                                      adManager->showIntersititialAd(location);
                              }});

@@ -90,6 +90,35 @@ TEST_F(RaceRulesTest, ABossRaceLostASecondTimeNeverOffersTheSkip) {
     EXPECT_EQ(state()["gameStatus"], "GAMEOVER");
 }
 
+/// How a race ended, and the result that the publisher's level report gives for it.
+struct LevelReportCase {
+    RacingUIController::RaceState end;
+    const char* states;
+};
+
+class EachRaceEnd : public RaceRulesTest, public testing::WithParamInterface<LevelReportCase> {};
+
+TEST_P(EachRaceEnd, ReportsTheLevelAndItsResultToThePublisher) {
+    RacingUIController& rivals = start(RaceMode::Normal, 0);
+    takeCalls();
+    rivals.endRacing(GetParam().end);
+    ASSERT_TRUE(stepUntil([&] { return rivals.raceEndContainer->activeSelf(); }, 5));
+    std::vector<engine::Json> reports;
+    for (const Call& call : takeCalls()) {
+        if (call.method == "umaTrackEvent") reports.push_back(call.args);
+    }
+    // The Village's first race, of the normal racing type: the level "1" "00" "0".
+    const std::string sent =
+        fmt::format(R"({{"game_level":"1000","game_states":"{}"}})", GetParam().states);
+    EXPECT_EQ(reports, std::vector<engine::Json>{
+                           engine::Json::array({"level", "um_plus_game_level", sent})});
+}
+
+INSTANTIATE_TEST_SUITE_P(WonAndLost, EachRaceEnd,
+                         testing::Values(LevelReportCase{RacingUIController::RaceState::Win, "1"},
+                                         LevelReportCase{RacingUIController::RaceState::Lost,
+                                                         "-1"}));
+
 /// Each rule set, won by play against rivals at a crawl, and lost by a beginner against rivals
 /// flat out.
 struct RuleCase {
