@@ -8,6 +8,9 @@
 #include "menus/navigation/shared_menus_controller.h"
 #include "menus/profile/profile_editor_controller.h"
 #include "menus/settings/settings_controller.h"
+#include "menus/store/store_controller.h"
+#include "modes/multiplayer/multiplayer_connection.h"
+#include "modes/multiplayer/online_races_controller.h"
 
 namespace {
 
@@ -166,6 +169,51 @@ TEST_F(ProfileTest, CancelKeepsTheGeneratedNameOnlyWhenThereWasNone) {
     menus::ProfileEditorController::instance()->nameChanged("Someone else");
     press("ProfileEditorController.buttonCancelClicked");
     EXPECT_EQ(DataController::playerName(), generated);
+}
+
+}  // namespace
+
+namespace {
+
+/// A player of the online duels' level, with a bike, on the rooms screen.
+class SearchOverTheRoomsTest : public MenuTest {
+protected:
+    void SetUp() override {
+        Prefs::setInt("scenarioVideo", 0);
+        Prefs::setFloat("playerLevel", 9.5f);
+        Prefs::setString("lastSelectedCarModel", "honda_pcx_125");
+        calendarCollectedToday();
+        boot();
+        step(2.5);
+        press("MenuController.OnButtonOnlineRacesClicked");
+    }
+};
+
+TEST_F(SearchOverTheRoomsTest, TheStoreAndTheProfileEndTheSearchAndTheRoomsSayIt) {
+    auto& searching = modes::MultiplayerConnection::isSearching;
+    const struct {
+        const char* button;
+        std::function<void()> close;
+    } overlays[] = {
+        {"SharedMenusController.buttonCoinClicked",
+         [] { menus::StoreController::instance()->hide(true); }},
+        {"MenuController.buttonProfileClicked",
+         [] { menus::ProfileEditorController::instance()->hide(); }},
+    };
+    for (const auto& each : overlays) {
+        press("OnlineRacesController.buttonFindClicked");
+        ASSERT_TRUE(*searching) << each.button;
+        press(each.button);
+        frames(2);
+        EXPECT_FALSE(*searching) << each.button;
+        each.close();
+        frames(2);
+        EXPECT_TRUE(canPress("OnlineRacesController.buttonFindClicked", term("findopponent")))
+            << each.button << ": the rooms offer a new search, not a cancel";
+        EXPECT_TRUE(canPress("MenuController.buttonBackClicked")) << each.button;
+    }
+    step(6);
+    EXPECT_EQ(menuState(), "ONLINE_RACES_MENU") << "no duel was started behind the overlays";
 }
 
 }  // namespace

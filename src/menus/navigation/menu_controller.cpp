@@ -264,6 +264,8 @@ void MenuController::OnButtonOnlineRacesClicked() {
 void MenuController::OnButtonMissionsClicked() {
     app::playMenuSound(AudioType::UI_CLICK);
     switchTo(MenuState::MISSIONS_MENU);
+    ApplicationController::currentGameType = app::GameType::Missions;
+    DataController::selectedGameType(app::GameType::Missions);
 }
 
 void MenuController::OnButtonCustomRaceClicked() {
@@ -304,7 +306,14 @@ void MenuController::buttonPlayCenterClicked() {
 
 void MenuController::buttonProfileClicked() {
     app::playMenuSound(AudioType::UI_CLICK);
+    cancelOpponentSearch();
     ProfileEditorController::display();
+}
+
+void MenuController::cancelOpponentSearch() {
+    if (!*modes::MultiplayerConnection::isSearching) return;
+    if (const auto rooms = modes::OnlineRacesController::instance()) rooms->cancelFindOpponent();
+    if (const auto map = modes::MapController::instance()) map->buttonCancelSearchClicked();
 }
 
 void MenuController::buttonGarageClicked() {
@@ -408,8 +417,7 @@ void MenuController::buttonBackClicked() {
         return;
     }
     if (*modes::MultiplayerConnection::isSearching) {
-        if (const auto rooms = modes::OnlineRacesController::instance())
-            rooms->cancelFindOpponent();
+        cancelOpponentSearch();
         return;
     }
     if (closeOverlay()) return;

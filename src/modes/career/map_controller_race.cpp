@@ -68,6 +68,7 @@ void MapController::setCurrentRaceInfo() {
     const int last = map.lastRaceId, chosen = map.currentRaceId, n = int(map.races.size());
     if (!raceInfoContainer || !raceInfoContainer->activeSelf()) {
         hideAllModeInfo();
+        show(racesContainer, true);  // the map's name, progress and arrows stand over its races
         show(raceInfoContainer, true);
     }
     write(raceIcon, modeIcon(race->raceMode));

@@ -2,14 +2,16 @@
 #include "app/localization_terms.h"
 #include "engine/ui/ui.h"
 #include "menus/menu_fixture.h"
+#include "menus/store/store_controller.h"
 #include "modes/career/map_controller.h"
 #include "modes/gangs/gangs_controller.h"
+#include "modes/multiplayer/multiplayer_connection.h"
 #include "modes/racing/racing_controller.h"
 #include "modes/racing/racing_ui_controller.h"
 
 namespace {
 
-using app::DataController, app::LevelType, app::term;
+using app::ApplicationController, app::DataController, app::LevelType, app::term;
 using modes::MapController, modes::RacingController;
 
 class CareerMapTest : public MenuTest {
@@ -95,6 +97,47 @@ TEST_F(CareerMapTest, AWonMapMovesOnOnlyOnceTheLevelIsPastTheNextMapsUnlock) {
         EXPECT_EQ(map().currentMap, level > 13 ? LevelType::Winter : LevelType::Desert) << level;
         map().hide();
     }
+}
+
+TEST_F(CareerMapTest, ASearchBegunOnTheMapEndsWithItsLookWhicheverWayItIsLeft) {
+    DataController::level(8);
+    openMap();
+    auto& searching = modes::MultiplayerConnection::isSearching;
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+    } ways[] = {
+        {"the back key", [&] { escape(); }},
+        {"the top bar's store",
+         [&] {
+             press("SharedMenusController.buttonCoinClicked");
+             menus::StoreController::instance()->hide(true);
+         }},
+        {"another screen", [&] { map().hide(); }},
+    };
+    for (const auto& each : ways) {
+        if (!map().isOpen()) map().display(false);
+        press("MapController.buttonModeClicked", "Multiplayer");
+        press("MapController.buttonFindClicked");
+        ASSERT_TRUE(*searching) << each.way;
+        each.leave();
+        frames(2);
+        EXPECT_FALSE(*searching) << each.way;
+        EXPECT_FALSE(map().searchingGO->activeSelf()) << each.way;
+        EXPECT_TRUE(map().roomGO->activeSelf()) << each.way << ": the room can be tried again";
+    }
+}
+
+TEST_F(CareerMapTest, TheMapPickedOnTheGangsScreenShowsItsNameAndTheWayToTheNext) {
+    openMap();
+    escape();
+    ASSERT_EQ(menuState(), "GANGS_MENU");
+    press("GangsController.OnButtonMapClicked", "Village");
+    step(0.5);
+    ASSERT_EQ(menuState(), "MODESELECT");
+    EXPECT_TRUE(map().raceInfoContainer->activeSelf());
+    EXPECT_TRUE(shows(term("village")));
+    EXPECT_TRUE(canPress("MapController.buttonMapStep", "next"));
 }
 
 TEST(CareerMapTexts, ProgressDistancesAndRoomsReadAsThePanelShowsThem) {
