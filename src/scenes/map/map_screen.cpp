@@ -546,6 +546,27 @@ void tabs(Node& frame, MapController& map) {
     }
 }
 
+/// The way to the garage from the races, and the hint that the guide shows beside it.
+void garageButton(Node& frame, MapController& map, menus::MenuController& menu) {
+    auto garage = kit::button(frame, glyph::garage, "", BIND(menu, buttonGarageClicked));
+    garage.label.term("garage");
+    garage.face.node().name = "garage";
+    garage.face.rect().place(ui::anchor::bottomLeft, {4 * grid::unit, 3 * grid::unit},
+                             {22 * grid::unit, grid::buttonHeight});
+    map.mapGarageButton = garage.face.node();
+    auto& hint = kit::panel(frame, "upgradeHint");
+    hint.rect().place(ui::anchor::bottomLeft, {27 * grid::unit, 4 * grid::unit},
+                      {20 * grid::unit, 6 * grid::unit});
+    icon(hint.node(), "icon", glyph::upgrade, 26, palette::amber)
+        .rect()
+        .place(ui::anchor::left, {grid::unit, 0}, {4 * grid::unit, 4 * grid::unit});
+    auto& label = kit::label(hint.node(), "label", "", 22, palette::amber);
+    label.term("upgrades");
+    label.rect().stretch({.left = 6 * grid::unit, .right = grid::unit});
+    hint.node().setActive(false);
+    map.mapGarageUpgrade = hint.node();
+}
+
 }  // namespace
 
 void buildMapScreen(MenuParts parts) {
@@ -557,6 +578,7 @@ void buildMapScreen(MenuParts parts) {
     picture(frame.node(), map);
     header(frame.node(), map);
     tabs(frame.node(), map);
+    garageButton(frame.node(), map, parts.menu);
     raceInfo(frame.node(), map);
     weatherPanel(frame.node(), map);
     otherPanels(frame.node(), map);

@@ -140,6 +140,32 @@ TEST_F(CareerMapTest, TheMapPickedOnTheGangsScreenShowsItsNameAndTheWayToTheNext
     EXPECT_TRUE(canPress("MapController.buttonMapStep", "next"));
 }
 
+TEST_F(CareerMapTest, BeforeTheThirdRaceTheGuideSendsAPlayerWhoHasNotUpgradedToTheGarage) {
+    Prefs::setString("LeadLevel", "RacingToUpgrade");  // as the second race's win leaves it
+    openMap();
+    const struct {
+        int won;
+        bool upgradeDue;
+        bool hinted;
+    } cases[] = {{2, true, true}, {1, true, false}, {2, false, false}};
+    for (const auto& each : cases) {
+        DataController::setCurrentRaceIdForLevel(LevelType::Village, each.won);
+        DataController::shouldDisplayTrainerForUpgrade(each.upgradeDue);
+        map().display(true);
+        frames(2);
+        EXPECT_EQ(map().mapGarageUpgrade->activeSelf(), each.hinted) << each.won << each.upgradeDue;
+    }
+    DataController::setCurrentRaceIdForLevel(LevelType::Village, 2);
+    DataController::shouldDisplayTrainerForUpgrade(true);
+    map().display(true);
+    frames(2);
+    press("MenuController.buttonGarageClicked", "garage");
+    step(0.5);
+    EXPECT_EQ(menuState(), "CARSELECT");
+    escape();
+    EXPECT_EQ(menuState(), "MODESELECT") << "the garage leads back to the races";
+}
+
 TEST(CareerMapTexts, ProgressDistancesAndRoomsReadAsThePanelShowsThem) {
     EXPECT_EQ(MapController::progressText(0, 10), "%0");
     EXPECT_EQ(MapController::progressText(3, 10), "%30");
