@@ -4,6 +4,7 @@
 #include "menus/exit/play_center_controller.h"
 #include "menus/menu_fixture.h"
 #include "menus/navigation/highlight_controller.h"
+#include "menus/navigation/main_menu_controller.h"
 #include "menus/navigation/popup_controller.h"
 #include "menus/navigation/shared_menus_controller.h"
 #include "menus/profile/profile_editor_controller.h"
@@ -214,6 +215,34 @@ TEST_F(SearchOverTheRoomsTest, TheStoreAndTheProfileEndTheSearchAndTheRoomsSayIt
     }
     step(6);
     EXPECT_EQ(menuState(), "ONLINE_RACES_MENU") << "no duel was started behind the overlays";
+}
+
+}  // namespace
+
+namespace {
+
+class GarageColoursTest : public MenuTest {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(GarageColoursTest, HalfThePlayersSeeBothGarageButtonsInOrange) {
+    const struct {
+        float draw;  // the device's number in the test, which holds half of them in group 1
+        const char* sprite;
+    } cases[] = {{0.2f, "kit/button_amber"}, {0.7f, "kit/button_steel"}};
+    for (const auto& each : cases) {
+        Prefs::setInt("scenarioVideo", 0);
+        Prefs::setFloat("abr_mainMenuButtonColors", each.draw);
+        start();
+        awaitScene("mainmenu");
+        frames(2);
+        const auto& home = *menus::MainMenuController::instance();
+        ASSERT_TRUE(home.garageBG && home.mapGarage);
+        EXPECT_EQ(home.garageBG->sprite().name(), each.sprite) << each.draw;
+        EXPECT_EQ(home.mapGarage->sprite().name(), each.sprite) << each.draw;
+        relaunch();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "engine/ui/ui.h"
+#include "menus/navigation/main_menu_controller.h"
 #include "menus/navigation/menu_controller.h"
 #include "modes/career/map_controller.h"
 #include "modes/multiplayer/multiplayer_controller.h"
@@ -554,6 +555,10 @@ void garageButton(Node& frame, MapController& map, menus::MenuController& menu) 
     garage.face.rect().place(ui::anchor::bottomLeft, {4 * grid::unit, 3 * grid::unit},
                              {22 * grid::unit, grid::buttonHeight});
     map.mapGarageButton = garage.face.node();
+    // Its look follows the home's garage button.
+    if (Node* home = frame.parent() ? frame.parent()->find("home") : nullptr) {
+        if (auto* modes = home->get<menus::MainMenuController>()) modes->mapGarage = garage.face;
+    }
     auto& hint = kit::panel(frame, "upgradeHint");
     hint.rect().place(ui::anchor::bottomLeft, {27 * grid::unit, 4 * grid::unit},
                       {20 * grid::unit, 6 * grid::unit});
