@@ -10,6 +10,7 @@
 #include "menus/profile/profile_editor_controller.h"
 #include "menus/settings/settings_controller.h"
 #include "menus/store/store_controller.h"
+#include "modes/career/map_controller.h"
 #include "modes/multiplayer/multiplayer_connection.h"
 #include "modes/multiplayer/online_races_controller.h"
 
@@ -103,6 +104,31 @@ TEST_F(HomeFromARaceTest, TheGarageFlagWinsAndTheOthersWaitTheirTurn) {
     EXPECT_EQ(menuState(), "CARSELECT");
     EXPECT_FALSE(*ApplicationController::shouldForwardToGarage);
     EXPECT_TRUE(*ApplicationController::shouldForwardToMap);
+}
+
+TEST_F(HomeFromARaceTest, AfterACareerRaceTheMapMovesOnToItsRacesAndAfterAnyOtherItStands) {
+    Prefs::setInt("scenarioVideo", 0);
+    start();
+    awaitScene("mainmenu");
+    step(2.5);
+    buyFirstBike();
+    DataController::setCurrentRaceIdForLevel(app::LevelType::Desert, 0);
+    const struct {
+        Static<bool>& flag;
+        app::LevelType shown;
+    } cases[] = {{ApplicationController::shouldForwardToRaces, app::LevelType::Village},
+                 {ApplicationController::shouldForwardToMap, app::LevelType::Desert}};
+    for (const auto& each : cases) {
+        DataController::selectedLevel(app::LevelType::Desert);  // where a chase was ridden
+        each.flag = true;
+        Scene::load("mainmenu");
+        awaitScene("mainmenu");
+        step(0.5);
+        EXPECT_EQ(menuState(), "MODESELECT");
+        EXPECT_EQ(modes::MapController::instance()->currentMap, each.shown)
+            << "the career's own map, or the map of the race just ridden";
+        EXPECT_FALSE(*each.flag);
+    }
 }
 
 }  // namespace

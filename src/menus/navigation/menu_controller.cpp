@@ -98,7 +98,11 @@ void MenuController::followForwardFlags() {
                ApplicationController::shouldForwardToRaces) {
         hideActiveScreen();
         menuState = MenuState::MODESELECT;
-        displayActiveScreen();
+        // After a career race the map moves on to its races; after any other, it stands.
+        if (const auto map = modes::MapController::instance()) {
+            map->display(*ApplicationController::shouldForwardToRaces);
+        }
+        show(containerGO, false);
         ApplicationController::shouldForwardToMap = false;
         ApplicationController::shouldForwardToRaces = false;
     } else if (ApplicationController::shouldForwardToMultiplayer) {
