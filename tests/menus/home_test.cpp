@@ -5,12 +5,16 @@
 #include "menus/exit/play_center_controller.h"
 #include "menus/menu_fixture.h"
 #include "menus/navigation/highlight_controller.h"
+#include "menus/navigation/main_menu_controller.h"
 #include "menus/navigation/popup_controller.h"
 #include "menus/navigation/shared_menus_controller.h"
 #include "menus/profile/profile_editor_controller.h"
 #include "menus/settings/settings_controller.h"
 #include "menus/store/offer_popups.h"
 #include "menus/store/store_controller.h"
+#include "modes/career/map_controller.h"
+#include "modes/multiplayer/multiplayer_connection.h"
+#include "modes/multiplayer/online_races_controller.h"
 
 namespace {
 
@@ -126,6 +130,31 @@ TEST_F(HomeFromARaceTest, TheGarageFlagWinsAndTheOthersWaitTheirTurn) {
     EXPECT_TRUE(*ApplicationController::shouldForwardToMap);
 }
 
+TEST_F(HomeFromARaceTest, AfterACareerRaceTheMapMovesOnToItsRacesAndAfterAnyOtherItStands) {
+    Prefs::setInt("scenarioVideo", 0);
+    start();
+    awaitScene("mainmenu");
+    step(2.5);
+    buyFirstBike();
+    DataController::setCurrentRaceIdForLevel(app::LevelType::Desert, 0);
+    const struct {
+        Static<bool>& flag;
+        app::LevelType shown;
+    } cases[] = {{ApplicationController::shouldForwardToRaces, app::LevelType::Village},
+                 {ApplicationController::shouldForwardToMap, app::LevelType::Desert}};
+    for (const auto& each : cases) {
+        DataController::selectedLevel(app::LevelType::Desert);  // where a chase was ridden
+        each.flag = true;
+        Scene::load("mainmenu");
+        awaitScene("mainmenu");
+        step(0.5);
+        EXPECT_EQ(menuState(), "MODESELECT");
+        EXPECT_EQ(modes::MapController::instance()->currentMap, each.shown)
+            << "the career's own map, or the map of the race just ridden";
+        EXPECT_FALSE(*each.flag);
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -191,6 +220,79 @@ TEST_F(ProfileTest, CancelKeepsTheGeneratedNameOnlyWhenThereWasNone) {
     menus::ProfileEditorController::instance()->nameChanged("Someone else");
     press("ProfileEditorController.buttonCancelClicked");
     EXPECT_EQ(DataController::playerName(), generated);
+}
+
+}  // namespace
+
+namespace {
+
+/// A player of the online duels' level, with a bike, on the rooms screen.
+class SearchOverTheRoomsTest : public MenuTest {
+protected:
+    void SetUp() override {
+        Prefs::setInt("scenarioVideo", 0);
+        Prefs::setFloat("playerLevel", 9.5f);
+        Prefs::setString("lastSelectedCarModel", "honda_pcx_125");
+        calendarCollectedToday();
+        boot();
+        step(2.5);
+        press("MenuController.OnButtonOnlineRacesClicked");
+    }
+};
+
+TEST_F(SearchOverTheRoomsTest, TheStoreAndTheProfileEndTheSearchAndTheRoomsSayIt) {
+    auto& searching = modes::MultiplayerConnection::isSearching;
+    const struct {
+        const char* button;
+        std::function<void()> close;
+    } overlays[] = {
+        {"SharedMenusController.buttonCoinClicked",
+         [] { menus::StoreController::instance()->hide(true); }},
+        {"MenuController.buttonProfileClicked",
+         [] { menus::ProfileEditorController::instance()->hide(); }},
+    };
+    for (const auto& each : overlays) {
+        press("OnlineRacesController.buttonFindClicked");
+        ASSERT_TRUE(*searching) << each.button;
+        press(each.button);
+        frames(2);
+        EXPECT_FALSE(*searching) << each.button;
+        each.close();
+        frames(2);
+        EXPECT_TRUE(canPress("OnlineRacesController.buttonFindClicked", term("findopponent")))
+            << each.button << ": the rooms offer a new search, not a cancel";
+        EXPECT_TRUE(canPress("MenuController.buttonBackClicked")) << each.button;
+    }
+    step(6);
+    EXPECT_EQ(menuState(), "ONLINE_RACES_MENU") << "no duel was started behind the overlays";
+}
+
+}  // namespace
+
+namespace {
+
+class GarageColoursTest : public MenuTest {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(GarageColoursTest, HalfThePlayersSeeBothGarageButtonsInOrange) {
+    const struct {
+        float draw;  // the device's number in the test, which holds half of them in group 1
+        const char* sprite;
+    } cases[] = {{0.2f, "kit/button_amber"}, {0.7f, "kit/button_steel"}};
+    for (const auto& each : cases) {
+        Prefs::setInt("scenarioVideo", 0);
+        Prefs::setFloat("abr_mainMenuButtonColors", each.draw);
+        start();
+        awaitScene("mainmenu");
+        frames(2);
+        const auto& home = *menus::MainMenuController::instance();
+        ASSERT_TRUE(home.garageBG && home.mapGarage);
+        EXPECT_EQ(home.garageBG->sprite().name(), each.sprite) << each.draw;
+        EXPECT_EQ(home.mapGarage->sprite().name(), each.sprite) << each.draw;
+        relaunch();
+    }
 }
 
 }  // namespace

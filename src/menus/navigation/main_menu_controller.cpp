@@ -10,6 +10,7 @@
 #include "menus/navigation/popup_controller.h"
 #include "modes/onboarding/lead_guide.h"
 #include "modes/onboarding/trainer_controller.h"
+#include "services/analytics/analytics.h"
 #include "services/publisher/qv_game_sdk_manager.h"
 #include "services/publisher/qv_utils.h"
 
@@ -21,6 +22,25 @@ void MainMenuController::start() {
             onlineModeUnlockLevel = dailyRaceModeUnlockLevel = customModeUnlockLevel = 0;
     }
     lockModes();
+}
+
+/// At once, for a menu that opens on the map after a race, before the home is ever shown.
+void MainMenuController::awake() {
+    colourGarageButtons();
+}
+
+void MainMenuController::colourGarageButtons() {
+    const bool orange = services::Analytics::GetGroupForABTest("mainMenuButtonColors") == 1;
+    const std::pair<ui::Image*, const ui::Sprite*> buttons[] = {
+        {garageBG.get(), orange ? &abGaragaBgOrange : &abGarageBgGray},
+        {mapGarage.get(), orange ? &abMapGarageBgOrange : &abMapGarageBgGray}};
+    for (const auto& [face, look] : buttons) {
+        if (!face) continue;
+        face->sprite(*look);
+        for (ui::Text* text : face->node().getAllInChildren<ui::Text>()) {
+            text->color(orange ? abOrangeInk : abGrayInk);
+        }
+    }
 }
 
 void MainMenuController::onEnable() {

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "engine/ui/sprite.h"
+
+namespace engine::ui {
+class Image;
+}
 
 namespace menus {
 
@@ -11,15 +16,22 @@ public:
     // mode whose screen is not in the game yet.
     Ref<Node> btnFreeRide, btnCustomRace, btnMissions, btnDailyRaces, btnPolice, btnOnlineRaces;
     Ref<Node> mainPlay;
+    /// The home's and the map's garage buttons wear the look of the player's group in the test
+    /// "mainMenuButtonColors": the orange one for group 1, the grey one otherwise.
+    Ref<ui::Image> garageBG, mapGarage;
+    ui::Sprite abGaragaBgOrange, abGarageBgGray, abMapGarageBgOrange, abMapGarageBgGray;
+    Color abOrangeInk{}, abGrayInk{};  // of the icon and the label on each look
 
     void SetMenuButtonState(Node* button, bool state, int lockLevel);
     /// Says which level opens the mode under the lock pressed.
     void buttonLockClicked(Node& modeLock);
 
 private:
+    void awake() override;
     void onEnable() override;
     void start() override;
     void lockModes();
+    void colourGarageButtons();
     /// The trainer's word on the first mode that has newly opened.
     void askTrainer();
 

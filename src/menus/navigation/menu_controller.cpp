@@ -98,7 +98,11 @@ void MenuController::followForwardFlags() {
                ApplicationController::shouldForwardToRaces) {
         hideActiveScreen();
         menuState = MenuState::MODESELECT;
-        displayActiveScreen();
+        // After a career race the map moves on to its races; after any other, it stands.
+        if (const auto map = modes::MapController::instance()) {
+            map->display(*ApplicationController::shouldForwardToRaces);
+        }
+        show(containerGO, false);
         ApplicationController::shouldForwardToMap = false;
         ApplicationController::shouldForwardToRaces = false;
     } else if (ApplicationController::shouldForwardToMultiplayer) {
@@ -264,6 +268,8 @@ void MenuController::OnButtonOnlineRacesClicked() {
 void MenuController::OnButtonMissionsClicked() {
     app::playMenuSound(AudioType::UI_CLICK);
     switchTo(MenuState::MISSIONS_MENU);
+    ApplicationController::currentGameType = app::GameType::Missions;
+    DataController::selectedGameType(app::GameType::Missions);
 }
 
 void MenuController::OnButtonCustomRaceClicked() {
@@ -304,7 +310,14 @@ void MenuController::buttonPlayCenterClicked() {
 
 void MenuController::buttonProfileClicked() {
     app::playMenuSound(AudioType::UI_CLICK);
+    cancelOpponentSearch();
     ProfileEditorController::display();
+}
+
+void MenuController::cancelOpponentSearch() {
+    if (!*modes::MultiplayerConnection::isSearching) return;
+    if (const auto rooms = modes::OnlineRacesController::instance()) rooms->cancelFindOpponent();
+    if (const auto map = modes::MapController::instance()) map->buttonCancelSearchClicked();
 }
 
 void MenuController::buttonGarageClicked() {
@@ -428,8 +441,7 @@ void MenuController::buttonBackClicked() {
         return;
     }
     if (*modes::MultiplayerConnection::isSearching) {
-        if (const auto rooms = modes::OnlineRacesController::instance())
-            rooms->cancelFindOpponent();
+        cancelOpponentSearch();
         return;
     }
     if (closePopup() || closeOverlay()) return;

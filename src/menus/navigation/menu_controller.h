@@ -54,6 +54,9 @@ public:
     bool checkIfDailyBonusShouldBeDisplayed();
     /// Shows that bike in the garage, then goes on as Play now does.
     void displaySelectedCarModelInGarage(const std::string& model);
+    /// Ends a running search for an online opponent, and the searching look of the screen that
+    /// began it: the store and the profile open over it.
+    static void cancelOpponentSearch();
 
     void buttonPlaynowClicked();
     void buttonGarageClicked();

@@ -10,8 +10,6 @@
 #include "menus/navigation/menu_controller.h"
 #include "menus/profile/profile_editor_controller.h"
 #include "menus/store/store_controller.h"
-#include "modes/career/map_controller.h"
-#include "modes/multiplayer/multiplayer_connection.h"
 #include "modes/racing/racing_controller.h"
 
 namespace menus {
@@ -207,8 +205,7 @@ namespace {
 void openStore(StoreTypes page) {
     app::playMenuSound(app::AudioType::UI_CLICK);
     StoreController::display(page);
-    if (!*modes::MultiplayerConnection::isSearching) return;
-    if (const auto map = modes::MapController::instance()) map->buttonCancelSearchClicked();
+    MenuController::cancelOpponentSearch();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/sound/menu_sound_controller.h"
 #include "engine/ui/ui.h"
 #include "menus/widgets/option_widgets.h"
+#include "modes/onboarding/trainer_controller.h"
 #include "modes/racing/racing_controller.h"
 
 namespace menus {
@@ -160,6 +161,9 @@ void ProfileEditorController::updateValues() {
 void ProfileEditorController::hide() {
     if (container) container->setActive(false);
     if (countrySelectBox) countrySelectBox->close();
+    if (DataController::shouldDisplayTrainerForScenario()) {
+        modes::TrainerController::display(app::TrainingTypes::Scenario, nullptr, 60, true, 0);
+    }
 }
 
 void ProfileEditorController::buttonOkClicked() {

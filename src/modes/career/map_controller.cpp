@@ -16,6 +16,7 @@
 #include "modes/multiplayer/multiplayer_connection.h"
 #include "modes/racing/racing_controller.h"
 #include "services/publisher/qv_ad_manager.h"
+#include "services/publisher/qv_game_sdk_manager.h"
 #include "services/publisher/qv_utils.h"
 
 namespace modes {
@@ -146,7 +147,10 @@ void MapController::chooseMapOnOpening(bool gotoRaces, bool& jump) {
 }
 
 void MapController::hide() {
+    // A search begun here ends as the map goes; a found match has ended it already.
+    if (searchStartedHere && *MultiplayerConnection::isSearching) buttonCancelSearchClicked();
     show(containerGO, false);
+    services::QVGameSdkManager::Instance().HideBannerAd("");
 }
 
 void MapController::buttonBackClicked() {

@@ -17,6 +17,7 @@ class Text;
 namespace modes {
 
 struct GameData;
+struct Maps;
 struct RaceData;
 class MultiPlayerController;
 
@@ -82,6 +83,8 @@ public:
     Ref<ui::Text> distanceLabel, distance, prizeCoin, bonusComment, bonusCoin;
     Ref<Node> raceLocked, raceDone, raceButton;
     Ref<ui::Image> raceButtonBg;
+    Ref<Node> mapGarageButton;   // to the garage, from the races
+    Ref<Node> mapGarageUpgrade;  // the hint beside it, while the guide leads to an upgrade
     Ref<Node> roomInfoContainer, roomLockGO;
     Ref<ui::Text> roomTitle, roomPrize, roomDistance;
     Ref<Node> roomGO, searchingGO, findButtonGO;       // the room's card, and the search under way
@@ -149,6 +152,7 @@ private:
     void paintRoomPoint(Node& point, int index);
     void setCurrentRaceInfo();
     void fillOpponents(const RaceData& race);
+    void guideToTheGarage(const Maps& map, int chosen);
     void showConditions(const RaceData& race);
     void scrollToRacePoint(Node* point);
     void scrollToRaceList();

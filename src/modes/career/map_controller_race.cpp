@@ -15,6 +15,8 @@
 #include "modes/career/map_controller.h"
 #include "modes/multiplayer/multiplayer_connection.h"
 #include "modes/multiplayer/multiplayer_controller.h"
+#include "modes/onboarding/lead_guide.h"
+#include "modes/onboarding/trainer_controller.h"
 #include "modes/racing/racing_controller.h"
 #include "services/publisher/qv_game_sdk_manager.h"
 
@@ -68,6 +70,7 @@ void MapController::setCurrentRaceInfo() {
     const int last = map.lastRaceId, chosen = map.currentRaceId, n = int(map.races.size());
     if (!raceInfoContainer || !raceInfoContainer->activeSelf()) {
         hideAllModeInfo();
+        show(racesContainer, true);  // the map's name, progress and arrows stand over its races
         show(raceInfoContainer, true);
     }
     write(raceIcon, modeIcon(race->raceMode));
@@ -93,6 +96,7 @@ void MapController::setCurrentRaceInfo() {
     write(bonusCoin, bonusDone ? "0©" : fmt::format("{}{}©", won ? "" : "+", race->bonusCoin));
     write(bonusComment, engine::replaceAll(app::term("race_bonus_" + lower(race->bonusType)), "%1",
                                            fmt::format("{}", race->bonusTime)));
+    guideToTheGarage(map, chosen);
     fillOpponents(*race);
     const bool debug = services::QVGameSdkManager::Instance().DebugMode;
     show(raceLocked, !debug && last < chosen);
@@ -101,6 +105,19 @@ void MapController::setCurrentRaceInfo() {
     if (ui::Image* back = raceButtonBg.get()) {
         back->sprite(ui::Sprite{won ? "kit/button_steel" : "kit/button_amber"});
     }
+}
+
+/// Before the third race of the first map, a player who has not yet upgraded is sent back to the
+/// garage.
+void MapController::guideToTheGarage(const Maps& map, int chosen) {
+    show(mapGarageUpgrade, false);
+    if (map.levelType != LevelType::Village || !DataController::shouldDisplayTrainerForUpgrade() ||
+        chosen != map.lastRaceId || chosen != 2) {
+        return;
+    }
+    if (auto* guide = newTrainerController::Instanct()) guide->StartEvent("MapGarage");
+    show(mapGarageUpgrade, true);
+    TrainerController::display(app::TrainingTypes::Upgrade, mapGarageButton.get(), 60, true, 0);
 }
 
 void MapController::showConditions(const RaceData& race) {

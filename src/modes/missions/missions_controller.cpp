@@ -13,7 +13,6 @@
 #include "modes/freeride/daily_races_controller.h"
 #include "modes/freeride/free_ride_controller.h"
 #include "modes/missions/missions_manager.h"
-#include "modes/multiplayer/multiplayer_connection.h"
 
 namespace modes {
 namespace {
@@ -127,10 +126,7 @@ void MissionsController::buttonRaceClicked(int id) {
     const ui::Toggle* toggle = point ? point->get<ui::Toggle>() : nullptr;
     if (!toggle || !toggle->isOn()) return;
     app::playMenuSound(app::AudioType::UI_CLICK);
-    if (MultiplayerConnection::isSearching) {
-        if (const auto online = MultiplayerConnection::instance())
-            online->CancelFindRandomOpponent();
-    }
+    MenuController::cancelOpponentSearch();
     showMission(id);
     scrollToPoint(*point);
 }

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "engine/ui/ui.h"
+#include "menus/navigation/main_menu_controller.h"
 #include "menus/navigation/menu_controller.h"
 #include "modes/career/map_controller.h"
 #include "modes/multiplayer/multiplayer_controller.h"
@@ -546,6 +547,31 @@ void tabs(Node& frame, MapController& map) {
     }
 }
 
+/// The way to the garage from the races, and the hint that the guide shows beside it.
+void garageButton(Node& frame, MapController& map, menus::MenuController& menu) {
+    auto garage = kit::button(frame, glyph::garage, "", BIND(menu, buttonGarageClicked));
+    garage.label.term("garage");
+    garage.face.node().name = "garage";
+    garage.face.rect().place(ui::anchor::bottomLeft, {4 * grid::unit, 3 * grid::unit},
+                             {22 * grid::unit, grid::buttonHeight});
+    map.mapGarageButton = garage.face.node();
+    // Its look follows the home's garage button.
+    if (Node* home = frame.parent() ? frame.parent()->find("home") : nullptr) {
+        if (auto* modes = home->get<menus::MainMenuController>()) modes->mapGarage = garage.face;
+    }
+    auto& hint = kit::panel(frame, "upgradeHint");
+    hint.rect().place(ui::anchor::bottomLeft, {27 * grid::unit, 4 * grid::unit},
+                      {20 * grid::unit, 6 * grid::unit});
+    icon(hint.node(), "icon", glyph::upgrade, 26, palette::amber)
+        .rect()
+        .place(ui::anchor::left, {grid::unit, 0}, {4 * grid::unit, 4 * grid::unit});
+    auto& label = kit::label(hint.node(), "label", "", 22, palette::amber);
+    label.term("upgrades");
+    label.rect().stretch({.left = 6 * grid::unit, .right = grid::unit});
+    hint.node().setActive(false);
+    map.mapGarageUpgrade = hint.node();
+}
+
 }  // namespace
 
 void buildMapScreen(MenuParts parts) {
@@ -557,6 +583,7 @@ void buildMapScreen(MenuParts parts) {
     picture(frame.node(), map);
     header(frame.node(), map);
     tabs(frame.node(), map);
+    garageButton(frame.node(), map, parts.menu);
     raceInfo(frame.node(), map);
     weatherPanel(frame.node(), map);
     otherPanels(frame.node(), map);

@@ -95,6 +95,11 @@ void addModes(Node& home, menus::MenuController& menu, menus::MainMenuController
     garage.label.term("garage");
     garage.face.node().name = "BtnGarage";
     menu.garageButtonGO = garage.face.node();
+    modes.garageBG = garage.face;
+    modes.abGaragaBgOrange = modes.abMapGarageBgOrange = ui::Sprite{"kit/button_amber"};
+    modes.abGarageBgGray = modes.abMapGarageBgGray = ui::Sprite{"kit/button_steel"};
+    modes.abOrangeInk = palette::inkOnAmber;
+    modes.abGrayInk = palette::paper;
     modes.btnFreeRide = lockedButton(column, "BtnFreeRide", glyph::road, "freeride",
                                      BIND(menu, OnButtonFreeRideClicked), modes);
     modes.btnPolice = lockedButton(column, "BtnPolice", glyph::police, "Police",

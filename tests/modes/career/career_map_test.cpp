@@ -2,14 +2,16 @@
 #include "app/localization_terms.h"
 #include "engine/ui/ui.h"
 #include "menus/menu_fixture.h"
+#include "menus/store/store_controller.h"
 #include "modes/career/map_controller.h"
 #include "modes/gangs/gangs_controller.h"
+#include "modes/multiplayer/multiplayer_connection.h"
 #include "modes/racing/racing_controller.h"
 #include "modes/racing/racing_ui_controller.h"
 
 namespace {
 
-using app::DataController, app::LevelType, app::term;
+using app::ApplicationController, app::DataController, app::LevelType, app::term;
 using modes::MapController, modes::RacingController;
 
 class CareerMapTest : public MenuTest {
@@ -95,6 +97,73 @@ TEST_F(CareerMapTest, AWonMapMovesOnOnlyOnceTheLevelIsPastTheNextMapsUnlock) {
         EXPECT_EQ(map().currentMap, level > 13 ? LevelType::Winter : LevelType::Desert) << level;
         map().hide();
     }
+}
+
+TEST_F(CareerMapTest, ASearchBegunOnTheMapEndsWithItsLookWhicheverWayItIsLeft) {
+    DataController::level(8);
+    openMap();
+    auto& searching = modes::MultiplayerConnection::isSearching;
+    const struct {
+        const char* way;
+        std::function<void()> leave;
+    } ways[] = {
+        {"the back key", [&] { escape(); }},
+        {"the top bar's store",
+         [&] {
+             press("SharedMenusController.buttonCoinClicked");
+             menus::StoreController::instance()->hide(true);
+         }},
+        {"another screen", [&] { map().hide(); }},
+    };
+    for (const auto& each : ways) {
+        if (!map().isOpen()) map().display(false);
+        press("MapController.buttonModeClicked", "Multiplayer");
+        press("MapController.buttonFindClicked");
+        ASSERT_TRUE(*searching) << each.way;
+        each.leave();
+        frames(2);
+        EXPECT_FALSE(*searching) << each.way;
+        EXPECT_FALSE(map().searchingGO->activeSelf()) << each.way;
+        EXPECT_TRUE(map().roomGO->activeSelf()) << each.way << ": the room can be tried again";
+    }
+}
+
+TEST_F(CareerMapTest, TheMapPickedOnTheGangsScreenShowsItsNameAndTheWayToTheNext) {
+    openMap();
+    escape();
+    ASSERT_EQ(menuState(), "GANGS_MENU");
+    press("GangsController.OnButtonMapClicked", "Village");
+    step(0.5);
+    ASSERT_EQ(menuState(), "MODESELECT");
+    EXPECT_TRUE(map().raceInfoContainer->activeSelf());
+    EXPECT_TRUE(shows(term("village")));
+    EXPECT_TRUE(canPress("MapController.buttonMapStep", "next"));
+}
+
+TEST_F(CareerMapTest, BeforeTheThirdRaceTheGuideSendsAPlayerWhoHasNotUpgradedToTheGarage) {
+    Prefs::setString("LeadLevel", "RacingToUpgrade");  // as the second race's win leaves it
+    openMap();
+    const struct {
+        int won;
+        bool upgradeDue;
+        bool hinted;
+    } cases[] = {{2, true, true}, {1, true, false}, {2, false, false}};
+    for (const auto& each : cases) {
+        DataController::setCurrentRaceIdForLevel(LevelType::Village, each.won);
+        DataController::shouldDisplayTrainerForUpgrade(each.upgradeDue);
+        map().display(true);
+        frames(2);
+        EXPECT_EQ(map().mapGarageUpgrade->activeSelf(), each.hinted) << each.won << each.upgradeDue;
+    }
+    DataController::setCurrentRaceIdForLevel(LevelType::Village, 2);
+    DataController::shouldDisplayTrainerForUpgrade(true);
+    map().display(true);
+    frames(2);
+    press("MenuController.buttonGarageClicked", "garage");
+    step(0.5);
+    EXPECT_EQ(menuState(), "CARSELECT");
+    escape();
+    EXPECT_EQ(menuState(), "MODESELECT") << "the garage leads back to the races";
 }
 
 TEST(CareerMapTexts, ProgressDistancesAndRoomsReadAsThePanelShowsThem) {
