@@ -1,4 +1,5 @@
 #include "app/data_controller.h"
+#include "app/loading_controller.h"
 #include "app/localization_terms.h"
 #include "engine/core/json.h"
 #include "engine/ui/ui.h"
@@ -99,6 +100,24 @@ TEST_F(RacePause, TheGarageAndNextLeaveWithTheirForwardFlags) {
     EXPECT_FALSE(*ApplicationController::shouldForwardToGarage);
     game().garageClicked();
     EXPECT_TRUE(*ApplicationController::shouldForwardToGarage);
+    awaitScene("mainmenu");
+}
+
+TEST_F(RacePause, EveryWayOutShowsTheLoadingScreenWhileTheMenuLoads) {
+    const struct {
+        const char* name;
+        void (GameController::*leave)();
+    } ways[] = {{"home", &GameController::homeButtonClicked},
+                {"garage", &GameController::garageClicked},
+                {"next", &GameController::nextButtonClicked}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        go(GameType::FreeRide);
+        ASSERT_FALSE(app::LoadingController::isOpen());
+        (game().*way.leave)();
+        EXPECT_TRUE(app::LoadingController::isOpen());
+        app::LoadingController::hide();
+    }
     awaitScene("mainmenu");
 }
 

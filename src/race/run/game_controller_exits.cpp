@@ -1,5 +1,6 @@
 #include "app/application_controller.h"
 #include "app/data_controller.h"
+#include "app/loading_controller.h"
 #include "modes/missions/missions_ui_controller.h"
 #include "modes/racing/racing_controller.h"
 #include "modes/racing/racing_ui_controller.h"
@@ -74,6 +75,7 @@ void GameController::restartButtonClicked() {
 
 void GameController::playAgain() {
     Time::timeScale(1);
+    app::LoadingController::display(false, false);
     if (CarController* bike = (*carController).get()) bike->resetCar();
     if (TrafficController* traffic = trafficController.get()) traffic->resetTraffic();
     if (ApplicationController::currentGameType == GameType::Missions) {
@@ -87,6 +89,7 @@ void GameController::playAgain() {
 void GameController::prepareToLeave() {
     ApplicationController::hideBanner();
     Time::timeScale(1);
+    app::LoadingController::display(false, false);
 }
 
 void GameController::homeButtonClicked() {
