@@ -2,6 +2,7 @@
 #include "engine/ui/ui.h"
 #include "menus/navigation/popup_controller.h"
 #include "modes/achievements/achievements.h"
+#include "modes/multiplayer/multiplayer_ui_controller.h"
 #include "modes/racing/racing_controller.h"
 #include "modes/racing/racing_ui_controller.h"
 #include "race/end/game_over_controller.h"
@@ -143,6 +144,29 @@ TEST_F(EndOfRun, ARaceShowsNextOnceWonAndRestartWithTheUpgradeHintOnceLost) {
         EXPECT_EQ(DataController::highscore(), best);
         game().restartButtonClicked();
     }
+}
+
+TEST_F(EndOfRun, ALostDuelHintsAtAnUpgradeAndAWonOneDoesNot) {
+    for (bool won : {false, true}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        rideThrough(GameType::Multiplayer);
+        modes::MultiPlayerUIController::isWin = won;
+        game().displayGameOver();
+        EXPECT_TRUE(shown(screen().nextButton));
+        EXPECT_EQ(shown(screen().upgradeCarGO), !won);
+        screen().hideGameOverScreen();
+    }
+}
+
+TEST_F(EndOfRun, ARestartTakesThePublishersBannerAwayWithTheScreen) {
+    rideThrough(GameType::FreeRide);
+    game().displayGameOver();
+    takeCalls();
+    game().restartButtonClicked();
+    EXPECT_FALSE(shown(screen().container));
+    bool hidden = false;
+    for (const auto& call : takeCalls()) hidden |= call.method == "hideBanner";
+    EXPECT_TRUE(hidden);
 }
 
 TEST_F(EndOfRun, ARaceWonAgainPaysOnlyItsRowsAndABonusOnlyOnce) {

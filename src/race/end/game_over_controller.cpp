@@ -8,6 +8,7 @@
 #include "menus/navigation/popup_controller.h"
 #include "modes/achievements/achievements.h"
 #include "modes/missions/missions_manager.h"
+#include "modes/multiplayer/multiplayer_ui_controller.h"
 #include "modes/racing/racing_controller.h"
 #include "modes/racing/racing_ui_controller.h"
 #include "race/bike/car_controller.h"
@@ -15,6 +16,7 @@
 #include "race/run/game_controller.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics.h"
+#include "services/publisher/qv_game_sdk_manager.h"
 #include "services/publisher/qv_utils.h"
 
 namespace race {
@@ -71,6 +73,7 @@ void GameOverController::displayGameOverScreen() {
 }
 
 void GameOverController::hideGameOverScreen() {
+    services::QVGameSdkManager::Instance().HideBannerAd("");
     show(container, false);
     isOpen = false;
     paid = doubled = false;
@@ -124,7 +127,7 @@ void GameOverController::showButtons() {
             // The restart of a duel asks the same rider for a rematch.
             show(nextButton, true);
             show(restartButton, true);
-            show(upgradeCarGO, false);
+            show(upgradeCarGO, !modes::MultiPlayerUIController::isWin);
             break;
         default:
             show(nextButton, false);
