@@ -127,11 +127,14 @@ TEST_F(InputTest, TheBackKeyResumesFromThePauseAndOtherwisePauses) {
     EXPECT_TRUE(*race::PauseController::isOpen);
 }
 
-TEST_F(InputTest, ARunWithItsEndingCannotBePaused) {
+TEST_F(InputTest, ARunWithItsEndingCannotBePausedAndTheBackKeyLeavesItsResult) {
     ride(ControlMode::GYRO);
+    count(InputController::homePressed);
     game().displayGameOver();
     tap(Key::Escape);
     EXPECT_FALSE(*race::PauseController::isOpen);
+    EXPECT_EQ(raised, 1) << "home, from the result";
+    awaitScene("mainmenu");
 }
 
 TEST_F(InputTest, NoPauseWhileCrashedOrOfferingASecondChanceButTheBannerIsAskedFor) {

@@ -6,9 +6,11 @@
 #include "engine/input/input.h"
 #include "engine/platform/system.h"
 #include "engine/ui/ui.h"
+#include "menus/settings/settings_controller.h"
 #include "modes/racing/racing_ui_controller.h"
 #include "modes/tutorial/tutorial_controller.h"
 #include "race/bike/car_controller.h"
+#include "race/end/game_over_controller.h"
 #include "race/hud/in_game_controller.h"
 #include "race/run/extra_life_ui_controller.h"
 #include "race/run/game_controller.h"
@@ -134,6 +136,10 @@ void InputController::backPressed() {
         modes::TutorialController::closeActiveTutorial();
     } else if (auto rivals = modes::RacingUIController::instance(); rivals && rivals->isOpen()) {
         rivals->buttonContinueClicked();
+    } else if (menus::SettingsController::isOpen()) {
+        menus::SettingsController::instance()->hide();
+    } else if (GameOverController::isOpen) {
+        homeClicked();
     } else if (PauseController::isOpen) {
         resumeClicked();
     } else {
