@@ -19,6 +19,7 @@
 #include "race/traffic/ai_controller.h"
 #include "race/traffic/traffic_controller.h"
 #include "services/analytics/analytics.h"
+#include "services/publisher/qv_game_sdk_manager.h"
 
 namespace modes {
 namespace {
@@ -448,6 +449,11 @@ void RacingUIController::displayRaceEnd(bool skipRace) {
     show(racingContainer, false);
     startRoutine(stopTheRoad());
     RacingController& racing = *RacingController::instance();
+    services::QVGameSdkManager::Instance().GameAnalyseReport(
+        services::GameEvent::ofRace(
+            int(racing.currentRacingType), racing.currentMap().currentRaceId,
+            isWin ? services::GameEventStateEnum::Completed : services::GameEventStateEnum::Failed),
+        "level", "um_plus_game_level");
     racing.lastPlayedRaceID = racing.currentMap().lastRaceId;
     if (isWin && racing.currentRacingType == app::RacingType::NormalRacing) {
         if (racing.currentMap().currentRaceId == 1 && *isWin &&
