@@ -154,6 +154,7 @@ TEST_F(EndOfRun, ALostDuelHintsAtAnUpgradeAndAWonOneDoesNot) {
         game().displayGameOver();
         EXPECT_TRUE(shown(screen().nextButton));
         EXPECT_EQ(shown(screen().upgradeCarGO), !won);
+        if (!won) keepPicture("duel_lost_end_of_run");
         screen().hideGameOverScreen();
     }
 }

@@ -12,6 +12,7 @@ namespace grid = kit::grid;
 
 constexpr int endSortOrder = 210;
 constexpr float rowHeight = 5 * grid::unit;
+constexpr float endButtonWidth = 20 * grid::unit;
 
 /// A way of scoring: its caption, what the run did, and what that paid, in amber.
 struct ResultRow {
@@ -114,7 +115,8 @@ void addButtons(Node& body, GameOverController& end, race::InputController& inpu
                     BIND(end, closeWatchAndMultiply));
 
     auto& buttons = kit::buttonRow(body);
-    kit::button(buttons.node(), kit::icons::home, term("home"), BIND(input, homeClicked));
+    auto home =
+        kit::button(buttons.node(), kit::icons::home, term("home"), BIND(input, homeClicked));
     auto garage = kit::button(buttons.node(), kit::icons::settings, term("garage"),
                               BIND(input, garageClicked));
     end.upgradeCarGO = garage.face.node();
@@ -124,6 +126,10 @@ void addButtons(Node& body, GameOverController& end, race::InputController& inpu
     auto next =
         kit::mainButton(buttons.node(), kit::icons::play, term("next"), BIND(input, nextClicked));
     end.nextButton = next.face.node();
+    // A lost duel shows all four, which must fit the panel.
+    for (const kit::ButtonParts* each : {&home, &garage, &restart, &next}) {
+        each->face.rect().width(endButtonWidth);
+    }
 }
 
 }  // namespace
