@@ -209,3 +209,24 @@ TEST_F(EndOfRun, ALockedCustomGameOffersNoRestart) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The HUD, which held the popup during the ride, is hidden with the result.
+TEST_F(EndOfRun, APopupIsSeenOverTheResultAndOverTheNextRide) {
+    const auto popupShows = [this](const char* when) {
+        SCOPED_TRACE(when);
+        menus::PopupController::display("?", "?");
+        step(0.1);
+        ASSERT_TRUE(menus::PopupController::isOpen());
+        EXPECT_TRUE(menus::PopupController::instance()->container->activeInHierarchy());
+        menus::PopupController::hide();
+    };
+    rideThrough(GameType::FreeRide);
+    game().displayGameOver();
+    popupShows("over the result");
+    game().restartButtonClicked();
+    popupShows("over the next ride");
+}
+
+}  // namespace
