@@ -122,7 +122,7 @@ TEST_F(InputTest, TheBackKeyResumesFromThePauseAndOtherwisePauses) {
     EXPECT_EQ(raised, 1);
     EXPECT_FALSE(*race::PauseController::isOpen);
 
-    game().screenTimerEnded();
+    step(2.5);  // the countdown of the resume, after which it pauses again
     tap(Key::Escape);
     EXPECT_TRUE(*race::PauseController::isOpen);
 }

@@ -48,6 +48,24 @@ TEST_F(RacePause, ThePanelShowsTheFiguresOfTheMomentOfThePause) {
     EXPECT_FALSE(panel().controlButtons->activeSelf());
 }
 
+TEST_F(RacePause, NoPauseDuringTheCountdownOfAResume) {
+    go(GameType::FreeRide);
+    InputController& input = *InputController::instance();
+    input.pauseClicked();
+    step(0.5);
+    input.resumeClicked();
+    step(0.1);
+    input.pauseClicked();
+    EXPECT_FALSE(*PauseController::isOpen);
+    step(3);
+    EXPECT_EQ(*GameController::gameStatus, GameStatus::INGAME);
+    input.pauseClicked();
+    EXPECT_TRUE(*PauseController::isOpen) << "after \"go\" it pauses again";
+    step(1);
+    EXPECT_EQ(*GameController::gameStatus, GameStatus::PAUSED);
+    EXPECT_EQ(Time::timeScale(), 0);
+}
+
 TEST_F(RacePause, TheOncomingLaneRowShowsOnTwoWayRoads) {
     go(GameType::FreeRide);
     ApplicationController::currentLaneType = app::LaneType::Twoway;

@@ -49,9 +49,11 @@ void GameController::pauseButtonClicked() {
     gamePaused.raise();
 }
 
+/// The panel goes first: its closing brings the pause button back, which the countdown then
+/// takes away until "go", so that the run cannot be paused again while it counts down.
 void GameController::resumeButtonClicked() {
-    if (InGameController* hud = InGameController::instance().get()) hud->startTimer();
     if (PauseController* pause = PauseController::instance().get()) pause->hide();
+    if (InGameController* hud = InGameController::instance().get()) hud->startTimer();
 }
 
 void GameController::restartButtonClicked() {
