@@ -182,6 +182,10 @@ TEST_F(EndOfRun, ARaceWonAgainPaysOnlyItsRowsAndABonusOnlyOnce) {
     EXPECT_EQ(screen().scoreCoins, 0);
     EXPECT_EQ(screen().raceBonusCoins, 250);
     EXPECT_EQ(text(screen().raceBonusCoinsLabel), "+250©");
+    step(1);  // the tick lands on the race's row, which stays level with the others
+    EXPECT_TRUE(shown(screen().raceBonusGO));
+    ASSERT_TRUE(shown(screen().prizeGO));
+    EXPECT_EQ(screen().prizeGO->localEulerAngles().z, 0);
     game().restartButtonClicked();
 
     game().displayGameOver();

@@ -80,11 +80,18 @@ void addScoreRows(Node& body, GameOverController& end) {
     end.eliminatePointsLabel = police.points;
     end.eliminateCoinsLabel = police.coins;
     end.eliminateRowGO = police.line;
+    // A race's own row; its tick or cross lands on it like a stamp.
     auto bonus = resultRow(body, term("race_bonus"));
+    end.prizeGO = bonus.line;
     end.raceBonusCoinsLabel = bonus.coins;
     end.raceBonusIcon = bonus.points;
     bonus.points.editStyle().font = ui::Font::Icons;
-    end.raceBonusGO = bonus.line;
+    bonus.points.editStyle().alignment = ui::anchor::center;
+    // Square, at the end of the figures' column, so that it turns about itself.
+    bonus.points.rect()
+        .place(ui::anchor::right, {-24 * grid::unit - rowHeight / 2, 0}, {rowHeight, rowHeight})
+        .pivot({0.5f, 0.5f});
+    end.raceBonusGO = bonus.points.node();
 }
 
 /// The total, with the badges of the gain and of a new best score beside it.
