@@ -35,6 +35,19 @@ ResultRow resultRow(Node& body, const std::string& caption) {
     return {line, points, coins};
 }
 
+/// A new best score is stamped on the panel's corner beside its title, turning about its middle.
+void addRecordStamp(Node& panel, GameOverController& end) {
+    auto& best = kit::heading(panel, "newHighScore", term("newhighscore"), 24);
+    best.color(kit::palette::amber);
+    best.editStyle().alignment = ui::anchor::center;
+    best.rect().ignoresLayout = true;
+    best.rect()
+        .place(ui::anchor::topRight, {-15 * grid::unit, -4 * grid::unit},
+               {30 * grid::unit, 5 * grid::unit})
+        .pivot({0.5f, 0.5f});
+    end.newHighScoreGO = best.node();
+}
+
 /// The level, the XP that the run added and the bar towards the next level.
 void addLevelLine(Node& body, GameOverController& end) {
     auto& line = kit::row(body, "level");
@@ -94,7 +107,7 @@ void addScoreRows(Node& body, GameOverController& end) {
     end.raceBonusGO = bonus.points.node();
 }
 
-/// The total, with the badges of the gain and of a new best score beside it.
+/// The total, with the badge of the gain beside it.
 void addTotalLine(Node& body, GameOverController& end) {
     auto total = resultRow(body, term("totalcoins"));
     end.totalCoinsLabel = total.coins;
@@ -103,9 +116,6 @@ void addTotalLine(Node& body, GameOverController& end) {
     gain.rect().stretch({.left = 24 * grid::unit, .right = 36 * grid::unit});
     end.gainMultiplierLabel = gain;
     end.gainMultiplierGO = gain.node();
-    auto& best = kit::heading(body, "newHighScore", term("newhighscore"), 32);
-    best.color(kit::palette::amber);
-    end.newHighScoreGO = best.node();
 }
 
 void addButtons(Node& body, GameOverController& end, race::InputController& input) {
@@ -153,6 +163,7 @@ void buildEndScreen(Node& root, race::InputController& input) {
     end.title = box.title;
     // Nine rows at the most, so they stand closer than a dialog's usual lines.
     box.body.get<ui::ColumnLayout>()->spacing = grid::unit;
+    addRecordStamp(box.panel.node(), end);
     addLevelLine(box.body, end);
     addScoreRows(box.body, end);
     addTotalLine(box.body, end);
