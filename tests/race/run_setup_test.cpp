@@ -2,6 +2,7 @@
 #include "modes/racing/racing_controller.h"
 #include "race/road/level_controller.h"
 #include "race/traffic/ai_controller.h"
+#include "race/traffic/police_ui_controller.h"
 #include "race/traffic/traffic_controller.h"
 #include "run_fixture.h"
 
@@ -123,6 +124,20 @@ TEST_F(RaceRoadLook, RainAndSnowWetTheRoadButWinterKeepsItsOwn) {
         const race::LevelController* road = race::LevelController::instance().get();
         ASSERT_TRUE(road && road->roadMaterial);
         EXPECT_EQ(road->roadMaterial->shader, each.road);
+    }
+}
+
+TEST_F(RaceRoadLook, OnlyAPoliceChaseShowsThePolicePanel) {
+    for (const GameType type : {GameType::Police, GameType::FreeRide}) {
+        SCOPED_TRACE(enumName(type));
+        DataController::selectedGameType(type);
+        DataController::selectedLevel(LevelType::Village);
+        Scene::load("game");
+        awaitScene("game");
+        step(0.5);
+        const auto police = race::PoliceUIController::instance();
+        ASSERT_TRUE(police && police->policeContainer);
+        EXPECT_EQ(police->policeContainer->activeInHierarchy(), type == GameType::Police);
     }
 }
 
