@@ -9,6 +9,8 @@
 #include "modes/multiplayer/multiplayer_ui_controller.h"
 #include "race/bike/car_controller.h"
 #include "race/duel/multiplayer_traffic_controller.h"
+#include "race/input/input_controller.h"
+#include "race/road/level_controller.h"
 #include "race/run/game_controller.h"
 #include "race/traffic/ai_controller.h"
 #include "services/bridge/vantorel_manager.h"
@@ -211,6 +213,37 @@ TEST_F(DuelRace, APlayerLevelWithTheOpponentAtTheFinishWins) {
     EXPECT_EQ(duel->racerCursors[1].finalPos, 2);
     EXPECT_TRUE(*modes::MultiPlayerUIController::isWin);
     EXPECT_EQ(DataController::multiplayerMap1WonCount(), 1);
+}
+
+TEST_F(DuelRace, PastTheRoomsDistanceTheBikeRollsToAStopWhateverIsPressed) {
+    race(opponentRide(0, {}));
+    race::CarController& bike = **GameController::carController;
+    race::InputController::isGasPressed = true;
+    step(1);
+    ASSERT_GT(bike.currentSpeed, 20);
+    bike.totalDistance = 3000;
+    step(0.3);
+    EXPECT_TRUE(MultiplayerConnection::GameData->SelfFinished);
+    EXPECT_EQ(bike.currentSpeed, 0) << "200 km/h a second takes it to a stop";
+    race::InputController::isGasPressed = false;
+}
+
+TEST_F(DuelRace, ARoomLongerThanALoopBringsTheFinishLineOnTheLoopWhereItLies) {
+    race(opponentRide(0, {}));
+    race::CarController& bike = **GameController::carController;
+    const float loop = race::LevelController::instance()->levelLength;
+    ASSERT_LT(loop, 3000) << "the room's 3 km take more than one loop";
+    Node* line = Scene::find("FinishLine");
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->position().z, -3000) << "parked until its loop comes";
+
+    // The wrap onto the loop at whose end, or within which, the finish lies.
+    bike.totalDistance = (std::ceil(3000 / loop) - 2) * loop;
+    bike.node().position({bike.getPosition().x, 0, loop + 20});
+    frames();
+    const float ahead = 3000 - bike.totalDistance;
+    ASSERT_LE(ahead, loop);
+    EXPECT_NEAR(line->position().z, ahead, 0.01f);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/ui/ui.h"
 #include "menus/navigation/popup_controller.h"
 #include "modes/achievements/achievements.h"
+#include "modes/multiplayer/multiplayer_ui_controller.h"
 #include "modes/racing/racing_controller.h"
 #include "modes/racing/racing_ui_controller.h"
 #include "race/end/game_over_controller.h"
@@ -147,6 +148,30 @@ TEST_F(EndOfRun, ARaceShowsNextOnceWonAndRestartWithTheUpgradeHintOnceLost) {
     }
 }
 
+TEST_F(EndOfRun, ALostDuelHintsAtAnUpgradeAndAWonOneDoesNot) {
+    for (bool won : {false, true}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        rideThrough(GameType::Multiplayer);
+        modes::MultiPlayerUIController::isWin = won;
+        game().displayGameOver();
+        EXPECT_TRUE(shown(screen().nextButton));
+        EXPECT_EQ(shown(screen().upgradeCarGO), !won);
+        if (!won) keepPicture("duel_lost_end_of_run");
+        screen().hideGameOverScreen();
+    }
+}
+
+TEST_F(EndOfRun, ARestartTakesThePublishersBannerAwayWithTheScreen) {
+    rideThrough(GameType::FreeRide);
+    game().displayGameOver();
+    takeCalls();
+    game().restartButtonClicked();
+    EXPECT_FALSE(shown(screen().container));
+    bool hidden = false;
+    for (const auto& call : takeCalls()) hidden |= call.method == "hideBanner";
+    EXPECT_TRUE(hidden);
+}
+
 TEST_F(EndOfRun, ARaceWonAgainPaysOnlyItsRowsAndABonusOnlyOnce) {
     rideThrough(GameType::Racing);
     racing().currentRacingType = app::RacingType::NormalRacing;
@@ -159,9 +184,10 @@ TEST_F(EndOfRun, ARaceWonAgainPaysOnlyItsRowsAndABonusOnlyOnce) {
     EXPECT_EQ(screen().scoreCoins, 0);
     EXPECT_EQ(screen().raceBonusCoins, 250);
     EXPECT_EQ(text(screen().raceBonusCoinsLabel), "+250©");
-    EXPECT_FALSE(shown(screen().raceBonusGO));
-    step(1);  // the stamp lands
+    step(1);  // the tick lands on the race's row, which stays level with the others
     EXPECT_TRUE(shown(screen().raceBonusGO));
+    ASSERT_TRUE(shown(screen().prizeGO));
+    EXPECT_EQ(screen().prizeGO->localEulerAngles().z, 0);
     game().restartButtonClicked();
 
     game().displayGameOver();
@@ -200,6 +226,27 @@ TEST_F(EndOfRun, ARestartTakesTheNativeBannerAwayBeforeAskingForTheDefaultOne) {
             banners.push_back(call.method);
     }
     EXPECT_THAT(banners, testing::ElementsAre("hideBanner", "showBanner"));
+}
+
+}  // namespace
+
+namespace {
+
+/// The HUD, which held the popup during the ride, is hidden with the result.
+TEST_F(EndOfRun, APopupIsSeenOverTheResultAndOverTheNextRide) {
+    const auto popupShows = [this](const char* when) {
+        SCOPED_TRACE(when);
+        menus::PopupController::display("?", "?");
+        step(0.1);
+        ASSERT_TRUE(menus::PopupController::isOpen());
+        EXPECT_TRUE(menus::PopupController::instance()->container->activeInHierarchy());
+        menus::PopupController::hide();
+    };
+    rideThrough(GameType::FreeRide);
+    game().displayGameOver();
+    popupShows("over the result");
+    game().restartButtonClicked();
+    popupShows("over the next ride");
 }
 
 }  // namespace

@@ -83,4 +83,22 @@ TEST_F(RainOnTheLens, DropsRunDownTheLensFromTheFirstQualityUp) {
     EXPECT_FALSE(shown("waterDrops"));
 }
 
+TEST_F(RainOnTheLens, ARainyRideFlashesWithLightningEveryFewSeconds) {
+    ride(2);
+    int flashes = 0;
+    bool wasLit = false;
+    for (int i = 0; i < 25 * Time::targetFrameRate(); ++i) {  // 25 s
+        frames(1);
+        const bool lit = shown("lightning");
+        flashes += lit && !wasLit;
+        wasLit = lit;
+    }
+    // Each storm flash lights the lens twice in quick succession, every 5 to 10 s.
+    EXPECT_GE(flashes, 4);
+    EXPECT_LE(flashes, 10);
+    const Node* storm = Scene::root().findDescendant("storm");
+    ASSERT_TRUE(storm);
+    EXPECT_EQ(storm->get<race::LightningController>()->lightningSounds.size(), 3u) << "thunder";
+}
+
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(InputTest, TheBackKeyResumesFromThePauseAndOtherwisePauses) {
     EXPECT_EQ(raised, 1);
     EXPECT_FALSE(*race::PauseController::isOpen);
 
-    game().screenTimerEnded();
+    step(2.5);  // the countdown of the resume, after which it pauses again
     tap(Key::Escape);
     EXPECT_TRUE(*race::PauseController::isOpen);
 }
@@ -142,11 +142,14 @@ TEST_F(InputTest, TheSettingsOpenOverThePauseTheirChangesReachTheRaceAndTheBackK
     EXPECT_FALSE(*race::PauseController::isOpen);
 }
 
-TEST_F(InputTest, ARunWithItsEndingCannotBePaused) {
+TEST_F(InputTest, ARunWithItsEndingCannotBePausedAndTheBackKeyLeavesItsResult) {
     ride(ControlMode::GYRO);
+    count(InputController::homePressed);
     game().displayGameOver();
     tap(Key::Escape);
     EXPECT_FALSE(*race::PauseController::isOpen);
+    EXPECT_EQ(raised, 1) << "home, from the result";
+    awaitScene("mainmenu");
 }
 
 TEST_F(InputTest, NoPauseWhileCrashedOrOfferingASecondChanceButTheBannerIsAskedFor) {

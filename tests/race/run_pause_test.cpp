@@ -1,4 +1,5 @@
 #include "app/data_controller.h"
+#include "app/loading_controller.h"
 #include "app/localization_terms.h"
 #include "engine/core/json.h"
 #include "engine/ui/ui.h"
@@ -45,6 +46,24 @@ TEST_F(RacePause, ThePanelShowsTheFiguresOfTheMomentOfThePause) {
     EXPECT_EQ(panel().highspeedPointsLabel->text(), "4.3 " + app::term("seconds"));
     EXPECT_FALSE(panel().wrongLaneRowGO->activeSelf());
     EXPECT_FALSE(panel().controlButtons->activeSelf());
+}
+
+TEST_F(RacePause, NoPauseDuringTheCountdownOfAResume) {
+    go(GameType::FreeRide);
+    InputController& input = *InputController::instance();
+    input.pauseClicked();
+    step(0.5);
+    input.resumeClicked();
+    step(0.1);
+    input.pauseClicked();
+    EXPECT_FALSE(*PauseController::isOpen);
+    step(3);
+    EXPECT_EQ(*GameController::gameStatus, GameStatus::INGAME);
+    input.pauseClicked();
+    EXPECT_TRUE(*PauseController::isOpen) << "after \"go\" it pauses again";
+    step(1);
+    EXPECT_EQ(*GameController::gameStatus, GameStatus::PAUSED);
+    EXPECT_EQ(Time::timeScale(), 0);
 }
 
 TEST_F(RacePause, TheOncomingLaneRowShowsOnTwoWayRoads) {
@@ -99,6 +118,24 @@ TEST_F(RacePause, TheGarageAndNextLeaveWithTheirForwardFlags) {
     EXPECT_FALSE(*ApplicationController::shouldForwardToGarage);
     game().garageClicked();
     EXPECT_TRUE(*ApplicationController::shouldForwardToGarage);
+    awaitScene("mainmenu");
+}
+
+TEST_F(RacePause, EveryWayOutShowsTheLoadingScreenWhileTheMenuLoads) {
+    const struct {
+        const char* name;
+        void (GameController::*leave)();
+    } ways[] = {{"home", &GameController::homeButtonClicked},
+                {"garage", &GameController::garageClicked},
+                {"next", &GameController::nextButtonClicked}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        go(GameType::FreeRide);
+        ASSERT_FALSE(app::LoadingController::isOpen());
+        (game().*way.leave)();
+        EXPECT_TRUE(app::LoadingController::isOpen());
+        app::LoadingController::hide();
+    }
     awaitScene("mainmenu");
 }
 

@@ -1,6 +1,8 @@
 #include "app/data_controller.h"
 #include "modes/racing/racing_controller.h"
+#include "race/road/level_controller.h"
 #include "race/traffic/ai_controller.h"
+#include "race/traffic/police_ui_controller.h"
 #include "race/traffic/traffic_controller.h"
 #include "run_fixture.h"
 
@@ -89,6 +91,54 @@ TEST_F(RaceSetup, ACareerRaceKeepsTheMapScreensChoiceAndElsewhereTheStoredOneWin
     ride(LevelType::Desert, WeatherType::Night, GameType::Police);
     EXPECT_EQ(*app::ApplicationController::currentLevelType, LevelType::Desert);
     EXPECT_EQ(*app::ApplicationController::currentWeatherType, WeatherType::Night);
+}
+
+/// The real roads, which the weather of a run wets.
+class RaceRoadLook : public RunTest {};
+
+TEST_F(RaceRoadLook, RainAndSnowWetTheRoadButWinterKeepsItsOwn) {
+    const struct {
+        LevelType level;
+        WeatherType weather;
+        GameType type;
+        render::Shader road;
+    } cases[] = {
+        {LevelType::Winter, WeatherType::Day, GameType::FreeRide, render::Shader::Road},
+        {LevelType::Winter, WeatherType::Night, GameType::FreeRide, render::Shader::Road},
+        {LevelType::Village, WeatherType::Night, GameType::FreeRide, render::Shader::Road},
+        {LevelType::Village, WeatherType::Day, GameType::Racing, render::Shader::WetRoad},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(enumName(each.level) + " " + enumName(each.weather));
+        auto& racing = *modes::RacingController::instance();
+        racing.currentRacingType = app::RacingType::NormalRacing;
+        racing.setCurrentMap(0);
+        racing.currentRace()->rain = each.type == GameType::Racing;
+        app::ApplicationController::currentLevelType = each.level;
+        DataController::selectedGameType(each.type);
+        DataController::selectedLevel(each.level);
+        DataController::setSelectedWeatherForLevel(each.level, each.weather);
+        Scene::load("game");
+        awaitScene("game");
+        step(0.5);
+        const race::LevelController* road = race::LevelController::instance().get();
+        ASSERT_TRUE(road && road->roadMaterial);
+        EXPECT_EQ(road->roadMaterial->shader, each.road);
+    }
+}
+
+TEST_F(RaceRoadLook, OnlyAPoliceChaseShowsThePolicePanel) {
+    for (const GameType type : {GameType::Police, GameType::FreeRide}) {
+        SCOPED_TRACE(enumName(type));
+        DataController::selectedGameType(type);
+        DataController::selectedLevel(LevelType::Village);
+        Scene::load("game");
+        awaitScene("game");
+        step(0.5);
+        const auto police = race::PoliceUIController::instance();
+        ASSERT_TRUE(police && police->policeContainer);
+        EXPECT_EQ(police->policeContainer->activeInHierarchy(), type == GameType::Police);
+    }
 }
 
 }  // namespace

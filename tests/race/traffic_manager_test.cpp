@@ -78,24 +78,24 @@ TEST_F(TrafficManager, OncomingLanesOfATwoWayRoadDriveAtTheBike) {
     EXPECT_GT(along.getPosition().z, 150);
 }
 
-/// A police chase, and the mission that counts police cars taken down: after the first car
-/// shaken off, more must come.
-class PoliceEscalation : public TrafficScene, public testing::WithParamInterface<GameType> {};
+/// A police chase, and the mission that counts police cars taken down: the chase starts with one
+/// car and the mission with none, and after the first car shaken off more must come.
+struct EscalationCase {
+    GameType game;
+    std::vector<std::pair<float, int>> maximumAfter;  // seconds, cars
+};
+
+class PoliceEscalation : public TrafficScene, public testing::WithParamInterface<EscalationCase> {};
 
 TEST_P(PoliceEscalation, ComesInSteps) {
-    app::ApplicationController::currentGameType = GetParam();
-    if (GetParam() == GameType::Missions) {
+    app::ApplicationController::currentGameType = GetParam().game;
+    if (GetParam().game == GameType::Missions) {
         Scene::create("missions").add<modes::MissionsManager>();
         app::DataController::currentMissionId(10);  // take down 1 police car
     }
     TrafficController& manager = traffic();
-    const struct {
-        float at;
-        int maximum;
-    } steps[] = {{19.9f, 1}, {20.1f, 2}, {39.9f, 2}, {40.1f, 3}, {61.9f, 3},
-                 {62.1f, 4}, {81.9f, 4}, {82.1f, 5}, {300, 5}};
     float now = 0;
-    for (auto [at, maximum] : steps) {
+    for (auto [at, maximum] : GetParam().maximumAfter) {
         run(at - now);
         now = at;
         EXPECT_EQ(manager.maxPoliceCount, maximum) << "after " << at << " s";
@@ -103,8 +103,22 @@ TEST_P(PoliceEscalation, ComesInSteps) {
     EXPECT_LE(manager.policeDifficulty, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(, PoliceEscalation, testing::Values(GameType::Police, GameType::Missions),
-                         [](const auto& game) { return std::string{enumName(game.param)}; });
+INSTANTIATE_TEST_SUITE_P(, PoliceEscalation,
+                         testing::Values(EscalationCase{GameType::Police,
+                                                        {{0.1f, 1},
+                                                         {19.9f, 1},
+                                                         {20.1f, 2},
+                                                         {39.9f, 2},
+                                                         {40.1f, 3},
+                                                         {61.9f, 3},
+                                                         {62.1f, 4},
+                                                         {81.9f, 4},
+                                                         {82.1f, 5},
+                                                         {300, 5}}},
+                                         EscalationCase{
+                                             GameType::Missions,
+                                             {{0.1f, 0}, {21.9f, 0}, {22.1f, 1}, {300, 5}}}),
+                         [](const auto& info) { return std::string{enumName(info.param.game)}; });
 
 TEST_F(TrafficManager, PoliceShakenOffCountButThoseClearedAwayDoNot) {
     app::ApplicationController::currentGameType = GameType::Police;

@@ -253,7 +253,11 @@ void OnlineRacesController::OnButtonBackClicked() {
     if (*MultiplayerConnection::isSearching) cancelFindOpponent();
     hide();
     MenuController::menuState = app::MenuState::PLAYNOWSCREEN;
-    if (const auto menu = MenuController::instance()) menu->displayActiveScreen();
+    if (const auto menu = MenuController::instance()) {
+        // The rooms put the settings away while they show.
+        if (Node* settings = menu->settingsButtonGO.get()) settings->setActive(true);
+        menu->displayActiveScreen();
+    }
 }
 
 }  // namespace modes

@@ -12,6 +12,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
 #include "menus/navigation/menu_controller.h"
+#include "modes/multiplayer/multiplayer_connection.h"
 #include "race/bike/exhaust_controller.h"
 #include "race/bike/rider_controller.h"
 #include "race/camera/camera_controller.h"
@@ -142,7 +143,7 @@ void CarController::update() {
 void CarController::UpdatePlayer() {
     // A frame of no time (a tutorial card) would divide by it: everything stays as it was.
     if (Time::deltaTime() <= 0) return;
-    if (carStatus == CarStatus::CRASHED) {
+    if (carStatus == CarStatus::CRASHED || hasFinishedDuel()) {
         rollOut();
         return;
     }
@@ -164,6 +165,13 @@ void CarController::UpdatePlayer() {
         updateSound(previousSpeed);
         setDrivingValues();
     }
+}
+
+/// Past the room's distance the ride is over: the bike rolls to a stop whatever is pressed.
+bool CarController::hasFinishedDuel() {
+    if (!GameController::isDuel()) return false;
+    const auto& match = *modes::MultiplayerConnection::GameData;
+    return match && match->SelfFinished;
 }
 
 void CarController::rollOut() {
@@ -315,14 +323,24 @@ void CarController::wrapAround() {
         opponent->node().position(opponent->getPosition() - Vec3{0, 0, loop});
     }
     if (TrafficController* traffic = TrafficController::instance().get()) traffic->moveToStart();
-    // The finish comes into the next loop of the road.
-    const modes::RaceData* race = GameController::currentRace();
-    if (race && race->raceMode != app::RaceMode::Elimination && race->distance > 0 &&
-        loop > race->distance - totalDistance) {
+    // The finish comes into the next loop of the road; one at its very end stands on the second
+    // pass of the road's layout, which the bike reaches before it goes round again.
+    const float finish = finishDistance();
+    if (finish > 0 && loop >= finish - totalDistance) {
         if (GameController* run = GameController::instance().get()) {
-            run->showFinishLine(race->distance - totalDistance);
+            run->showFinishLine(finish - totalDistance);
         }
     }
+}
+
+/// Metres from the start to the finish line; 0 for a ride that has none.
+float CarController::finishDistance() {
+    if (GameController::isDuel()) {
+        return float(modes::MultiplayerConnection::SelectedRoomType->TargetDistance) * 1000;
+    }
+    const modes::RaceData* race = GameController::currentRace();
+    if (!race || race->raceMode == app::RaceMode::Elimination) return 0;
+    return race->distance;
 }
 
 void CarController::updateBlink() {

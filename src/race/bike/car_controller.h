@@ -186,6 +186,7 @@ private:
     void advanceSamples(float clock);
     void recordData();
     void rollOut();
+    static bool hasFinishedDuel();
     void applyControls();
     void applyThrottle();
     bool isTurningHard() const;
@@ -198,6 +199,7 @@ private:
     void updateBlink();
     /// Past the end of the road's loop by 20, the bike and the traffic go back by one loop.
     void wrapAround();
+    static float finishDistance();
     void updateSound(float previousSpeed);
     void setDrivingValues();
 

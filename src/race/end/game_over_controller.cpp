@@ -8,10 +8,12 @@
 #include "menus/navigation/popup_controller.h"
 #include "modes/achievements/achievements.h"
 #include "modes/missions/missions_manager.h"
+#include "modes/multiplayer/multiplayer_ui_controller.h"
 #include "modes/racing/racing_controller.h"
 #include "modes/racing/racing_ui_controller.h"
 #include "race/bike/car_controller.h"
 #include "race/end/end_rewards.h"
+#include "race/hud/in_game_controller.h"
 #include "race/run/game_controller.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics.h"
@@ -31,6 +33,12 @@ const engine::Pref<int> interstitialTimeStamp{"interstitialTimeStamp", 0};
 
 void show(const Ref<Node>& node, bool on) {
     if (Node* shown = node.get()) shown->setActive(on);
+}
+
+/// The one popup of the scene draws over the panel that holds it, and is hidden with it.
+void holdPopup(const Ref<Node>& panel) {
+    const auto popup = menus::PopupController::instance();
+    if (popup && popup->container && panel) popup->container->setParent(panel.get());
 }
 
 void write(const Ref<ui::Text>& label, std::string text) {
@@ -63,6 +71,7 @@ void GameOverController::displayGameOverScreen() {
     coinAnimationEndTime = coinAnimationStartTime + countUpWindow;
     show(container, true);
     isOpen = true;
+    holdPopup(container);
     services::QvUtils::adManager->showBannerAd(endAdPlacement);
     services::QvUtils::adManager->showIntersititialAd(endAdPlacement);
     payAndRecord();
@@ -75,6 +84,8 @@ void GameOverController::hideGameOverScreen() {
     services::QVGameSdkManager::Instance().HideBannerAd("");
     show(container, false);
     isOpen = false;
+    // The next run's popups draw over its HUD again.
+    if (const auto hud = InGameController::instance()) holdPopup(hud->container);
     paid = doubled = false;
     if (GameController* game = GameController::instance().get()) game->hideFlagAnimation();
     ApplicationController::hideBanner();
@@ -126,7 +137,7 @@ void GameOverController::showButtons() {
             // The restart of a duel asks the same rider for a rematch.
             show(nextButton, true);
             show(restartButton, true);
-            show(upgradeCarGO, false);
+            show(upgradeCarGO, !modes::MultiPlayerUIController::isWin);
             break;
         default:
             show(nextButton, false);

@@ -10,6 +10,7 @@
 #include "modes/racing/racing_ui_controller.h"
 #include "modes/tutorial/tutorial_controller.h"
 #include "race/bike/car_controller.h"
+#include "race/end/game_over_controller.h"
 #include "race/hud/in_game_controller.h"
 #include "race/run/extra_life_ui_controller.h"
 #include "race/run/game_controller.h"
@@ -137,6 +138,8 @@ void InputController::backPressed() {
         rivals->buttonContinueClicked();
     } else if (menus::SettingsController::isOpen()) {
         menus::SettingsController::instance()->hide();
+    } else if (GameOverController::isOpen) {
+        homeClicked();
     } else if (PauseController::isOpen) {
         resumeClicked();
     } else {

@@ -85,12 +85,13 @@ void LevelController::hideSkyLight() {
     if (weather.skyLight) weather.skyLight->setActive(false);
 }
 
-void LevelController::setOvercast(bool isOvercast) {
+void LevelController::setOvercast(bool isOvercast, bool wetRoad) {
     const WeatherData& weather = currentWeatherData();
     applyEnvironment(isOvercast && weather.overcast ? *weather.overcast : weather.environment);
     skyMaterial->shader = isOvercast ? render::Shader::OvercastSky : render::Shader::Sky;
     if (roadMaterial)
-        roadMaterial->shader = isOvercast ? render::Shader::WetRoad : render::Shader::Road;
+        roadMaterial->shader =
+            isOvercast && wetRoad ? render::Shader::WetRoad : render::Shader::Road;
 }
 
 void LevelController::prepareTiles() {

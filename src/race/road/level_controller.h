@@ -60,9 +60,9 @@ public:
 
     void setQuality(int level);
     void hideSkyLight();
-    /// Thick cloud, denser fog and a wet road for rain and snow; a clear sky and a dry road
-    /// without.
-    void setOvercast(bool isOvercast);
+    /// Thick cloud and denser fog for rain and snow, and a wet road when `wetRoad`; a clear sky
+    /// and a dry road without.
+    void setOvercast(bool isOvercast, bool wetRoad);
 
 private:
     void awake() override;

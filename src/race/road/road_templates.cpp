@@ -169,6 +169,14 @@ void buildRain(Node& root) {
     controller.spitParticleSystem = &spit;
     if (audio::Clips::isDefined(art::sounds::rain))
         root.add<audio::Source>(art::sounds::rain).loop = true;
+
+    // A storm: the sky flashes on the lens now and then, with thunder after the first flash.
+    Node& storm = root.addChild("storm");
+    storm.add<audio::Source>();
+    auto& lightning = storm.add<LightningController>();
+    for (const char* clip : art::sounds::thunder) {
+        if (audio::Clips::isDefined(clip)) lightning.lightningSounds.emplace_back(clip);
+    }
 }
 
 void buildSnow(Node& root) {

@@ -155,7 +155,9 @@ void GameController::buildWorld() {
     }
     if (LevelController* road =
             makeFromTemplate<LevelController>(themeOf(ApplicationController::currentLevelType))) {
-        road->setOvercast(effect != Effect::None);
+        // Winter's road keeps its own look under snow and rain.
+        road->setOvercast(effect != Effect::None,
+                          ApplicationController::currentLevelType != app::LevelType::Winter);
         if (effect != Effect::None) road->hideSkyLight();
     }
 

@@ -1,5 +1,6 @@
 #include "app/application_controller.h"
 #include "app/data_controller.h"
+#include "app/loading_controller.h"
 #include "menus/settings/settings_controller.h"
 #include "modes/missions/missions_ui_controller.h"
 #include "modes/racing/racing_controller.h"
@@ -49,9 +50,11 @@ void GameController::pauseButtonClicked() {
     gamePaused.raise();
 }
 
+/// The panel goes first: its closing brings the pause button back, which the countdown then
+/// takes away until "go", so that the run cannot be paused again while it counts down.
 void GameController::resumeButtonClicked() {
-    if (InGameController* hud = InGameController::instance().get()) hud->startTimer();
     if (PauseController* pause = PauseController::instance().get()) pause->hide();
+    if (InGameController* hud = InGameController::instance().get()) hud->startTimer();
 }
 
 void GameController::restartButtonClicked() {
@@ -75,6 +78,7 @@ void GameController::restartButtonClicked() {
 
 void GameController::playAgain() {
     Time::timeScale(1);
+    app::LoadingController::display(false, false);
     if (CarController* bike = (*carController).get()) bike->resetCar();
     if (TrafficController* traffic = trafficController.get()) traffic->resetTraffic();
     if (ApplicationController::currentGameType == GameType::Missions) {
@@ -88,6 +92,7 @@ void GameController::playAgain() {
 void GameController::prepareToLeave() {
     ApplicationController::hideBanner();
     Time::timeScale(1);
+    app::LoadingController::display(false, false);
 }
 
 void GameController::homeButtonClicked() {

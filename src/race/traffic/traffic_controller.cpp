@@ -142,7 +142,7 @@ void TrafficController::resetTraffic() {
     trafficSpeed = 1, trafficMobility = 0.5f;
     stopAllRoutines();
     cancelInvoke();
-    const bool chase = game == GameType::Police || isPoliceMission() ||
+    const bool chase = game == GameType::Police ||
                        (game == GameType::Racing && calculatedRacePoliceDifficulty > 0);
     if (chase) startPolice();
     chooseTrafficDensity();
@@ -163,7 +163,13 @@ void TrafficController::resetTraffic() {
         startRoutine(increaseMaxAICount());
         startRoutine(increaseMaxSportAICount());
     }
-    if (game == GameType::Police || isPoliceMission()) startRoutine(increaseMaxPoliceCount());
+    if (game == GameType::Police) startRoutine(increaseMaxPoliceCount());
+    // The police of a mission come as the escalation brings them, from the level it has reached
+    // in this scene: a fresh one sends the first car after 22 s.
+    if (isPoliceMission()) {
+        policeActive = true;
+        startRoutine(increaseMaxPoliceCount());
+    }
     if (chase) {
         startPolice();
         nextPoliceSpawnTime = 1;

@@ -12,6 +12,7 @@ namespace grid = kit::grid;
 
 constexpr int endSortOrder = 210;
 constexpr float rowHeight = 5 * grid::unit;
+constexpr float endButtonWidth = 20 * grid::unit;
 
 /// A way of scoring: its caption, what the run did, and what that paid, in amber.
 struct ResultRow {
@@ -32,6 +33,26 @@ ResultRow resultRow(Node& body, const std::string& caption) {
         kit::palette::amber);
     coins.rect().stretch({.left = 58 * grid::unit, .right = grid::gap});
     return {line, points, coins};
+}
+
+/// A new best score lands as a stamp across the panel's upper right corner, turned by its
+/// controller: an amber frame around an ink face with the words.
+void addRecordStamp(Node& panel, GameOverController& end) {
+    auto& frame = ui::add<ui::Image>(panel, "newHighScore", ui::Sprite{}, kit::palette::amber);
+    frame.blocksPointer = false;
+    frame.rect().ignoresLayout = true;
+    frame.rect()
+        .place(ui::anchor::topRight, {2 * grid::unit, -7 * grid::unit},
+               {28 * grid::unit, 12 * grid::unit})
+        .pivot({0.5f, 0.5f});
+    auto& face = ui::add<ui::Image>(frame.node(), "face", ui::Sprite{}, kit::palette::ink);
+    face.blocksPointer = false;
+    face.rect().stretch(ui::Edges::all(grid::gap / 2));
+    auto& words = kit::heading(face.node(), "words", term("newhighscore"), 30);
+    words.color(kit::palette::amber);
+    words.editStyle().alignment = ui::anchor::center;
+    words.rect().stretch({.left = grid::unit, .right = grid::unit});
+    end.newHighScoreGO = frame.node();
 }
 
 /// The level, the XP that the run added and the bar towards the next level.
@@ -79,53 +100,21 @@ void addScoreRows(Node& body, GameOverController& end) {
     end.eliminatePointsLabel = police.points;
     end.eliminateCoinsLabel = police.coins;
     end.eliminateRowGO = police.line;
+    // A race's own row; its tick or cross lands on it like a stamp.
+    auto bonus = resultRow(body, term("race_bonus"));
+    end.prizeGO = bonus.line;
+    end.raceBonusCoinsLabel = bonus.coins;
+    end.raceBonusIcon = bonus.points;
+    bonus.points.editStyle().font = ui::Font::Icons;
+    bonus.points.editStyle().alignment = ui::anchor::center;
+    // Square, at the end of the figures' column, so that it turns about itself.
+    bonus.points.rect()
+        .place(ui::anchor::right, {-24 * grid::unit - rowHeight / 2, 0}, {rowHeight, rowHeight})
+        .pivot({0.5f, 0.5f});
+    end.raceBonusGO = bonus.points.node();
 }
 
-/// A stamp that lands across the panel's upper right corner, turned by its controller: an amber
-/// frame around an ink face. Gives the face.
-Node& stamp(Node& panel, std::string name, GameOverController& end,
-            Ref<Node> GameOverController::*slot) {
-    auto& frame = ui::add<ui::Image>(panel, std::move(name), ui::Sprite{}, kit::palette::amber);
-    frame.blocksPointer = false;
-    frame.rect().ignoresLayout = true;
-    frame.rect().place(ui::anchor::topRight, {2 * grid::unit, -7 * grid::unit},
-                       {28 * grid::unit, 12 * grid::unit});
-    frame.rect().pivot({0.5f, 0.5f});
-    auto& face = ui::add<ui::Image>(frame.node(), "face", ui::Sprite{}, kit::palette::ink);
-    face.blocksPointer = false;
-    face.rect().stretch(ui::Edges::all(grid::gap / 2));
-    end.*slot = frame.node();
-    return face.node();
-}
-
-/// The race bonus, paid or missed, and a new best score each land as a stamp.
-void addStamps(Node& panel, GameOverController& end) {
-    Node& bonus = stamp(panel, "raceBonus", end, &GameOverController::raceBonusGO);
-    auto& caption = kit::label(bonus, "caption", term("race_bonus"), 22, kit::palette::amber);
-    caption.editStyle().alignment = ui::anchor::center;
-    caption.rect().place(ui::anchor::top, {0, -grid::unit}, {24 * grid::unit, 4 * grid::unit});
-    auto& icon = ui::add<ui::Text>(
-        bonus, "icon", "", ui::TextStyle{.font = ui::Font::Icons, .size = 36}, kit::palette::paper);
-    icon.rect().place(ui::anchor::bottomLeft, {4 * grid::unit, grid::unit},
-                      {5 * grid::unit, 4 * grid::unit});
-    auto& coins = ui::add<ui::Text>(
-        bonus, "coins", "",
-        ui::TextStyle{
-            .font = ui::Font::Bold, .size = 28, .minSize = 16, .alignment = ui::anchor::left},
-        kit::palette::amber);
-    coins.rect().place(ui::anchor::bottomLeft, {10 * grid::unit, grid::unit},
-                       {14 * grid::unit, 4 * grid::unit});
-    end.raceBonusIcon = icon;
-    end.raceBonusCoinsLabel = coins;
-
-    Node& best = stamp(panel, "newHighScore", end, &GameOverController::newHighScoreGO);
-    auto& words = kit::heading(best, "words", term("newhighscore"), 30);
-    words.color(kit::palette::amber);
-    words.editStyle().alignment = ui::anchor::center;
-    words.rect().stretch({.left = grid::unit, .right = grid::unit});
-}
-
-/// The total, with the badges of the gain and of a new best score beside it.
+/// The total, with the badge of the gain beside it.
 void addTotalLine(Node& body, GameOverController& end) {
     auto total = resultRow(body, term("totalcoins"));
     end.totalCoinsLabel = total.coins;
@@ -150,7 +139,8 @@ void addButtons(Node& body, GameOverController& end, race::InputController& inpu
                     BIND(end, closeWatchAndMultiply));
 
     auto& buttons = kit::buttonRow(body);
-    kit::button(buttons.node(), kit::icons::home, term("home"), BIND(input, homeClicked));
+    auto home =
+        kit::button(buttons.node(), kit::icons::home, term("home"), BIND(input, homeClicked));
     auto garage = kit::button(buttons.node(), kit::icons::settings, term("garage"),
                               BIND(input, garageClicked));
     end.upgradeCarGO = garage.face.node();
@@ -160,6 +150,10 @@ void addButtons(Node& body, GameOverController& end, race::InputController& inpu
     auto next =
         kit::mainButton(buttons.node(), kit::icons::play, term("next"), BIND(input, nextClicked));
     end.nextButton = next.face.node();
+    // A lost duel shows all four, which must fit the panel.
+    for (const kit::ButtonParts* each : {&home, &garage, &restart, &next}) {
+        each->face.rect().width(endButtonWidth);
+    }
 }
 
 }  // namespace
@@ -176,11 +170,11 @@ void buildEndScreen(Node& root, race::InputController& input) {
     end.title = box.title;
     // Nine rows at the most, so they stand closer than a dialog's usual lines.
     box.body.get<ui::ColumnLayout>()->spacing = grid::unit;
+    addRecordStamp(box.panel.node(), end);
     addLevelLine(box.body, end);
     addScoreRows(box.body, end);
     addTotalLine(box.body, end);
     addButtons(box.body, end, input);
-    addStamps(box.panel.node(), end);
     container.node().setActive(false);
 }
 

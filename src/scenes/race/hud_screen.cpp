@@ -1,5 +1,6 @@
 #include "race/hud/in_game_controller.h"
 #include "scenes/kit/kit.h"
+#include "scenes/race/police_hud.h"
 #include "scenes/race/run_screens.h"
 
 namespace scenes {
@@ -80,6 +81,8 @@ race::InGameController& buildHud(Node& root) {
     drain.type = ui::ImageType::Simple;
     drain.rect().stretch({0, 0}, {1, 0}, {.left = 6, .right = 6, .top = -5});
     hud.multiplierFG = drain;
+
+    buildPoliceHud(canvas.node());
 
     auto& pops = ui::addRect(canvas.node(), "nearPasses");
     pops.stretch();

@@ -99,6 +99,16 @@ TEST_F(DuelFromHome, AFoundDuelIsRacedPaidByTheRulesRematchedAndClimbsTheLadder)
     EXPECT_EQ(DataController::wins(), DataController::multiplayerMap1WonCount());
 }
 
+TEST_F(DuelFromHome, TheRoomsHideTheSettingsWhileTheyShowAndGiveThemBackOnTheWayOut) {
+    EXPECT_TRUE(canPress("MenuController.buttonSettingsClicked"));
+    press("MenuController.OnButtonOnlineRacesClicked");
+    step(0.1);
+    EXPECT_FALSE(canPress("MenuController.buttonSettingsClicked"));
+    press("OnlineRacesController.OnButtonBackClicked");
+    step(0.1);
+    EXPECT_TRUE(canPress("MenuController.buttonSettingsClicked"));
+}
+
 TEST_F(DuelFromHome, ASearchWithoutTheBetDoesNotStartAndAFailedOneGivesTheButtonsBack) {
     press("MenuController.OnButtonOnlineRacesClicked");
     Prefs::setInt("coins", bet() - 1);

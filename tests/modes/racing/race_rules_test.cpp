@@ -137,6 +137,15 @@ TEST_P(EachRuleSet, IsWonAgainstSlowRivalsAndLostAgainstFastOnes) {
     ASSERT_TRUE(runUntilDecided(240));
     ride(false);
     EXPECT_EQ(*RacingUIController::isWin, c.win);
+    // The publisher hears how the first race of the map ended.
+    const std::string report =
+        fmt::format(R"({{"game_level":"1000","game_states":"{}"}})", c.win ? "1" : "-1");
+    int reports = 0;
+    for (const auto& call : takeCalls()) {
+        reports +=
+            call.method == "umaTrackEvent" && call.args.size() == 3 && call.args[2] == report;
+    }
+    EXPECT_EQ(reports, 1);
 }
 
 std::vector<RuleCase> everyRuleSetWonAndLost() {
