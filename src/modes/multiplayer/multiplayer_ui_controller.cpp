@@ -269,6 +269,12 @@ void MultiPlayerUIController::fillCard(std::size_t k) {
                                                       .currentPR()));
         write(card.outcome, app::term(*isWin ? "youwin" : "youlose"));
     }
+    const auto& picture = k == 0 ? *ApplicationController::playerCarPhoto
+                                 : *MultiplayerConnection::OpponentCarPicture;
+    if (ui::RawImage* car = card.car.get()) {
+        car->texture(picture);
+        car->node().setActive(picture != nullptr);
+    }
     const bool first = cursor.finalPos == 1;
     show(card.glow, first);
     const Color tone =

@@ -10,6 +10,7 @@
 namespace engine::ui {
 class CanvasGroup;
 class Image;
+class RawImage;
 class RectTransform;
 class Text;
 }  // namespace engine::ui
@@ -21,6 +22,7 @@ struct DuelCard {
     Ref<Node> node;
     Ref<ui::Text> number, name, time, level, rating, flag, outcome;
     Ref<ui::Image> frame, glow, flagImage;
+    Ref<ui::RawImage> car;  // the bike ridden, as the loading screen pictured it
 };
 
 /// The duel's own screen in the race: both riders' places and progress while they ride, the

@@ -182,6 +182,7 @@ void GameOverController::payAndRecord() {
     if (truncateToInt(GameController::finalMaxSpeed) > DataController::highscoreForSpeed()) {
         DataController::highscoreForSpeed(truncateToInt(GameController::finalMaxSpeed));
     }
+    if (DataController::shouldDisplayInterstitials()) ApplicationController::displayInterstitial();
     ApplicationController::displayBanner();
 }
 

@@ -59,15 +59,15 @@ void racingPanel(Node& canvas, modes::MultiPlayerUIController& duel) {
     duel.racerCursorGroup = marker.node().add<ui::CanvasGroup>();
 }
 
-/// A rider's card: place, name, country, level, bike rating and time.
+/// A rider's card: place, name, country, level, bike rating, the bike and the time.
 modes::DuelCard card(Node& parent, std::string name, bool isPlayer) {
     modes::DuelCard made;
     auto& glow =
         ui::add<ui::Image>(parent, name + "Glow", ui::Sprite{"kit/round"}, amber.withAlpha(0.25f));
-    glow.rect().size({44 * grid::unit, 44 * grid::unit});
+    glow.rect().size({54 * grid::unit, 54 * grid::unit});
     made.glow = glow;
     auto& frame = kit::panel(parent, std::move(name));
-    frame.rect().size({40 * grid::unit, 40 * grid::unit});
+    frame.rect().size({40 * grid::unit, 50 * grid::unit});
     made.node = frame.node();
     made.frame = frame;
     Node& body = frame.node();
@@ -100,6 +100,10 @@ modes::DuelCard card(Node& parent, std::string name, bool isPlayer) {
     made.flagImage = flag;
     made.level = line("level", -24.5f * grid::unit, paper);
     made.rating = line("rating", -28.5f * grid::unit, muted);
+    auto& car = ui::add<ui::RawImage>(body, "car");
+    car.preserveAspect = true;
+    car.rect().place(ui::anchor::top, {0, -33 * grid::unit}, {30 * grid::unit, 10 * grid::unit});
+    made.car = car;
     auto& time = kit::heading(body, "time", "", 30);
     time.editStyle().alignment = ui::anchor::center;
     time.rect().place(ui::anchor::bottom, {0, 2 * grid::unit}, {36 * grid::unit, 5 * grid::unit});

@@ -1,4 +1,6 @@
+#include "app/application_controller.h"
 #include "engine/platform/http.h"
+#include "engine/ui/ui.h"
 #include "menus/menu_fixture.h"
 #include "menus/navigation/popup_controller.h"
 #include "modes/multiplayer/multiplayer_connection.h"
@@ -47,6 +49,13 @@ protected:
         ride(false);
         step(1);
         keepPicture("duel_result");
+        // Each card shows the bike its rider rode, as the loading screen pictured it.
+        const auto& cards = MultiPlayerUIController::instance()->raceResults;
+        ASSERT_TRUE(*app::ApplicationController::playerCarPhoto);
+        ASSERT_TRUE(*MultiplayerConnection::OpponentCarPicture);
+        EXPECT_EQ(cards[0].car->texture(), *app::ApplicationController::playerCarPhoto);
+        EXPECT_EQ(cards[1].car->texture(), *MultiplayerConnection::OpponentCarPicture);
+        EXPECT_TRUE(cards[1].car->node().activeInHierarchy());
         press("MultiPlayerUIController.buttonContinueClicked");
         step(4);
         keepPicture("duel_end_of_run");
