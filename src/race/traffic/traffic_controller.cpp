@@ -2,6 +2,7 @@
 
 #include "app/application_controller.h"
 #include "app/data_controller.h"
+#include "app/utilities.h"
 #include "engine/core/json.h"
 #include "engine/render/mesh_renderer.h"
 #include "modes/missions/missions_manager.h"
@@ -174,10 +175,7 @@ void TrafficController::resetTraffic() {
         startPolice();
         nextPoliceSpawnTime = 1;
     }
-    for (int n = int(usableTrafficAI.size()); n >= 2; --n) {
-        std::swap(usableTrafficAI[std::size_t(n - 1)],
-                  usableTrafficAI[std::size_t(Random::range(0, n))]);
-    }
+    app::Extensions::Shuffle(usableTrafficAI);
     fillRoad();
     if (race) setRacers(*race);
 }
