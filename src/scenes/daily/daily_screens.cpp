@@ -28,11 +28,7 @@ ui::Image& cellFace(Node& cell, std::string name, Color color,
 
 ui::Text& cellText(Node& cell, std::string name, float size, Color color, Vec2 anchor, Vec2 at,
                    Vec2 box) {
-    auto& text = ui::add<ui::Text>(
-        cell, std::move(name), "",
-        ui::TextStyle{.font = ui::Font::Heading, .size = size, .minSize = size * 0.6f}, color);
-    text.rect().place(anchor, at, box);
-    return text;
+    return kit::placedLine(cell, std::move(name), size, color, anchor, at, box, ui::Font::Heading);
 }
 
 /// One day of the streak: the day, the race's coins and the bonus tickets.

@@ -16,15 +16,6 @@ constexpr Vec2 cardSize{25 * grid::unit, 40 * grid::unit};
 
 constexpr const auto& looks = mapLooks;
 
-ui::Text& line(Node& parent, std::string name, float size, Color tone, Vec2 anchor, Vec2 at,
-               Vec2 box) {
-    auto& text = ui::add<ui::Text>(
-        parent, std::move(name), "",
-        ui::TextStyle{.font = ui::Font::Bold, .size = size, .minSize = size * 0.6f}, tone);
-    text.rect().place(anchor, at, box);
-    return text;
-}
-
 template <class Screen>
 Node& mapCard(Node& row, const MapLook& look, Screen& screen, bool police) {
     auto& card = ui::add<ui::Image>(row, look.name, ui::Sprite{"kit/panel"});
@@ -56,27 +47,30 @@ Node& mapCard(Node& row, const MapLook& look, Screen& screen, bool police) {
         ui::add<ui::Text>(lockHome, "lock", kit::icons::lock,
                           ui::TextStyle{.font = ui::Font::Icons, .size = 30}, palette::muted);
     padlock.rect().place(ui::anchor::left, {grid::unit, 0}, {4 * grid::unit, 4 * grid::unit});
-    auto& lockTitle = line(lockHome, "lockTitle", 24, palette::muted, ui::anchor::right,
-                           {-grid::unit, 0}, {cardSize.x - 8 * grid::unit, 4 * grid::unit});
+    auto& lockTitle =
+        kit::placedLine(lockHome, "lockTitle", 24, palette::muted, ui::anchor::right,
+                        {-grid::unit, 0}, {cardSize.x - 8 * grid::unit, 4 * grid::unit});
     // Shown only on a map that is still locked.
     padlock.node().setActive(false);
     lockTitle.node().setActive(false);
     if (!police) {
-        line(titleBack.node(), "title", 28, palette::amber, ui::anchor::center, {0, 0},
-             {cardSize.x - 4 * grid::unit, 4 * grid::unit});
+        kit::placedLine(titleBack.node(), "title", 28, palette::amber, ui::anchor::center, {0, 0},
+                        {cardSize.x - 4 * grid::unit, 4 * grid::unit});
         return card.node();
     }
     const float half = (cardSize.x - 2 * grid::unit) / 2;
-    auto& distanceCaption = line(bottomBar.node(), "labelDistance", 18, palette::muted,
-                                 ui::anchor::topLeft, {grid::unit, 0}, {half, 4 * grid::unit});
+    auto& distanceCaption =
+        kit::placedLine(bottomBar.node(), "labelDistance", 18, palette::muted, ui::anchor::topLeft,
+                        {grid::unit, 0}, {half, 4 * grid::unit});
     distanceCaption.term("distance");
-    line(bottomBar.node(), "distance", 24, palette::amber, ui::anchor::bottomLeft, {grid::unit, 0},
-         {half, 5 * grid::unit});
-    auto& policeCaption = line(bottomBar.node(), "labelPolice", 18, palette::muted,
-                               ui::anchor::topRight, {-grid::unit, 0}, {half, 4 * grid::unit});
+    kit::placedLine(bottomBar.node(), "distance", 24, palette::amber, ui::anchor::bottomLeft,
+                    {grid::unit, 0}, {half, 5 * grid::unit});
+    auto& policeCaption =
+        kit::placedLine(bottomBar.node(), "labelPolice", 18, palette::muted, ui::anchor::topRight,
+                        {-grid::unit, 0}, {half, 4 * grid::unit});
     policeCaption.term("Police");
-    line(bottomBar.node(), "police", 24, palette::amber, ui::anchor::bottomRight, {-grid::unit, 0},
-         {half, 5 * grid::unit});
+    kit::placedLine(bottomBar.node(), "police", 24, palette::amber, ui::anchor::bottomRight,
+                    {-grid::unit, 0}, {half, 5 * grid::unit});
     return card.node();
 }
 

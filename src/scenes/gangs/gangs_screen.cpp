@@ -31,15 +31,6 @@ constexpr GangLook gangs[] = {
     {"Desert2", "desert2", "desert2CrewName", rgb(0xc8553d), rgb(0x5a2418)},
 };
 
-ui::Text& line(Node& parent, std::string name, float size, Color tone, Vec2 anchor, Vec2 at,
-               Vec2 box, ui::Font font = ui::Font::Bold) {
-    auto& text =
-        ui::add<ui::Text>(parent, std::move(name), "",
-                          ui::TextStyle{.font = font, .size = size, .minSize = size * 0.6f}, tone);
-    text.rect().place(anchor, at, box);
-    return text;
-}
-
 ui::Image& veil(Node& card, std::string name, Color top, Color bottom) {
     auto& cover = ui::add<ui::Image>(card, std::move(name), ui::Sprite{}, colors::white);
     cover.gradient = ui::Image::Gradient{top, bottom};
@@ -77,8 +68,9 @@ Node& gangCard(Node& row, const GangLook& look) {
     titleBack.blocksPointer = false;
     titleBack.rect().place(ui::anchor::bottom, {0, 6 * grid::unit},
                            {cardSize.x - 2 * grid::unit, 5 * grid::unit});
-    auto& crew = line(titleBack.node(), "crew", 26, palette::paper, ui::anchor::center, {0, 0},
-                      {cardSize.x - 4 * grid::unit, 5 * grid::unit}, ui::Font::Heading);
+    auto& crew =
+        kit::placedLine(titleBack.node(), "crew", 26, palette::paper, ui::anchor::center, {0, 0},
+                        {cardSize.x - 4 * grid::unit, 5 * grid::unit}, ui::Font::Heading);
     crew.term(look.crewTerm);
 
     auto& percentBack =
@@ -87,8 +79,8 @@ Node& gangCard(Node& row, const GangLook& look) {
     percentBack.blocksPointer = false;
     percentBack.rect().place(ui::anchor::topRight, {-grid::unit, -grid::unit},
                              {10 * grid::unit, 4 * grid::unit});
-    line(percentBack.node(), "percent", 22, palette::inkOnAmber, ui::anchor::center, {0, 0},
-         {9 * grid::unit, 4 * grid::unit});
+    kit::placedLine(percentBack.node(), "percent", 22, palette::inkOnAmber, ui::anchor::center,
+                    {0, 0}, {9 * grid::unit, 4 * grid::unit});
 
     veil(card.node(), "half_transparent", colors::white.withAlpha(0.08f),
          colors::white.withAlpha(0));
@@ -100,15 +92,15 @@ Node& gangCard(Node& row, const GangLook& look) {
     auto& bottomBar = ui::addRect(card.node(), "bottomBar");
     bottomBar.place(ui::anchor::bottom, {0, grid::unit},
                     {cardSize.x - 2 * grid::unit, 5 * grid::unit});
-    line(bottomBar.node(), "title", 24, palette::amber, ui::anchor::center, {0, 0},
-         {cardSize.x - 4 * grid::unit, 4 * grid::unit})
+    kit::placedLine(bottomBar.node(), "title", 24, palette::amber, ui::anchor::center, {0, 0},
+                    {cardSize.x - 4 * grid::unit, 4 * grid::unit})
         .term(look.mapTerm);
     auto& padlock =
         ui::add<ui::Text>(bottomBar.node(), "lock", kit::icons::lock,
                           ui::TextStyle{.font = ui::Font::Icons, .size = 28}, palette::muted);
     padlock.rect().place(ui::anchor::left, {2 * grid::unit, 0}, {4 * grid::unit, 4 * grid::unit});
-    line(bottomBar.node(), "lockTitle", 22, palette::muted, ui::anchor::right, {-2 * grid::unit, 0},
-         {cardSize.x - 10 * grid::unit, 4 * grid::unit});
+    kit::placedLine(bottomBar.node(), "lockTitle", 22, palette::muted, ui::anchor::right,
+                    {-2 * grid::unit, 0}, {cardSize.x - 10 * grid::unit, 4 * grid::unit});
     padlock.node().setActive(false);
     bottomBar.node().find("lockTitle")->setActive(false);
     return card.node();

@@ -117,6 +117,15 @@ ui::Text& label(Node& parent, std::string name, std::string text, float size, Co
     return made;
 }
 
+ui::Text& placedLine(Node& parent, std::string name, float size, Color color, Vec2 anchor, Vec2 at,
+                     Vec2 box, ui::Font font) {
+    auto& text =
+        ui::add<ui::Text>(parent, std::move(name), "",
+                          ui::TextStyle{.font = font, .size = size, .minSize = size * 0.6f}, color);
+    text.rect().place(anchor, at, box);
+    return text;
+}
+
 ui::Text& paragraph(Node& parent, std::string name, std::string text, float size) {
     auto& made = ui::add<ui::Text>(parent, std::move(name), std::move(text),
                                    ui::TextStyle{.size = size,

@@ -87,6 +87,9 @@ ui::Text& heading(Node& parent, std::string name, std::string text, float size =
 /// One line that shrinks to fit.
 ui::Text& label(Node& parent, std::string name, std::string text, float size = 26,
                 Color color = palette::paper);
+/// One line placed on its parent, empty for its controller to fill, that shrinks to fit its box.
+ui::Text& placedLine(Node& parent, std::string name, float size, Color color, Vec2 anchor, Vec2 at,
+                     Vec2 box, ui::Font font = ui::Font::Bold);
 /// Lines that wrap, and a height that follows them.
 ui::Text& paragraph(Node& parent, std::string name, std::string text, float size = 26);
 

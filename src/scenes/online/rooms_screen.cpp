@@ -24,15 +24,6 @@ constexpr const auto& looks = mapLooks;
 /// What the steps of each map's ladder give, by map: Village, Desert, City, Winter.
 constexpr int ladderCoins[] = {2000, 4000, 8000, 12000};
 
-ui::Text& line(Node& parent, std::string name, float size, Color tone, Vec2 anchor, Vec2 at,
-               Vec2 box) {
-    auto& text = ui::add<ui::Text>(
-        parent, std::move(name), "",
-        ui::TextStyle{.font = ui::Font::Bold, .size = size, .minSize = size * 0.6f}, tone);
-    text.rect().place(anchor, at, box);
-    return text;
-}
-
 Node& roomCard(Node& row, const MapLook& look, modes::OnlineRacesController& rooms) {
     auto& card = ui::add<ui::Image>(row, look.name, ui::Sprite{"kit/panel"});
     card.skew = kit::panelLean;
@@ -62,46 +53,46 @@ Node& roomCard(Node& row, const MapLook& look, modes::OnlineRacesController& roo
     auto& titleBack = ui::addRect(card.node(), "titleBack");
     titleBack.place(ui::anchor::top, {0, -grid::unit},
                     {cardSize.x - 2 * grid::unit, 7 * grid::unit});
-    auto& title = line(titleBack.node(), "title", 26, palette::amber, ui::anchor::top, {0, 0},
-                       {cardSize.x - 4 * grid::unit, 4 * grid::unit});
+    auto& title = kit::placedLine(titleBack.node(), "title", 26, palette::amber, ui::anchor::top,
+                                  {0, 0}, {cardSize.x - 4 * grid::unit, 4 * grid::unit});
     title.editStyle().alignment = ui::anchor::center;
     auto& players =
         ui::add<ui::Text>(titleBack.node(), "people", people,
                           ui::TextStyle{.font = ui::Font::Icons, .size = 18}, palette::muted);
     players.rect().place(ui::anchor::bottom, {-4 * grid::unit, 0},
                          {3 * grid::unit, 3 * grid::unit});
-    line(titleBack.node(), "userCount", 18, palette::muted, ui::anchor::bottom, {grid::unit, 0},
-         {8 * grid::unit, 3 * grid::unit});
+    kit::placedLine(titleBack.node(), "userCount", 18, palette::muted, ui::anchor::bottom,
+                    {grid::unit, 0}, {8 * grid::unit, 3 * grid::unit});
 
     auto& bottomBar = ui::addRect(card.node(), "bottomBar");
     bottomBar.place(ui::anchor::bottom, {0, grid::unit},
                     {cardSize.x - 2 * grid::unit, 11 * grid::unit});
     const float half = (cardSize.x - 2 * grid::unit) / 2;
     auto& distanceCaption =
-        line(bottomBar.node(), "labelDistance", 18, palette::muted, ui::anchor::topLeft,
-             {grid::unit, 0}, {half - grid::unit, 4 * grid::unit});
+        kit::placedLine(bottomBar.node(), "labelDistance", 18, palette::muted, ui::anchor::topLeft,
+                        {grid::unit, 0}, {half - grid::unit, 4 * grid::unit});
     distanceCaption.term("distance");
     distanceCaption.editStyle().alignment = ui::anchor::left;
     // The two figures keep to their own sides, so that long ones never meet.
-    line(bottomBar.node(), "distance", 22, palette::paper, ui::anchor::bottomLeft,
-         {grid::unit, grid::unit}, {half - grid::unit, 5 * grid::unit})
+    kit::placedLine(bottomBar.node(), "distance", 22, palette::paper, ui::anchor::bottomLeft,
+                    {grid::unit, grid::unit}, {half - grid::unit, 5 * grid::unit})
         .editStyle()
         .alignment = ui::anchor::left;
     auto& prizeCaption =
-        line(bottomBar.node(), "labelPrize", 18, palette::muted, ui::anchor::topRight,
-             {-grid::unit, 0}, {half - grid::unit, 4 * grid::unit});
+        kit::placedLine(bottomBar.node(), "labelPrize", 18, palette::muted, ui::anchor::topRight,
+                        {-grid::unit, 0}, {half - grid::unit, 4 * grid::unit});
     prizeCaption.term("bet");
     prizeCaption.editStyle().alignment = ui::anchor::right;
-    line(bottomBar.node(), "prize", 22, palette::amber, ui::anchor::bottomRight,
-         {-grid::unit, grid::unit}, {half - grid::unit, 5 * grid::unit})
+    kit::placedLine(bottomBar.node(), "prize", 22, palette::amber, ui::anchor::bottomRight,
+                    {-grid::unit, grid::unit}, {half - grid::unit, 5 * grid::unit})
         .editStyle()
         .alignment = ui::anchor::right;
     auto& padlock =
         ui::add<ui::Text>(bottomBar.node(), "lock", kit::icons::lock,
                           ui::TextStyle{.font = ui::Font::Icons, .size = 30}, palette::muted);
     padlock.rect().place(ui::anchor::left, {grid::unit, 0}, {4 * grid::unit, 4 * grid::unit});
-    line(bottomBar.node(), "lockTitle", 24, palette::muted, ui::anchor::right, {-grid::unit, 0},
-         {cardSize.x - 8 * grid::unit, 4 * grid::unit});
+    kit::placedLine(bottomBar.node(), "lockTitle", 24, palette::muted, ui::anchor::right,
+                    {-grid::unit, 0}, {cardSize.x - 8 * grid::unit, 4 * grid::unit});
     padlock.node().setActive(false);
     return card.node();
 }
