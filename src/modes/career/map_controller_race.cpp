@@ -96,6 +96,10 @@ void MapController::setCurrentRaceInfo() {
     write(bonusCoin, bonusDone ? "0©" : fmt::format("{}{}©", won ? "" : "+", race->bonusCoin));
     write(bonusComment, engine::replaceAll(app::term("race_bonus_" + lower(race->bonusType)), "%1",
                                            fmt::format("{}", race->bonusTime)));
+    // A race without a bonus goal would show a bare "+0" where the goal and its coins stand.
+    const bool hasBonus = race->bonusType != app::RaceBonusType::None;
+    if (ui::Text* coins = bonusCoin.get()) coins->node().setActive(hasBonus);
+    if (ui::Text* goal = bonusComment.get()) goal->node().setActive(hasBonus);
     guideToTheGarage(map, chosen);
     fillOpponents(*race);
     const bool debug = services::QVGameSdkManager::Instance().DebugMode;

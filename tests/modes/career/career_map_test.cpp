@@ -69,6 +69,22 @@ TEST_F(CareerMapTest, ALockedRaceShowsItsLockAndAWonOneItsPrizeAsTaken) {
     EXPECT_TRUE(shows("%10"));
 }
 
+TEST_F(CareerMapTest, ARaceWithoutABonusGoalShowsNoBonusLine) {
+    openMap();
+    auto& races = RacingController::instance()->currentMap().races;
+    races[0].bonusType = app::RaceBonusType::WhenDoNotCrash;
+    races[0].bonusCoin = 300;
+    races[1].bonusType = app::RaceBonusType::None;
+    races[1].bonusCoin = 0;
+    DataController::setCurrentRaceIdForLevel(LevelType::Village, 1);
+    press("MapController.buttonRaceClicked", "1");
+    EXPECT_TRUE(map().bonusCoin->node().activeInHierarchy());
+    EXPECT_EQ(map().bonusCoin->text(), "+300©");
+    press("MapController.buttonRaceClicked", "2");
+    EXPECT_FALSE(map().bonusCoin->node().activeInHierarchy());
+    EXPECT_FALSE(map().bonusComment->node().activeInHierarchy());
+}
+
 TEST_F(CareerMapTest, AMapAndATabOpenOnlyFromTheirLevelAndTheLockSaysWhich) {
     DataController::level(4.5f);
     openMap();
