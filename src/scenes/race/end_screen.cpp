@@ -35,20 +35,20 @@ ResultRow resultRow(Node& body, const std::string& caption) {
     return {line, points, coins};
 }
 
-/// A new best score lands as a stamp across the panel's upper right corner, turned by its
-/// controller: an amber frame around an ink face with the words.
+/// A new best score lands as a stamp in the panel's upper right corner, beside its title, in an
+/// amber frame; its controller turns it.
 void addRecordStamp(Node& panel, GameOverController& end) {
     auto& frame = ui::add<ui::Image>(panel, "newHighScore", ui::Sprite{}, kit::palette::amber);
     frame.blocksPointer = false;
     frame.rect().ignoresLayout = true;
     frame.rect()
-        .place(ui::anchor::topRight, {2 * grid::unit, -7 * grid::unit},
-               {28 * grid::unit, 12 * grid::unit})
+        .place(ui::anchor::topRight, {-16 * grid::unit, -3 * grid::unit},
+               {24 * grid::unit, 6 * grid::unit})
         .pivot({0.5f, 0.5f});
     auto& face = ui::add<ui::Image>(frame.node(), "face", ui::Sprite{}, kit::palette::ink);
     face.blocksPointer = false;
     face.rect().stretch(ui::Edges::all(grid::gap / 2));
-    auto& words = kit::heading(face.node(), "words", term("newhighscore"), 30);
+    auto& words = kit::heading(face.node(), "words", term("newhighscore"), 26);
     words.color(kit::palette::amber);
     words.editStyle().alignment = ui::anchor::center;
     words.rect().stretch({.left = grid::unit, .right = grid::unit});
