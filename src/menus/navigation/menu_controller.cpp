@@ -592,7 +592,9 @@ void MenuController::displayStarterPackIcon() {
         return;
     }
     show(starterPackIconGO, false);
-    if (stamp > 1) DataController::installTimeStamp(now + 5 * duration);
+    // A window that has run out opens again five durations later; one still to come stands, or
+    // a player who comes home within those five durations would never see it open.
+    if (stamp > 1 && stamp <= now) DataController::installTimeStamp(now + 5 * duration);
 }
 
 void MenuController::displayFreeTicketBadge() {
