@@ -36,6 +36,7 @@
 #include "modes/onboarding/trainer_controller.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics.h"
+#include "services/publisher/qv_ad_manager.h"
 #include "services/publisher/qv_game_sdk_manager.h"
 #include "services/publisher/qv_utils.h"
 
@@ -544,13 +545,13 @@ bool MenuController::checkIfDailyBonusShouldBeDisplayed() {
 
 void MenuController::buttonWatchAndEarnClicked() {
     app::playMenuSound(AudioType::UI_CLICK);
-    services::QVGameSdkManager::Instance().ShowVideoAD(
-        {this,
-         [this] {
-             services::QvUtils::showMsg("激励视频播放成功！");
-             rewardedCompleted();
-         }},
-        {this, [](const std::string& failure) { services::QvUtils::showMsg(failure); }}, "");
+    services::QvUtils::adManager->showReardVideoAd(
+        {{this,
+          [this] {
+              services::QvUtils::showMsg("激励视频播放成功！");
+              rewardedCompleted();
+          }},
+         {this, [](const std::string& failure) { services::QvUtils::showMsg(failure); }}});
 }
 
 void MenuController::rewardedCompleted() {
