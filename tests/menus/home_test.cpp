@@ -257,6 +257,16 @@ protected:
     }
 };
 
+TEST_F(SearchOverTheRoomsTest, ABikeWonInACaseFromTheRoomsIsShownOnTheMapWithoutTheRooms) {
+    ASSERT_TRUE(modes::OnlineRacesController::instance()->isOpen());
+    menus::MenuController::instance()->displaySelectedCarModelInGarage("honda_pcx_125");
+    step(1);
+    EXPECT_EQ(menuState(), "MODESELECT");
+    EXPECT_TRUE(modes::MapController::instance()->isOpen());
+    EXPECT_FALSE(modes::OnlineRacesController::instance()->isOpen());
+    keepPicture("bike_from_the_rooms_case");
+}
+
 TEST_F(SearchOverTheRoomsTest, TheStoreAndTheProfileEndTheSearchAndTheRoomsSayIt) {
     auto& searching = modes::MultiplayerConnection::isSearching;
     const struct {

@@ -340,6 +340,9 @@ void MenuController::buttonGarageBackClicked() {
 
 void MenuController::displaySelectedCarModelInGarage(const std::string& model) {
     if (garageController) garageController->displayCarModel(model);
+    // Play now leaves the home screen; a bike won in a case opened from another screen, such as
+    // the duel rooms' win ladder, takes that screen away first.
+    if (*menuState != MenuState::PLAYNOWSCREEN) hideActiveScreen();
     buttonPlaynowClicked();
 }
 
