@@ -1,5 +1,6 @@
 #include "app/localization_terms.h"
 #include "app/utilities.h"
+#include "engine/platform/native.h"
 #include "engine/ui/ui.h"
 #include "menus/exit/exit_controller.h"
 #include "menus/exit/play_center_controller.h"
@@ -38,6 +39,22 @@ TEST_F(HomeTest, AModeOpensAtItsLevelAndItsLockSaysWhich) {
     frames();
     ASSERT_TRUE(PopupController::isOpen());
     EXPECT_EQ(PopupController::instance()->messageLabel->text(), term("reachtounlockmode", 7));
+}
+
+TEST_F(HomeTest, WatchAndEarnPaysWhenTheAdsVideoIsWatchedToTheEnd) {
+    const int reward = ApplicationController::instance()->syncedData.watchAndEarnReward;
+    ASSERT_GT(reward, 0);
+    const struct {
+        const char* answer;
+        int paid;
+    } cases[] = {{R"({"code":0,"msg":"closed"})", 0}, {R"({"code":1,"msg":""})", reward}};
+    for (const auto& each : cases) {
+        const int coins = DataController::coins();
+        menus::MenuController::instance()->buttonWatchAndEarnClicked();
+        engine::Native::send("QvUtils", "rewardVideoAdCallBack", each.answer);
+        frames(2);
+        EXPECT_EQ(DataController::coins(), coins + each.paid) << each.answer;
+    }
 }
 
 TEST_F(HomeTest, TheBackKeyClosesTheOverlayFirstAndOnlyThenAsksToLeave) {
@@ -239,6 +256,16 @@ protected:
         press("MenuController.OnButtonOnlineRacesClicked");
     }
 };
+
+TEST_F(SearchOverTheRoomsTest, ABikeWonInACaseFromTheRoomsIsShownOnTheMapWithoutTheRooms) {
+    ASSERT_TRUE(modes::OnlineRacesController::instance()->isOpen());
+    menus::MenuController::instance()->displaySelectedCarModelInGarage("honda_pcx_125");
+    step(1);
+    EXPECT_EQ(menuState(), "MODESELECT");
+    EXPECT_TRUE(modes::MapController::instance()->isOpen());
+    EXPECT_FALSE(modes::OnlineRacesController::instance()->isOpen());
+    keepPicture("bike_from_the_rooms_case");
+}
 
 TEST_F(SearchOverTheRoomsTest, TheStoreAndTheProfileEndTheSearchAndTheRoomsSayIt) {
     auto& searching = modes::MultiplayerConnection::isSearching;

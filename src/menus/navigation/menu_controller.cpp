@@ -36,6 +36,7 @@
 #include "modes/onboarding/trainer_controller.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics.h"
+#include "services/publisher/qv_ad_manager.h"
 #include "services/publisher/qv_game_sdk_manager.h"
 #include "services/publisher/qv_utils.h"
 
@@ -339,6 +340,9 @@ void MenuController::buttonGarageBackClicked() {
 
 void MenuController::displaySelectedCarModelInGarage(const std::string& model) {
     if (garageController) garageController->displayCarModel(model);
+    // Play now leaves the home screen; a bike won in a case opened from another screen, such as
+    // the duel rooms' win ladder, takes that screen away first.
+    if (*menuState != MenuState::PLAYNOWSCREEN) hideActiveScreen();
     buttonPlaynowClicked();
 }
 
@@ -544,13 +548,13 @@ bool MenuController::checkIfDailyBonusShouldBeDisplayed() {
 
 void MenuController::buttonWatchAndEarnClicked() {
     app::playMenuSound(AudioType::UI_CLICK);
-    services::QVGameSdkManager::Instance().ShowVideoAD(
-        {this,
-         [this] {
-             services::QvUtils::showMsg("激励视频播放成功！");
-             rewardedCompleted();
-         }},
-        {this, [](const std::string& failure) { services::QvUtils::showMsg(failure); }}, "");
+    services::QvUtils::adManager->showReardVideoAd(
+        {{this,
+          [this] {
+              services::QvUtils::showMsg("激励视频播放成功！");
+              rewardedCompleted();
+          }},
+         {this, [](const std::string& failure) { services::QvUtils::showMsg(failure); }}});
 }
 
 void MenuController::rewardedCompleted() {
@@ -592,7 +596,9 @@ void MenuController::displayStarterPackIcon() {
         return;
     }
     show(starterPackIconGO, false);
-    if (stamp > 1) DataController::installTimeStamp(now + 5 * duration);
+    // A window that has run out opens again five durations later; one still to come stands, or
+    // a player who comes home within those five durations would never see it open.
+    if (stamp > 1 && stamp <= now) DataController::installTimeStamp(now + 5 * duration);
 }
 
 void MenuController::displayFreeTicketBadge() {

@@ -221,6 +221,28 @@ TEST_F(StarterPackTest, TheEndOfTheWindowClosesTheOfferAndOpensTheNextFiveDurati
     EXPECT_NEAR(DataController::installTimeStamp(), now + 2 + 5 * offered().duration, 2);
 }
 
+TEST_F(StarterPackTest, TheNextWindowOpensOnItsTimeHoweverOftenTheHomeShows) {
+    menus::MenuController& menu = *menus::MenuController::instance();
+    const int now = app::Utilities::utcTimestamp(), duration = offered().duration;
+    const int later = now + 5 * duration;  // where a window that has run out moves
+    const struct {
+        int stamp;
+        bool shown;
+        int after;  // once the home has shown twice
+    } cases[] = {{now + 1000, false, now + 1000},
+                 {now - 10, true, now - 10},
+                 {now - duration - 10, false, later},
+                 {1, false, 1},
+                 {0, false, 0}};
+    for (const auto& each : cases) {
+        DataController::installTimeStamp(each.stamp);
+        menu.displayStarterPackIcon();
+        menu.displayStarterPackIcon();
+        EXPECT_EQ(iconShown(), each.shown) << each.stamp - now;
+        EXPECT_NEAR(DataController::installTimeStamp(), each.after, 2) << each.stamp - now;
+    }
+}
+
 TEST_F(StoreTest, ALentBikeIsAnnouncedInWholeHoursRoundedToEven) {
     const struct { int seconds, hours; } cases[] = {{1800, 0}, {5400, 2}, {9000, 2}, {36000, 10}};
     for (const auto& each : cases) {
