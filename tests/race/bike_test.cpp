@@ -165,6 +165,28 @@ TEST_F(BikeRide, ARecoveredBikeBlinksForASecondThenRidesNormally) {
     EXPECT_EQ(bike->carStatus, CarStatus::NORMAL);
 }
 
+/// The blink flips the rider's parts, and may end, or be cut short by a restart, on any flip.
+TEST_F(BikeRide, TheRiderIsWholeAgainWhenTheBlinkEndsOnAnOddFlip) {
+    const auto hiddenParts = [&] {
+        int hidden = 0;
+        for (const auto& part : bike->riderController->renderers)
+            hidden += part && !part->activeSelf();
+        return hidden;
+    };
+    for (const bool restart : {false, true}) {
+        bike->carStatus = CarStatus::CRASHED;
+        bike->realignCar();
+        run(0.15f);  // one flip
+        ASSERT_GT(hiddenParts(), 0);
+        if (restart) {
+            bike->resetCar();
+        } else {
+            bike->makeVulnerable();
+        }
+        EXPECT_EQ(hiddenParts(), 0) << (restart ? "restart" : "end of the blink");
+    }
+}
+
 TEST_F(BikeRide, TheRiderSitsWithHandsOnTheGripsAndFeetOnThePegs) {
     frames(3);
     const race::RiderController& rider = *bike->riderController;

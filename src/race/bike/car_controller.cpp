@@ -429,10 +429,16 @@ void CarController::showRenderers() {
     }
 }
 
+/// The blink flips the rider's parts one by one; whatever flip it ends on, the rider is back whole.
+void CarController::showRider() {
+    if (riderController) riderController->HideRider(!riderController->isVisible());
+}
+
 void CarController::resetCar() {
     stopAllRoutines();
     cancelInvoke();
     showRenderers();
+    showRider();
     turnStopsOff();
     realignPosition(true);
     currentSpeed = baseSpeed;
@@ -474,6 +480,7 @@ void CarController::makeVulnerable() {
     for (const auto& each : renderers) {
         if (each) each->enabled(true);
     }
+    showRider();
     turnStopsOn();
     blink = {};
     if (auto camera = CameraController::instance()) camera->resetCamera();

@@ -197,6 +197,7 @@ private:
     void moveTo(Vec3 position);
     void setDrivingDinamics();
     void updateBlink();
+    void showRider();
     /// Past the end of the road's loop by 20, the bike and the traffic go back by one loop.
     void wrapAround();
     static float finishDistance();
