@@ -410,6 +410,7 @@ void TrafficController::placeCar(AIController& ai, int laneIndex, float distance
 
 void TrafficController::resetAI(AIController& ai) {
     ai.isCrashed(false);
+    ai.yRotation = 0;
     ai.blink = {};
     ai.canGiveScore = true;
     ai.switchStops(false);
