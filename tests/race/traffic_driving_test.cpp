@@ -1,5 +1,6 @@
 #include <array>
 
+#include "app/data_controller.h"
 #include "race/traffic_fixture.h"
 
 namespace {
@@ -125,6 +126,24 @@ TEST_F(TrafficDriving, PicksTheLaneWithMostRoomButOnlyThroughAClearWay) {
         AIController& car = place(manager, 0, 100, 50);
         EXPECT_EQ(manager.findBestLaneForSpeed(car), each.best);
     }
+}
+
+TEST_F(TrafficDriving, ABodyPitchesFromQuality2OnAlsoWhenTheSettingChangesMidRide) {
+    app::DataController::qualityLevel(1);
+    Templates::define("Traffic/bodied", [](Node& root) {
+        root.add<AIController>().maxSpeed = 100;
+        root.addChild("body");
+    });
+    TrafficController& manager = traffic({{"bodied", 1, AIType::NORMAL}});
+    AIController& rival = place(manager, 0, 100, 20);
+    rival.actionMode = true;
+    rival.targetSpeed = 80;  // pulling away, nose up
+    const Node& body = *rival.node().find("body");
+    frames(5);
+    EXPECT_EQ(body.localRotation(), Quat(1, 0, 0, 0)) << "still at quality 1";
+    app::DataController::qualityLevel(2);
+    frames(5);
+    EXPECT_NE(body.localRotation(), Quat(1, 0, 0, 0));
 }
 
 TEST_F(TrafficDriving, PoliceHuntTheBikeInItsLaneAndForceTheirWayIntoIt) {

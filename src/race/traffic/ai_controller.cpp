@@ -41,6 +41,7 @@ constexpr float blinkerDuration = 0.15f;
 
 void AIController::onEnable() {
     listen(DataController::sfxVolumeChanged, &AIController::volumeChanged);
+    listen(DataController::qualityChanged, &AIController::qualityChanged);
 }
 
 void AIController::setup() {
@@ -55,7 +56,7 @@ void AIController::setup() {
     volumeChanged(DataController::sfxVolume());
     setUpLights();
     topSpeed = maxSpeed;
-    isDetailed = DataController::qualityLevel() >= 2;
+    qualityChanged(DataController::qualityLevel());
 }
 
 void AIController::setUpLights() {
@@ -146,6 +147,10 @@ void AIController::enableSiren(bool audible) {
 
 void AIController::volumeChanged(float volume) {
     if (engineAudio) engineAudio->volume = volume;
+}
+
+void AIController::qualityChanged(int level) {
+    isDetailed = level >= 2;
 }
 
 // The frame
