@@ -138,12 +138,20 @@ TEST_F(TrafficDriving, ABodyPitchesFromQuality2OnAlsoWhenTheSettingChangesMidRid
     AIController& rival = place(manager, 0, 100, 20);
     rival.actionMode = true;
     rival.targetSpeed = 80;  // pulling away, nose up
-    const Node& body = *rival.node().find("body");
+    Node& body = *rival.node().find("body");
     frames(5);
     EXPECT_EQ(body.localRotation(), Quat(1, 0, 0, 0)) << "still at quality 1";
     app::DataController::qualityLevel(2);
     frames(5);
     EXPECT_NE(body.localRotation(), Quat(1, 0, 0, 0));
+
+    // Changed back while the traffic is hidden, between two runs.
+    TrafficController::hideTraffic();
+    app::DataController::qualityLevel(1);
+    manager.node().setActive(true);
+    body.localRotation(Quat(1, 0, 0, 0));
+    frames(5);
+    EXPECT_EQ(body.localRotation(), Quat(1, 0, 0, 0));
 }
 
 TEST_F(TrafficDriving, PoliceHuntTheBikeInItsLaneAndForceTheirWayIntoIt) {

@@ -42,6 +42,8 @@ constexpr float blinkerDuration = 0.15f;
 void AIController::onEnable() {
     listen(DataController::sfxVolumeChanged, &AIController::volumeChanged);
     listen(DataController::qualityChanged, &AIController::qualityChanged);
+    // The setting may have changed while the traffic was hidden.
+    qualityChanged(DataController::qualityLevel());
 }
 
 void AIController::setup() {
@@ -56,7 +58,6 @@ void AIController::setup() {
     volumeChanged(DataController::sfxVolume());
     setUpLights();
     topSpeed = maxSpeed;
-    qualityChanged(DataController::qualityLevel());
 }
 
 void AIController::setUpLights() {
