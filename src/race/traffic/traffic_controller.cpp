@@ -134,6 +134,8 @@ TrafficController::Vehicles& TrafficController::poolOf(AIType type) {
 
 void TrafficController::resetTraffic() {
     if (!node().activeSelf()) node().setActive(true);
+    // A replay has just put the bike back at the start: the new traffic goes around it there.
+    refreshBike();
     const GameType game = ApplicationController::currentGameType;
     if (game == GameType::Racing) recalculateCurrentRaceDifficultyForLoseRaces();
     activePoliceCount = 0, maxPoliceCount = 0;
