@@ -49,6 +49,17 @@ TEST_F(TrafficContact, AKnockedVehicleRollsOnUntilItLeavesTheRoadThenFlickersOut
     EXPECT_TRUE(offRoad.canGiveScore);
 }
 
+TEST_F(TrafficContact, AVehicleTakenOffTheRoadWhileTouchingTheBikeLeavesTheContact) {
+    TrafficController& manager = traffic({{"police1", 1, AIType::POLICE}});
+    AIController& police = *manager.usablePoliceAI.front();
+    police.actionMode = true;
+    manager.placeCar(police, 2, 0);  // on the bike
+    frames(1);
+    ASSERT_TRUE(police.isTouchingBike());
+    manager.resetAllPoliceAIs();  // the bike is set up again after its crash
+    EXPECT_FALSE(police.isTouchingBike());
+}
+
 TEST_F(TrafficContact, ANearPassNeedsTheBikeAt100) {
     for (float bikeSpeed : {99.f, 100.f}) {
         SCOPED_TRACE(bikeSpeed);

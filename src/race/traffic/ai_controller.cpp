@@ -115,6 +115,9 @@ void AIController::resetAI() {
     switchStops(false);
     switchSignals(false);
     isActive = actionMode = isSwitchingLane = false;
+    // Taken off the road while touching the bike, as after a crash: the contact ends here, or the
+    // vehicle's next touch, wherever it is placed, would go on with this one.
+    if (lastCollision != CollisionType::NONE) endContact();
 }
 
 Footprint AIController::rect() const {
