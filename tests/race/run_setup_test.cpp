@@ -229,4 +229,28 @@ TEST_F(CareerRaceTraffic, RivalsStartOnAGridThatLeavesTheBikesLaneFree) {
     }
 }
 
+TEST_F(CareerRaceTraffic, ARestartLinesTheRivalsAndTrafficUpAroundTheBikeBackAtTheStart) {
+    race({.distance = 2000, .racers = {RacerLabels::Racer1, RacerLabels::Racer2}},
+         app::RacingType::Customized);
+    race::CarController& bike = **race::GameController::carController;
+    bike.node().position({bike.getPosition().x, 0, 400});  // well into the road
+    step(0.1);
+    race::GameController::gameStatus = app::GameStatus::INGAME;
+    race::GameController::instance()->restartButtonClicked();
+    ASSERT_EQ(bike.getPosition().z, 0);
+    int rivals = 0;
+    for (const auto& ref : traffic().activeAI) {
+        if (!ref) continue;
+        const float z = ref->getPosition().z;
+        if (ref->type == AIType::RACER) {
+            ++rivals;
+            EXPECT_EQ(z, 0) << "on the start line";
+        } else {
+            EXPECT_GE(z, 30);
+            EXPECT_LE(z, 300);
+        }
+    }
+    EXPECT_EQ(rivals, 2);
+}
+
 }  // namespace

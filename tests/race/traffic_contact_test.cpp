@@ -35,10 +35,29 @@ TEST_F(TrafficContact, AKnockedVehicleRollsOnUntilItLeavesTheRoadThenFlickersOut
     offRoad.node().localPosition({6.5f, 0, 100});
     onRoad.isCrashed(true);
     offRoad.isCrashed(true);
+    offRoad.yRotation = 1;  // knocked aside
     run(1.2f);
     EXPECT_TRUE(onRoad.isActive);
     EXPECT_FALSE(offRoad.isActive);
     EXPECT_EQ(manager.usableTrafficAI.size(), 1u);
+
+    // Back on the road, it carries nothing of the wreck.
+    manager.placeCar(offRoad, 0, 30);
+    EXPECT_FALSE(offRoad.isCrashed());
+    EXPECT_EQ(offRoad.yRotation, 0);
+    EXPECT_EQ(offRoad.blink.totalBlinkDuration, 0);
+    EXPECT_TRUE(offRoad.canGiveScore);
+}
+
+TEST_F(TrafficContact, AVehicleTakenOffTheRoadWhileTouchingTheBikeLeavesTheContact) {
+    TrafficController& manager = traffic({{"police1", 1, AIType::POLICE}});
+    AIController& police = *manager.usablePoliceAI.front();
+    police.actionMode = true;
+    manager.placeCar(police, 2, 0);  // on the bike
+    frames(1);
+    ASSERT_TRUE(police.isTouchingBike());
+    manager.resetAllPoliceAIs();  // the bike is set up again after its crash
+    EXPECT_FALSE(police.isTouchingBike());
 }
 
 TEST_F(TrafficContact, ANearPassNeedsTheBikeAt100) {

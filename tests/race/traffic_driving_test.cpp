@@ -1,3 +1,6 @@
+#include <array>
+
+#include "app/data_controller.h"
 #include "race/traffic_fixture.h"
 
 namespace {
@@ -96,6 +99,59 @@ TEST_F(TrafficDriving, FallsOutOfTheRunWhenFarBehindOrAheadOfTheBike) {
     EXPECT_TRUE(near.isActive);
     EXPECT_EQ(manager.activeAI.size(), 1u);
     EXPECT_EQ(manager.usableTrafficAI.size(), 2u);
+}
+
+TEST_F(TrafficDriving, PicksTheLaneWithMostRoomButOnlyThroughAClearWay) {
+    // The car in lane 0 at z 100 (front 102) drives at 50, so a lane two away must be clear
+    // 20 m beyond its front, three away 30 m.
+    const struct {
+        const char* what;
+        std::array<float, 4> rearAhead;  // of the vehicle ahead in each lane
+        int best;
+    } cases[] = {
+        {"more than 100 m of room: it stays", {210, 300, 300, 300}, 0},
+        {"the widest lane is next door", {108, 300, 150, 200}, 1},
+        {"two away, the lane between clear", {108, 148, 198, 178}, 2},
+        {"two away, the lane between blocked", {108, 115, 198, 178}, 0},
+        {"three away past a blocked lane: next door, having less room", {200, 140, 118, 300}, 1},
+        {"three away past a blocked lane: it stays, next door having more",
+         {108, 140, 118, 300},
+         0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        freshRoad();
+        TrafficController& manager = traffic({{"car", 5, AIType::NORMAL}});
+        for (int lane = 0; lane < 4; ++lane) place(manager, lane, each.rearAhead[lane] + 2, 50);
+        AIController& car = place(manager, 0, 100, 50);
+        EXPECT_EQ(manager.findBestLaneForSpeed(car), each.best);
+    }
+}
+
+TEST_F(TrafficDriving, ABodyPitchesFromQuality2OnAlsoWhenTheSettingChangesMidRide) {
+    app::DataController::qualityLevel(1);
+    Templates::define("Traffic/bodied", [](Node& root) {
+        root.add<AIController>().maxSpeed = 100;
+        root.addChild("body");
+    });
+    TrafficController& manager = traffic({{"bodied", 1, AIType::NORMAL}});
+    AIController& rival = place(manager, 0, 100, 20);
+    rival.actionMode = true;
+    rival.targetSpeed = 80;  // pulling away, nose up
+    Node& body = *rival.node().find("body");
+    frames(5);
+    EXPECT_EQ(body.localRotation(), Quat(1, 0, 0, 0)) << "still at quality 1";
+    app::DataController::qualityLevel(2);
+    frames(5);
+    EXPECT_NE(body.localRotation(), Quat(1, 0, 0, 0));
+
+    // Changed back while the traffic is hidden, between two runs.
+    TrafficController::hideTraffic();
+    app::DataController::qualityLevel(1);
+    manager.node().setActive(true);
+    body.localRotation(Quat(1, 0, 0, 0));
+    frames(5);
+    EXPECT_EQ(body.localRotation(), Quat(1, 0, 0, 0));
 }
 
 TEST_F(TrafficDriving, PoliceHuntTheBikeInItsLaneAndForceTheirWayIntoIt) {

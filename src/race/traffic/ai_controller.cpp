@@ -41,6 +41,9 @@ constexpr float blinkerDuration = 0.15f;
 
 void AIController::onEnable() {
     listen(DataController::sfxVolumeChanged, &AIController::volumeChanged);
+    listen(DataController::qualityChanged, &AIController::qualityChanged);
+    // The setting may have changed while the traffic was hidden.
+    qualityChanged(DataController::qualityLevel());
 }
 
 void AIController::setup() {
@@ -55,7 +58,6 @@ void AIController::setup() {
     volumeChanged(DataController::sfxVolume());
     setUpLights();
     topSpeed = maxSpeed;
-    isDetailed = DataController::qualityLevel() >= 2;
 }
 
 void AIController::setUpLights() {
@@ -113,6 +115,9 @@ void AIController::resetAI() {
     switchStops(false);
     switchSignals(false);
     isActive = actionMode = isSwitchingLane = false;
+    // Taken off the road while touching the bike, as after a crash: the contact ends here, or the
+    // vehicle's next touch, wherever it is placed, would go on with this one.
+    if (lastCollision != CollisionType::NONE) endContact();
 }
 
 Footprint AIController::rect() const {
@@ -146,6 +151,10 @@ void AIController::enableSiren(bool audible) {
 
 void AIController::volumeChanged(float volume) {
     if (engineAudio) engineAudio->volume = volume;
+}
+
+void AIController::qualityChanged(int level) {
+    isDetailed = level >= 2;
 }
 
 // The frame

@@ -133,6 +133,7 @@ private:
     void endContact();
     void checkNearPass();
     void volumeChanged(float volume);
+    void qualityChanged(int level);
 
     Ref<CarController> carController;
     Ref<LevelController> road;

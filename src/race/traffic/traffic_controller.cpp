@@ -134,6 +134,8 @@ TrafficController::Vehicles& TrafficController::poolOf(AIType type) {
 
 void TrafficController::resetTraffic() {
     if (!node().activeSelf()) node().setActive(true);
+    // A replay has just put the bike back at the start: the new traffic goes around it there.
+    refreshBike();
     const GameType game = ApplicationController::currentGameType;
     if (game == GameType::Racing) recalculateCurrentRaceDifficultyForLoseRaces();
     activePoliceCount = 0, maxPoliceCount = 0;
@@ -184,16 +186,13 @@ void TrafficController::resetTraffic() {
 void TrafficController::recalculateCurrentRaceDifficultyForLoseRaces() {
     const modes::RaceData* race = GameController::currentRace();
     if (!race) return;
-    const int losses =
-        DataController::getLoseRaceCountForRace(ApplicationController::currentLevelType, race->id);
-    const bool eases = race->racingType == app::RacingType::NormalRacing && losses > 1;
-    const auto eased = [&](float value, float eachLoss) {
-        return eases ? value * (1 - clamp(eachLoss * float(losses), 0.f, 0.5f)) : value;
-    };
-    calculatedRaceDifficulty = eased(race->difficulty, 0.06f);
-    calculatedRaceTrafficRate = eased(race->trafficRate, 0.04f);
-    calculatedRaceTrafficMobility = eased(race->trafficMobility, 0.05f);
-    calculatedRacePoliceDifficulty = eased(race->policeRate, 0.05f);
+    const RaceTrafficValues values = easeForLosses(
+        *race,
+        DataController::getLoseRaceCountForRace(ApplicationController::currentLevelType, race->id));
+    calculatedRaceDifficulty = values.difficulty;
+    calculatedRaceTrafficRate = values.trafficRate;
+    calculatedRaceTrafficMobility = values.trafficMobility;
+    calculatedRacePoliceDifficulty = values.policeRate;
 }
 
 void TrafficController::setRacers(const modes::RaceData& race) {
@@ -214,18 +213,16 @@ void TrafficController::setRacers(const modes::RaceData& race) {
         rival.speed = bike.speed;
         rival.setup();
     }
-    placeOnGrid(race.racers.size() == 1 ? 1 : 0);
+    placeOnGrid(int(race.racers.size()));
 }
 
-/// Rows of four, 10 m apart, the last rival first; the front row leaves the bike's lane free.
-void TrafficController::placeOnGrid(int firstLane) {
+/// The last rival first, on the grid's places in turn.
+void TrafficController::placeOnGrid(int racers) {
     const Vehicles rivals = usableRacerAI;
-    int lane = firstLane;
-    float offset = 0;
-    for (auto i = rivals.size(); i-- > 0;) {
-        if (rivals[i]) placeCar(*rivals[i], lane, offset);
-        lane += offset == 0 && lane == 1 ? 2 : 1;
-        if (lane >= laneCount) lane = 0, offset -= 10;
+    const auto grid = startingGrid(std::max(racers, int(rivals.size())));
+    for (std::size_t i = 0; i < rivals.size(); ++i) {
+        const auto& rival = rivals[rivals.size() - 1 - i];
+        if (rival) placeCar(*rival, grid[i].first, grid[i].second);
     }
 }
 
@@ -410,6 +407,7 @@ void TrafficController::placeCar(AIController& ai, int laneIndex, float distance
 
 void TrafficController::resetAI(AIController& ai) {
     ai.isCrashed(false);
+    ai.yRotation = 0;
     ai.blink = {};
     ai.canGiveScore = true;
     ai.switchStops(false);

@@ -137,7 +137,8 @@ protected:
 private:
     void setTraffics();
     void setRacers(const modes::RaceData& race);
-    void placeOnGrid(int firstLane);
+    /// `racers` is how many the race lists.
+    void placeOnGrid(int racers);
     Vehicles& poolOf(AIType type);
     void sfxVolumeChanged(float volume);
 
