@@ -247,12 +247,7 @@ namespace {
 class SearchOverTheRoomsTest : public MenuTest {
 protected:
     void SetUp() override {
-        Prefs::setInt("scenarioVideo", 0);
-        Prefs::setFloat("playerLevel", 9.5f);
-        Prefs::setString("lastSelectedCarModel", "honda_pcx_125");
-        calendarCollectedToday();
-        boot();
-        step(2.5);
+        bootAsDuelPlayer();
         press("MenuController.OnButtonOnlineRacesClicked");
     }
 };

@@ -24,6 +24,17 @@ protected:
     /// The simulated clock starts on 1 March 2026.
     static void calendarCollectedToday() { Prefs::setString("nextLoginBonusDate", "2026-03-02"); }
 
+    /// The home screen of a player of the online duels' level, with the first bike, past the
+    /// intro and today's calendar.
+    void bootAsDuelPlayer() {
+        Prefs::setInt("scenarioVideo", 0);
+        Prefs::setFloat("playerLevel", 9.5f);
+        Prefs::setString("lastSelectedCarModel", "honda_pcx_125");
+        calendarCollectedToday();
+        boot();
+        step(2.5);
+    }
+
     static std::string menuState() { return enumName(*menus::MenuController::menuState); }
 
     /// Whether a control bound to that handler, and carrying that word, can be pressed now.

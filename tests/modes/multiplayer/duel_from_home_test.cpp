@@ -20,14 +20,7 @@ using race::GameController;
 /// the opponents the shipped house rides.
 class DuelFromHome : public MenuTest {
 protected:
-    void SetUp() override {
-        Prefs::setInt("scenarioVideo", 0);
-        Prefs::setFloat("playerLevel", 9.5f);
-        Prefs::setString("lastSelectedCarModel", "honda_pcx_125");
-        calendarCollectedToday();
-        boot();
-        step(2.5);
-    }
+    void SetUp() override { bootAsDuelPlayer(); }
 
     /// From the rooms to the start of the race.
     void findOpponent() {
