@@ -32,11 +32,21 @@ std::optional<int> parseWhole(std::string_view text) {
     return value;
 }
 
-/// As `parseWhole`, for a reward that someone else wrote: anything else ends the payment.
+/// As `parseWhole`, for a reward that someone else wrote: anything but a whole number from 0 to
+/// the largest int ends the payment, so that a reward can never take anything away.
 int rewardAmount(const std::map<std::string, std::string>& reward, const std::string& key) {
     const auto value = parseWhole(reward.at(key));
-    if (!value) throw engine::DataError(fmt::format("\"{}\" is not a whole number", key));
+    if (!value || *value < 0)
+        throw engine::DataError(fmt::format("\"{}\" is not a whole number of at least 0", key));
     return *value;
+}
+
+/// The bike that a reward names; a model that the catalogue does not know ends the payment.
+const CarData& rewardBike(const std::map<std::string, std::string>& reward,
+                          const std::string& key) {
+    const CarData* bike = ApplicationController::findCarWithModel(reward.at(key));
+    if (!bike) throw engine::DataError(fmt::format("\"{}\" names no bike", key));
+    return *bike;
 }
 
 /// The map whose furthest race is the furthest open one; the first map when none is open.
@@ -154,9 +164,14 @@ Routine ApplicationController::tellOfDamagedSave() {
 }
 
 CarData& ApplicationController::getCarWithModel(std::string_view model) {
+    CarData* found = findCarWithModel(model);
+    return found ? *found : instance()->cars.at(0);
+}
+
+CarData* ApplicationController::findCarWithModel(std::string_view model) {
     std::vector<CarData>& all = instance()->cars;
     const auto found = std::ranges::find(all, model, &CarData::model);
-    return found == all.end() ? all.at(0) : *found;
+    return found == all.end() ? nullptr : &*found;
 }
 
 const CountryData* ApplicationController::getCountryFromCode(std::string_view code) const {
@@ -222,14 +237,13 @@ void ApplicationController::questClaimed(const services::QuestMilestone& milesto
             DataController::addCoins(coins, CoinTransactionType::QUEST);
             showCongratulations(term("coinsaddedforquest", coins));
         } else if (reward.contains("freeCar") && reward.contains("freeDuration")) {
+            const CarData& bike = rewardBike(reward, "freeCar");
             const int duration = rewardAmount(reward, "freeDuration");
             DataController::setCarFreeUntil(
-                reward.at("freeCar"),
-                Utilities::saturatingAdd(duration, Utilities::utcTimestamp()));
-            menus::FreeCarPopupController::display(reward.at("freeCar"),
-                                                   roundToInt(double(duration) / 3600));
+                bike.model, Utilities::saturatingAdd(duration, Utilities::utcTimestamp()));
+            menus::FreeCarPopupController::display(bike.model, roundToInt(double(duration) / 3600));
         } else if (reward.contains("unlockCar")) {
-            const CarData& car = getCarWithModel(reward.at("unlockCar"));
+            const CarData& car = rewardBike(reward, "unlockCar");
             car.isPurchased(true);
             DataController::lastSelectedCarModel(car.model);
             showCongratulations(term("carwonwithquest"));

@@ -61,6 +61,8 @@ public:
 
     /// The first bike for an unknown model.
     static CarData& getCarWithModel(std::string_view model);
+    /// None for an unknown model.
+    static CarData* findCarWithModel(std::string_view model);
     /// None for an unknown code.
     const CountryData* getCountryFromCode(std::string_view code) const;
     /// The name of the furthest open map of the career, and the id of its furthest open race; the

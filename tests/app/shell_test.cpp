@@ -247,6 +247,46 @@ TEST_F(ShellTest, AQuestPaysTheFirstRewardItNames) {
     EXPECT_EQ(popupShown().at(1), term("carwonwithquest"));
 }
 
+TEST_F(ShellTest, AQuestRewardThatWouldTakeOrInventPaysNothingAndSaysSo) {
+    boot();
+    const auto ownedBikes = [&] {
+        return std::ranges::count_if(application().cars,
+                                     [](const app::CarData& car) { return car.isPurchased(); });
+    };
+    const int coins = DataController::coins(), tickets = DataController::tickets();
+    const std::string chosen = DataController::lastSelectedCarModel();
+    const std::string bike = application().cars.at(4).model;
+    const auto owned = ownedBikes();
+    const auto warnings = [&] {
+        return std::ranges::count(takeLog(), engine::LogLevel::warning, &engine::LogLine::level);
+    };
+    const char* refused[] = {
+        R"({"coins": "-999999999"})",
+        R"({"coins": -1})",
+        R"({"coins": "99999999999"})",
+        R"({"ticket": "-5"})",
+        R"({"ticket": 2147483648})",
+        R"({"unlockCar": "no_such_bike"})",
+        R"({"freeCar": "no_such_bike", "freeDuration": 3600})",
+    };
+    takeLog();
+    for (const char* reward : refused) {
+        application().questClaimed({.rewardData = reward});
+        frames();
+        EXPECT_EQ(DataController::coins(), coins) << reward;
+        EXPECT_EQ(DataController::tickets(), tickets) << reward;
+        EXPECT_EQ(DataController::lastSelectedCarModel(), chosen) << reward;
+        EXPECT_THAT(popupShown(), IsEmpty()) << reward;
+        EXPECT_EQ(warnings(), 1) << reward;
+    }
+    application().questClaimed(
+        {.rewardData = fmt::format(R"({{"freeCar": "{}", "freeDuration": -3600}})", bike)});
+    EXPECT_EQ(warnings(), 1);
+    EXPECT_FALSE(engine::Prefs::hasKey(app::keys::carFreeUntil.of(bike).key));
+    EXPECT_FALSE(engine::Prefs::hasKey(app::keys::carFreeUntil.of("no_such_bike").key));
+    EXPECT_EQ(ownedBikes(), owned);
+}
+
 TEST_F(ShellTest, TheStoresAnswerKeepsItsPricesAndTellsTheScreens) {
     boot();
     int told = 0;
