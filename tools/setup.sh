@@ -6,7 +6,7 @@ velocrest_packages=(
     cmake ninja-build g++ pkg-config ccache
     libsdl2-dev libsdl2-image-dev libgles-dev libegl-dev libgl1-mesa-dri
     libfreetype-dev libopenal-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev
-    libfmt-dev nlohmann-json3-dev libcli11-dev libglm-dev libcpp-httplib-dev
+    libfmt-dev libicu-dev nlohmann-json3-dev libcli11-dev libglm-dev libcpp-httplib-dev
     fonts-roboto fonts-roboto-unhinted fonts-wqy-microhei fonts-material-design-icons-iconfont
     iso-flags-png-320x240
 )

@@ -184,6 +184,24 @@ TEST(Formats, NumbersRoundAsPlayersExpect) {
     EXPECT_EQ(roundToInt(3.5), 4);
 }
 
+TEST(Formats, CapitalsFollowTheirLanguagesRules) {
+    const struct {
+        const char *text, *language, *capitals;
+    } cases[] = {
+        {"kiste öffnen", "de", "KISTE ÖFFNEN"},
+        {"straße", "de", "STRASSE"},
+        {"istanbul", "tr", "İSTANBUL"},
+        {"istanbul", "en", "ISTANBUL"},
+        {"ελληνικά", "el", "ΕΛΛΗΝΙΚΑ"},
+        {"привет", "ru", "ПРИВЕТ"},
+        {"打开箱子 case 3", "zh", "打开箱子 CASE 3"},
+        {"", "en", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(capitals(c.text, c.language), c.capitals) << c.text;
+    // Names and keys keep to ASCII whatever the language.
+    EXPECT_EQ(toUpper("öffnen"), "öFFNEN");
+}
+
 TEST(Formats, TextsAndBytesSurviveTheirEncodings) {
     EXPECT_EQ(decodeUtf8("aé中\xF0\x9F\x8F\x8D"), U"aé中\U0001F3CD");
     EXPECT_EQ(encodeUtf8(U"aé中\U0001F3CD"), "aé中\xF0\x9F\x8F\x8D");

@@ -581,6 +581,8 @@ TEST_F(UiTextTest, TagsUppercaseAndDisplayShapeWhatIsShownNotTheText) {
     EXPECT_EQ(shown.text(), "<color=red>go</color> on");
     const float tagged = shown.preferredSize().x;
     EXPECT_NEAR(tagged, label("GO ON", {}).preferredSize().x, 0.01);
+    EXPECT_NEAR(label("öffnen", {.uppercase = true}).preferredSize().x,
+                label("ÖFFNEN", {}).preferredSize().x, 0.01);
     EXPECT_GT(label("<color=red>go</color> on", {.richText = false}).preferredSize().x, tagged);
     // Spacing of a tenth of the size goes between letters, not after the last.
     EXPECT_NEAR(label("abc", {.size = 20, .letterSpacing = 0.1f}).preferredSize().x,

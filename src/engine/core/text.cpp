@@ -1,6 +1,8 @@
 #include "engine/core/text.h"
 
 #include <fmt/format.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
 
 #include <bit>
 #include <charconv>
@@ -55,6 +57,15 @@ std::string toLower(std::string_view text) {
 }
 std::string toUpper(std::string_view text) {
     return shiftLetters(text, 'a', 'A');
+}
+
+std::string capitals(std::string_view text, std::string_view languageCode) {
+    const icu::Locale language(std::string(languageCode).c_str());
+    icu::UnicodeString wide = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+    std::string cased;
+    wide.toUpper(language).toUTF8String(cased);
+    return cased;
 }
 
 std::string replaceAll(std::string_view text, std::string_view what, std::string_view with) {

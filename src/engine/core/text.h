@@ -1,6 +1,7 @@
 #pragma once
 
-// Texts are UTF-8; letter case means ASCII letter case.
+// Texts are UTF-8. `toLower` and `toUpper` change ASCII letters alone, for names and keys;
+// `capitals` is for what a player reads.
 
 #include <cstdint>
 #include <optional>
@@ -16,6 +17,9 @@ std::string join(const std::vector<std::string>& pieces, std::string_view separa
 std::string_view trim(std::string_view text);
 std::string toLower(std::string_view text);
 std::string toUpper(std::string_view text);
+/// The text in capitals by the case rules of the language with that code ("de": "ß" becomes
+/// "SS"; "tr": "i" becomes "İ"); characters without capitals stay as they are.
+std::string capitals(std::string_view text, std::string_view languageCode);
 std::string replaceAll(std::string_view text, std::string_view what, std::string_view with);
 
 /// The whole text as a number, blanks around it aside; none if it is anything else or too large.

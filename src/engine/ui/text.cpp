@@ -73,7 +73,8 @@ std::vector<Character> characters(const std::string& content, const TextStyle& s
     std::string_view rest = shown;
     std::string plain;
     const auto flush = [&] {
-        const std::string cased = style.uppercase ? toUpper(plain) : plain;
+        const std::string cased =
+            style.uppercase ? capitals(plain, Localization::currentLanguageCode()) : plain;
         for (const char32_t code : decodeUtf8(cased)) {
             list.push_back({code, colorStack.empty() ? std::nullopt
                                                      : std::optional<Color>(colorStack.back())});

@@ -3,6 +3,8 @@
 #include "app/localization_terms.h"
 #include "app/sound/menu_sound_controller.h"
 #include "app/utilities.h"
+#include "engine/core/text.h"
+#include "engine/platform/localization.h"
 #include "engine/platform/system.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui.h"
@@ -18,9 +20,8 @@ using app::ApplicationController, app::DataController, app::FreeOfferType;
 
 constexpr const char* storePage = "market://details?id=mobi.vantorel.velocrest";
 
-std::string upper(std::string text) {
-    for (char& letter : text) letter = char(std::toupper(static_cast<unsigned char>(letter)));
-    return text;
+std::string upper(const std::string& text) {
+    return engine::capitals(text, engine::Localization::currentLanguageCode());
 }
 
 void coinsAdded(const char* title) {
