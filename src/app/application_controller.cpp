@@ -89,8 +89,10 @@ std::vector<CountryData> readCountries(const engine::JsonReader& list) {
 void ApplicationController::loadCatalogues() {
     cars = loadBikeCatalogue();
     syncedData = SyncedData::shipped();
-    storedata = engine::Assets::json("catalogues/store.json").as<StoreData>();
-    countries = readCountries(engine::Assets::json("catalogues/countries.json"));
+    storedata = engine::Assets::catalogue(
+        "catalogues/store.json",
+        [](const engine::JsonReader& file) { return file.as<StoreData>(); });
+    countries = engine::Assets::catalogue("catalogues/countries.json", readCountries);
 }
 
 void ApplicationController::awake() {

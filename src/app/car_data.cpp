@@ -282,7 +282,7 @@ std::vector<CarData> readBikeCatalogue(const JsonReader& catalogue) {
 }
 
 std::vector<CarData> loadBikeCatalogue() {
-    return readBikeCatalogue(engine::Assets::json("catalogues/bikes.json"));
+    return engine::Assets::catalogue("catalogues/bikes.json", readBikeCatalogue);
 }
 
 }  // namespace app

@@ -157,7 +157,10 @@ void FreeOfferData::offerCompleted(bool completed) const {
 
 SyncedData SyncedData::shipped() {
     SyncedData settings;
-    settings.SetValuesWithObject(engine::Assets::json("catalogues/remote_settings.json"));
+    engine::Assets::catalogue("catalogues/remote_settings.json", [&](const JsonReader& file) {
+        settings.SetValuesWithObject(file);
+        return true;
+    });
     return settings;
 }
 

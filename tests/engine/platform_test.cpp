@@ -174,6 +174,50 @@ TEST(Json, BadDataIsNamedWithItsSourceAndKey) {
     EXPECT_FALSE(parseJson(std::string(100'000, '[') + std::string(100'000, ']')));
 }
 
+TEST(Json, MalformedTextIsPlacedByLineAndColumn) {
+    // At the last character of what the reader did not expect, and what it expected.
+    const struct {
+        const char *text, *complaint;
+    } cases[] = {
+        {"{\n  \"price\": 3,\n  \"name\" \"scooter\"\n}",
+         "b.json: not valid JSON at line 3, column 18: syntax error while parsing object separator"
+         " - unexpected string literal; expected ':'"},
+        {"{\"price\": 3,}",
+         "b.json: not valid JSON at line 1, column 13: syntax error while"
+         " parsing object key - unexpected '}'; expected string literal"},
+        {"[1,\n",
+         "b.json: not valid JSON at line 2, column 1: syntax error while parsing value"
+         " - unexpected end of input; expected '[', '{', or a literal"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT([&] { JsonReader::parse(c.text, "b.json"); },
+                    ThrowsMessage<DataError>(c.complaint))
+            << c.text;
+    }
+}
+
+TEST(Json, AMissingKeyIsCalledMissingAndAnUnknownOneIsWarnedOf) {
+    const JsonReader bike = JsonReader::parse(
+        R"({"price": 3, "paints": [{"colour": "#ff0000", "shine": 1}], "stats": {"speed": 2},)"
+        R"( "pirce": 4, "extra": {"deep": 1}})",
+        "b.json");
+    EXPECT_THAT([&] { bike.get<int>("name"); }, ThrowsMessage<DataError>("b.json: name: missing"));
+    EXPECT_THAT([&] { bike["stats"].get<float>("grip"); },
+                ThrowsMessage<DataError>("b.json: stats.grip: missing"));
+    EXPECT_EQ(bike.get("tyres", 5), 5);
+
+    std::vector<engine::LogLine> logged;
+    engine::Log::sink([&](const engine::LogLine& line) { logged.push_back(line); });
+    bike.get<int>("price");
+    bike["paints"].items()[0].get<std::string>("colour");
+    bike["stats"].json();
+    EXPECT_THAT(bike.warnUnknownKeys(), ElementsAre("paints[0].shine", "pirce", "extra"));
+    engine::Log::sink({});
+    ASSERT_EQ(logged.size(), 3u);
+    EXPECT_EQ(logged[1].level, engine::LogLevel::warning);
+    EXPECT_EQ(logged[1].text, "b.json: pirce: an unknown key, which nothing reads");
+}
+
 TEST(Formats, NumbersRoundAsPlayersExpect) {
     EXPECT_EQ(formatFixed(2.345f, 2), "2.35");
     EXPECT_EQ(formatFixed(-0.5, 0), "-1");

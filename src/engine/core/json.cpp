@@ -4,11 +4,27 @@
 
 #include <charconv>
 #include <limits>
+#include <set>
+
+#include "engine/core/log.h"
 
 namespace engine {
 namespace {
 
 constexpr int deepestNesting = 64;
+
+/// What a reader gets for a member that is not there.
+const Json missing;
+
+/// "line 3, column 14" of the byte at that offset, counting from 1.
+std::string placeOf(std::string_view text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    const std::string_view before = text.substr(0, offset);
+    const auto lineStart = before.rfind('\n');
+    const std::size_t line = std::size_t(std::ranges::count(before, '\n')) + 1;
+    const std::size_t column = lineStart == before.npos ? offset + 1 : offset - lineStart;
+    return fmt::format("line {}, column {}", line, column);
+}
 
 bool nestsTooDeeply(std::string_view text) {
     int depth = 0;
@@ -48,6 +64,8 @@ std::string dumpJson(const Json& json) {
 struct JsonReader::Document {
     Json json;
     std::string source;
+    // What the readers have reached, for `warnUnknownKeys`; taken values count as read whole.
+    mutable std::set<const Json*> reached, taken;
 };
 
 JsonReader::JsonReader(Json json, std::string source)
@@ -55,20 +73,34 @@ JsonReader::JsonReader(Json json, std::string source)
       value(&document->json) {}
 
 JsonReader JsonReader::parse(std::string_view text, std::string source) {
-    auto json = parseJson(text);
-    if (!json) throw DataError(source + ": not valid JSON");
-    return {std::move(*json), std::move(source)};
+    if (nestsTooDeeply(text)) throw DataError(source + ": not valid JSON: nested too deeply");
+    try {
+        return {Json::parse(text), std::move(source)};
+    } catch (const Json::parse_error& error) {
+        // The parser counts from 1 the byte that it stopped at, the last of the token it did not
+        // expect, and says after its first ": " what it expected.
+        const std::size_t at = error.byte > 0 ? error.byte - 1 : 0;
+        const std::string_view said = error.what();
+        const auto reason = said.find(": ");
+        throw DataError(fmt::format("{}: not valid JSON at {}{}", source, placeOf(text, at),
+                                    reason == said.npos ? "" : said.substr(reason)));
+    }
 }
 
 JsonReader JsonReader::inner(const Json& innerValue, std::string innerPath) const {
     JsonReader reader = *this;
     reader.value = &innerValue;
     reader.path = std::move(innerPath);
+    document->reached.insert(&innerValue);
     return reader;
 }
 
+const Json& JsonReader::json() const {
+    if (value->is_structured()) document->taken.insert(value);
+    return *value;
+}
+
 JsonReader JsonReader::operator[](std::string_view key) const {
-    static const Json missing;
     check(value->is_object(), "expected an object");
     const auto found = value->find(std::string{key});
     return inner(found == value->end() ? missing : *found,
@@ -93,8 +125,35 @@ std::vector<std::pair<std::string, JsonReader>> JsonReader::members() const {
 }
 
 void JsonReader::fail(std::string_view complaint) const {
+    if (value == &missing) complaint = "missing";
     throw DataError(
         fmt::format("{}: {}{}{}", document->source, path, path.empty() ? "" : ": ", complaint));
+}
+
+std::vector<std::string> JsonReader::warnUnknownKeys() const {
+    std::vector<std::string> unknown;
+    const auto walk = [&](const auto& self, const Json& node, const std::string& at) -> void {
+        if (document->taken.contains(&node)) return;
+        if (node.is_array()) {
+            for (std::size_t i = 0; i < node.size(); ++i) {
+                if (document->reached.contains(&node[i]))
+                    self(self, node[i], fmt::format("{}[{}]", at, i));
+            }
+        } else if (node.is_object()) {
+            for (const auto& [key, member] : node.items()) {
+                const std::string inside = at.empty() ? key : at + "." + key;
+                if (document->reached.contains(&member)) {
+                    self(self, member, inside);
+                } else {
+                    unknown.push_back(inside);
+                }
+            }
+        }
+    };
+    walk(walk, *value, path);
+    for (const std::string& key : unknown)
+        Log::warning("{}: {}: an unknown key, which nothing reads", document->source, key);
+    return unknown;
 }
 
 void readJson(const JsonReader& reader, bool& result) {

@@ -30,13 +30,16 @@ std::string dumpJson(const Json& json);
 class JsonReader {
 public:
     JsonReader(Json document, std::string source);
+    /// Malformed text is a `DataError` that names the line and the column where it goes wrong.
     static JsonReader parse(std::string_view text, std::string source);
 
-    /// A member of this object; it need not be present.
+    /// A member of this object; it need not be present, and reading one that is not fails with
+    /// "missing".
     JsonReader operator[](std::string_view key) const;
     /// False for a missing member and for null.
     bool present() const { return !value->is_null(); }
-    const Json& json() const { return *value; }
+    /// The value as it stands; all that it holds counts as read.
+    const Json& json() const;
     std::vector<JsonReader> items() const;
     std::vector<std::pair<std::string, JsonReader>> members() const;
 
@@ -71,6 +74,10 @@ public:
         if (!condition) fail(complaint);
     }
     [[noreturn]] void fail(std::string_view complaint) const;
+
+    /// Warns, with the source and the key, of every member of the document that no reader has
+    /// asked for, so that a misspelt optional key does not pass unseen; gives their paths.
+    std::vector<std::string> warnUnknownKeys() const;
 
 private:
     struct Document;

@@ -21,6 +21,15 @@ struct Assets {
     static bool exists(std::string_view path);
     static std::string bytes(std::string_view path);
     static JsonReader json(std::string_view path);
+    /// What `read` makes of a file of ours, after a warning for every key in it that `read` did
+    /// not ask for: a misspelt optional key is named rather than silently ignored.
+    template <class Read>
+    static auto catalogue(std::string_view path, Read&& read) {
+        const JsonReader file = json(path);
+        auto result = read(file);
+        file.warnUnknownKeys();
+        return result;
+    }
     /// The paths of the files directly in a folder, sorted.
     static std::vector<std::string> list(std::string_view folder);
     /// What the build put beside the program: "fonts/regular.ttf", "flags/de.png".

@@ -50,7 +50,7 @@ CasePrizes CasePrizes::read(const engine::JsonReader& catalogue) {
 }
 
 CasePrizes CasePrizes::load() {
-    return read(engine::Assets::json("catalogues/cases.json"));
+    return engine::Assets::catalogue("catalogues/cases.json", read);
 }
 
 int totalWeight(const std::vector<MiniGamePieceData>& prizes) {

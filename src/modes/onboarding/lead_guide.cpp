@@ -42,7 +42,7 @@ TrainerControllerScriptObject TrainerControllerScriptObject::read(const JsonRead
 }
 
 TrainerControllerScriptObject TrainerControllerScriptObject::load() {
-    return read(engine::Assets::json("catalogues/guide.json"));
+    return engine::Assets::catalogue("catalogues/guide.json", read);
 }
 
 const TrainerControllerScriptObject::Event* TrainerControllerScriptObject::stage(

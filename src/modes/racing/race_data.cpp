@@ -164,8 +164,12 @@ RaceCatalogue RaceCatalogue::read(const JsonReader& races, const JsonReader& ros
 }
 
 RaceCatalogue RaceCatalogue::load() {
-    return read(engine::Assets::json("catalogues/races.json"),
-                engine::Assets::json("catalogues/racers.json"));
+    const engine::JsonReader races = engine::Assets::json("catalogues/races.json");
+    const engine::JsonReader racers = engine::Assets::json("catalogues/racers.json");
+    RaceCatalogue catalogue = read(races, racers);
+    races.warnUnknownKeys();
+    racers.warnUnknownKeys();
+    return catalogue;
 }
 
 }  // namespace modes

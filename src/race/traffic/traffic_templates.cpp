@@ -232,8 +232,10 @@ void defineTrafficTemplates() {
     }
     Templates::define("General/TrafficController", [](Node& root) {
         auto& traffic = root.add<TrafficController>();
-        const auto catalogue = engine::Assets::json("catalogues/traffic.json");
-        traffic.trafficCars = catalogue.get<std::vector<TrafficCar>>("vehicles");
+        traffic.trafficCars = engine::Assets::catalogue(
+            "catalogues/traffic.json", [](const engine::JsonReader& file) {
+                return file.get<std::vector<TrafficCar>>("vehicles");
+            });
     });
     defineDuelTrafficTemplate();
 }
