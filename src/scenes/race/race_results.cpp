@@ -70,7 +70,7 @@ ui::Text& rating(Node& card) {
 
 /// The player's verdict, hanging under the card.
 Node& verdict(Node& card, std::string name, const char* term, Color tone, Color text) {
-    auto& badge = ui::add<ui::Image>(card, std::move(name), ui::Sprite{"kit/button_steel"}, tone);
+    auto& badge = ui::add<ui::Image>(card, std::move(name), ui::Sprite{}, tone);
     badge.skew = kit::buttonLean;
     badge.rect().place(ui::anchor::bottom, {0, -6 * grid::unit}, {inner, 5 * grid::unit});
     auto& words = kit::heading(badge.node(), "text", "", 26);
@@ -119,6 +119,7 @@ modes::RaceResultCard card(Node& row, std::size_t k) {
         centred(face, "time", ui::Font::Heading, 30, paper, -44 * grid::unit, 5 * grid::unit);
 
     auto& frame = ui::add<ui::Image>(holder.node(), "frame", ui::Sprite{"results/frame"});
+    frame.skew = kit::panelLean;  // leans with the card
     frame.rect().stretch(ui::Edges::all(-4));
     made.frame = frame;
     if (k == 0) {
