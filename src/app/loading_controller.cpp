@@ -39,6 +39,25 @@ ui::Sprite flagSprite(const std::string& code) {
                         : ui::Sprite::staged("flags/" + engine::toLower(code) + ".png");
 }
 
+/// Shows the still, or the empty frame under it when there is none.
+void showStill(const Ref<ui::RawImage>& image, const std::shared_ptr<render::Texture>& still) {
+    ui::RawImage* shown = image.get();
+    if (!shown) return;
+    shown->node().setActive(bool(still));
+    if (still) shown->texture(still);
+}
+
+/// The rival's machine, taken by the snapshot camera the first time the rival is shown and kept
+/// with the roster for the race's results.
+const std::shared_ptr<render::Texture>& machineOf(RacerData& racer) {
+    if (!racer.vehiclePhoto) {
+        if (auto camera = menus::MultiPlayerRenderCamera::instance()) {
+            racer.vehiclePhoto = camera->getVehicleTexture(racer.vehicleName);
+        }
+    }
+    return racer.vehiclePhoto;
+}
+
 std::string levelText(int level) {
     return term("Level") + " " + std::to_string(level);
 }
@@ -99,7 +118,7 @@ void LoadingController::setRacers(bool isOnlineMode) {
         throw std::logic_error("the race lists more rivals than the panel has cards");
     }
     for (std::size_t i = 0; i < race->racers.size(); ++i) {
-        const RacerData* racer = catalogue->getRacerDataFromName(race->racers[i]);
+        RacerData* racer = catalogue->getRacerDataFromName(race->racers[i]);
         if (!racer) throw std::logic_error("a rival of the race is not on the roster");
         fillRival(racers[i], *racer, *race);
     }
@@ -110,9 +129,9 @@ void LoadingController::fillPlayer() {
     const RacerData* self = RacingController::instance()->getPlayerData();
     if (!self) throw std::logic_error("the roster has no player");
     showPicture(player.photo, ui::Sprite{self->avatar.avatar});
-    // The roster leaves the player's name to the profile.
-    setText(player.name,
-            self->avatar.name.empty() ? DataController::playerName() : self->avatar.name);
+    // The roster leaves the player's name to the profile, which a new player has not filled.
+    std::string name = self->avatar.name.empty() ? DataController::playerName() : self->avatar.name;
+    setText(player.name, name.empty() ? term("you") : std::move(name));
     showPicture(player.flag, flagSprite(self->avatar.flag));
     setText(player.level, levelText(DataController::playerLevel()));
     showPicture(player.stars, star, true);
@@ -120,10 +139,7 @@ void LoadingController::fillPlayer() {
     if (auto camera = menus::MultiPlayerRenderCamera::instance()) {
         ApplicationController::playerCarPhoto =
             camera->getCarTexture(*modes::MultiplayerConnection::CarData);
-        if (playerCar && *ApplicationController::playerCarPhoto) {
-            playerCar->texture(*ApplicationController::playerCarPhoto);
-            playerCar->node().setActive(true);
-        }
+        showStill(playerCar, *ApplicationController::playerCarPhoto);
     }
 }
 
@@ -142,16 +158,12 @@ void LoadingController::fillOpponent() {
     // The opponent's bike as its card describes it, kept for the duel's result.
     if (auto camera = menus::MultiPlayerRenderCamera::instance()) {
         modes::MultiplayerConnection::OpponentCarPicture = camera->getCarTexture(rival.CarData);
-        if (opponentCar && *modes::MultiplayerConnection::OpponentCarPicture) {
-            opponentCar->texture(*modes::MultiplayerConnection::OpponentCarPicture);
-            opponentCar->node().setActive(true);
-        }
+        showStill(opponentCar, *modes::MultiplayerConnection::OpponentCarPicture);
     }
     setText(opponent.pr, std::to_string(rival.CarData.CarPR));
 }
 
-void LoadingController::fillRival(RacerLoadingUI& card, const RacerData& racer,
-                                  const RaceData& race) {
+void LoadingController::fillRival(RacerLoadingUI& card, RacerData& racer, const RaceData& race) {
     setActive(card.container, true);
     setText(card.name, racer.avatar.name);
     showPicture(card.stars, ui::Sprite{racer.stars}, true);
@@ -159,7 +171,7 @@ void LoadingController::fillRival(RacerLoadingUI& card, const RacerData& racer,
     showPicture(card.photo, ui::Sprite{racer.avatar.avatar});
     showPicture(card.flag, flagSprite(racer.avatar.flag));
     setText(card.pr, std::to_string(racer.ratingIn(race)));
-    showPicture(card.car, ui::Sprite{racer.vehiclePhoto});
+    showStill(card.car, machineOf(racer));
 }
 
 LoadinManager& LoadinManager::Instance() {

@@ -19,8 +19,9 @@ struct RacerLoadingUI {
     Ref<ui::Text> name;
     Ref<ui::Image> stars;
     Ref<ui::Text> level;
-    Ref<ui::Image> photo, flag, car;
-    Ref<ui::Text> pr;  // the rating shown for the bike
+    Ref<ui::Image> photo, flag;
+    Ref<ui::RawImage> car;  // the bike's still, over a frame that shows until there is one
+    Ref<ui::Text> pr;       // the rating shown for the bike
 };
 
 /// The screen that covers the change to another scene: a plain panel, or, before a race, the
@@ -33,7 +34,7 @@ public:
     Ref<Node> vsContainer;       // the versus group, shown when the race has rivals
     Ref<ui::Text> prize, title, comment;
     ui::Sprite star;  // the level stars of the player and of an online opponent
-    Ref<ui::RawImage> playerCar, opponentCar;  // rendered from the bike cards
+    Ref<ui::RawImage> playerCar, opponentCar;  // rendered from the bike cards; the cards' `car`
     RacerLoadingUI player, opponent;
     std::vector<RacerLoadingUI> racers;  // as many as a race may list rivals
 
@@ -49,7 +50,7 @@ public:
 private:
     void fillPlayer();
     void fillOpponent();
-    static void fillRival(RacerLoadingUI& card, const modes::RacerData& racer,
+    static void fillRival(RacerLoadingUI& card, modes::RacerData& racer,
                           const modes::RaceData& race);
 };
 

@@ -1,3 +1,4 @@
+#include "app/application_controller.h"
 #include "app/data_controller.h"
 #include "app/loading_controller.h"
 #include "modes/multiplayer/multiplayer_connection.h"
@@ -13,6 +14,11 @@ using modes::MultiplayerConnection, modes::RaceData, modes::RacingController;
 bool shown(const Ref<Node>& node) {
     return node && node->activeSelf();
 }
+/// Shown, with a picture that exists, at a size that can be seen.
+bool hasPicture(const Ref<engine::ui::Image>& image) {
+    return image && image->node().activeInHierarchy() && image->sprite().exists() &&
+           image->rect().size().x > 1 && image->rect().size().y > 1;
+}
 std::string textOf(const Ref<engine::ui::Text>& text) {
     return text ? text->text() : "<none>";
 }
@@ -22,6 +28,7 @@ class LoadingScreen : public GameTest {
 protected:
     void SetUp() override {
         Prefs::setString("playerCountry", "US");  // the profile puts its flag on the player's card
+        Prefs::setString("lastSelectedCarModel", "honda_pcx_125");
         boot();
     }
 
@@ -76,6 +83,10 @@ TEST_F(LoadingScreen, ThePreRacePanelShowsTheRaceThePlayerAndEachRival) {
     ASSERT_TRUE(panel.player.flag && panel.player.flag->node().activeSelf());
     EXPECT_EQ(panel.player.flag->sprite(), engine::ui::Sprite::staged("flags/us.png"));
     EXPECT_FALSE(shown(panel.opponent.container));
+    EXPECT_TRUE(hasPicture(panel.player.stars));
+    EXPECT_EQ(panel.player.stars->sprite(), panel.star);
+    ASSERT_TRUE(panel.playerCar && panel.playerCar->node().activeInHierarchy());
+    EXPECT_EQ(panel.playerCar->texture(), *app::ApplicationController::playerCarPhoto);
 
     // The roster's ratings are 120, 142 and 164; a difficulty of 0.5 adds 35.
     const struct {
@@ -91,6 +102,16 @@ TEST_F(LoadingScreen, ThePreRacePanelShowsTheRaceThePlayerAndEachRival) {
         EXPECT_EQ(textOf(card.pr), rivals[i].pr);
         ASSERT_TRUE(card.flag);
         EXPECT_EQ(card.flag->sprite(), engine::ui::Sprite::staged(rivals[i].flag));
+        EXPECT_TRUE(hasPicture(card.stars)) << i;
+        // Each rival's own machine, taken once and kept with the roster for the results.
+        const modes::RacerData& racer = *RacingController::instance()->getRacerDataFromName(
+            RacerLabels(int(RacerLabels::Racer1) + int(i)));
+        ASSERT_TRUE(card.car && card.car->node().activeInHierarchy()) << i;
+        ASSERT_NE(racer.vehiclePhoto, nullptr);
+        EXPECT_EQ(card.car->texture(), racer.vehiclePhoto);
+        EXPECT_NE(card.car->texture(), *app::ApplicationController::playerCarPhoto);
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_NE(card.car->texture(), panel.racers[j].car->texture());
     }
     for (std::size_t i = std::size(rivals); i < panel.racers.size(); ++i) {
         EXPECT_FALSE(shown(panel.racers[i].container)) << i;
@@ -154,6 +175,16 @@ TEST_F(LoadingScreen, AnOnlinePanelShowsTheMatchsOpponentAndKeepsThePictureOfThe
     EXPECT_EQ(screen().opponentCar->texture(), *MultiplayerConnection::OpponentCarPicture);
     EXPECT_TRUE(shown(screen().opponentCar->node()));
     for (const app::RacerLoadingUI& rival : screen().racers) EXPECT_FALSE(shown(rival.container));
+}
+
+TEST_F(LoadingScreen, EveryRivalOnTheRosterHasItsStarsAndAMachineToShow) {
+    for (const modes::RacerData& racer : RacingController::instance()->racers) {
+        if (racer.label == RacerLabels::Player) continue;
+        EXPECT_TRUE(engine::ui::Sprite{racer.stars}.exists()) << racer.avatar.name;
+        EXPECT_TRUE(engine::Templates::isDefined("Traffic/" + racer.vehicleName))
+            << racer.avatar.name;
+    }
+    EXPECT_TRUE(screen().star.exists()) << "the player's and an opponent's stars";
 }
 
 TEST_F(LoadingScreen, EveryShippedRaceFitsTheCards) {

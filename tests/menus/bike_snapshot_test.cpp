@@ -43,4 +43,39 @@ TEST_F(BikeSnapshotTest, ABikeIsDrawnOnAClearGroundAndEachStillIsItsOwn) {
     EXPECT_GT(bike, samples / 4) << "the bike fills a good part of the still";
 }
 
+TEST_F(BikeSnapshotTest, EachRivalsMachineIsTakenInItsOwnPaint) {
+    auto& camera = *MultiPlayerRenderCamera::instance();
+    EXPECT_EQ(camera.getVehicleTexture("no_such_vehicle"), nullptr);
+    auto& canvas = ui::Canvas::create(Scene::create("check"), "check", 5000);
+    auto& page = ui::add<ui::Image>(canvas.node(), "page", ui::Sprite{}, rgb(0xff00ff));
+    page.rect().stretch();
+    auto& still = ui::add<ui::RawImage>(canvas.node(), "still");
+    still.rect().stretch();
+    const auto isPage = [](Color c) { return c.r > 0.9f && c.g < 0.1f && c.b > 0.9f; };
+    // The first rival rides red, the second blue: the mean of what is not the page tells them.
+    std::vector<Color> means;
+    for (const char* rival : {"rival_01", "rival_02"}) {
+        const auto taken = camera.getVehicleTexture(rival);
+        ASSERT_TRUE(taken) << rival;
+        EXPECT_EQ(taken->width(), 360);
+        still.texture(taken);
+        const render::Bitmap shown = picture();
+        Color sum{0, 0, 0, 0};
+        int machine = 0, samples = 0;
+        for (int y = 0; y < shown.height; y += 16) {
+            for (int x = 0; x < shown.width; x += 16, ++samples) {
+                const Color c = shown.at(x, y);
+                if (isPage(c)) continue;
+                ++machine;
+                sum.r += c.r, sum.g += c.g, sum.b += c.b;
+            }
+        }
+        EXPECT_TRUE(isPage(shown.at(2, 2))) << rival << ": the ground is clear";
+        EXPECT_GT(machine, samples / 6) << rival << ": the machine fills the still";
+        means.push_back(
+            {sum.r / float(machine), sum.g / float(machine), sum.b / float(machine), 1});
+    }
+    EXPECT_GT(means[0].r - means[0].b, means[1].r - means[1].b) << "red against blue";
+}
+
 }  // namespace

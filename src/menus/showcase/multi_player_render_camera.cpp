@@ -5,6 +5,7 @@
 #include "engine/render/texture.h"
 #include "modes/multiplayer/match_records.h"
 #include "race/bike/car_controller.h"
+#include "race/traffic/ai_controller.h"
 
 namespace menus {
 namespace {
@@ -30,19 +31,24 @@ std::shared_ptr<render::Texture> MultiPlayerRenderCamera::getCarTexture(
     return picture(carData.CarModel, carData.ColorID, carData.DecalID, carData.TireID, 600, 570);
 }
 
+std::shared_ptr<render::Texture> MultiPlayerRenderCamera::getVehicleTexture(
+    const std::string& vehicleName) {
+    return still("Traffic/" + vehicleName, 360, 340, [](Node& made) {
+        // A racer's vehicle drives itself and carries its rider: the picture is of the machine.
+        if (auto* racer = made.get<race::AIController>()) racer->enabled(false);
+        if (Node* rider = made.findDescendant("rider")) rider->setActive(false);
+        for (Node* lamp : {made.findDescendant("headlight"), made.findDescendant("stoplight")}) {
+            if (lamp) lamp->setActive(false);
+        }
+    });
+}
+
 std::shared_ptr<render::Texture> MultiPlayerRenderCamera::picture(const std::string& model,
                                                                   int color, int decal, int tire,
                                                                   int width, int height) {
-    const std::string path = "Cars/" + model;
-    if (!carPosTransform || !camOrtho || !Templates::isDefined(path)) return nullptr;
-    if (carPosTransform->childCount() > 0) carPosTransform->child(0).setActive(false);
-    Node& made = Templates::instantiate(path, carPosTransform.get());
-    carGO = made;
-    carController = made.get<race::CarController>();
-    made.localPosition(Vec3{0});
-    made.localRotation(noRotation);
-    putOnLayer(made, snapshotLayer);
-    if (carController) {
+    return still("Cars/" + model, width, height, [&](Node& made) {
+        carController = made.get<race::CarController>();
+        if (!carController) return;
         carController->enabled(false);
         carController->SetLights(false);
         if (carController->stoplight) carController->stoplight->setActive(false);
@@ -52,12 +58,24 @@ std::shared_ptr<render::Texture> MultiPlayerRenderCamera::picture(const std::str
         if (!bike.availableDecals.empty())
             carController->setDecal(entry(bike.availableDecals, decal));
         if (!bike.availableTires.empty()) carController->setTires(entry(bike.availableTires, tire));
-    }
-    auto still = camOrtho->snapshot(width, height);
+    });
+}
+
+std::shared_ptr<render::Texture> MultiPlayerRenderCamera::still(
+    const std::string& path, int width, int height, const std::function<void(Node&)>& dress) {
+    if (!carPosTransform || !camOrtho || !Templates::isDefined(path)) return nullptr;
+    if (carPosTransform->childCount() > 0) carPosTransform->child(0).setActive(false);
+    Node& made = Templates::instantiate(path, carPosTransform.get());
+    carGO = made;
+    made.localPosition(Vec3{0});
+    made.localRotation(noRotation);
+    putOnLayer(made, snapshotLayer);
+    dress(made);
+    auto taken = camOrtho->snapshot(width, height);
     engine::destroy(made);
     carGO = {};
     carController = {};
-    return still;
+    return taken;
 }
 
 }  // namespace menus

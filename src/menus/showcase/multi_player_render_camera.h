@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,10 +36,16 @@ public:
     std::shared_ptr<render::Texture> getCarTexture(const std::string& carModel);
     /// 600 by 570, as the card says; an index past the bike's lists takes its first entry.
     std::shared_ptr<render::Texture> getCarTexture(const modes::MultiPlayerCarData& carData);
+    /// 360 by 340: a rival's machine, the template "Traffic/" + name, in its own paint and without
+    /// its rider, as the player's bike is taken. None for a name with no such template.
+    std::shared_ptr<render::Texture> getVehicleTexture(const std::string& vehicleName);
 
 private:
     std::shared_ptr<render::Texture> picture(const std::string& model, int color, int decal,
                                              int tire, int width, int height);
+    /// Places the template at the spot, lets `dress` finish it, and takes the still.
+    std::shared_ptr<render::Texture> still(const std::string& path, int width, int height,
+                                           const std::function<void(Node&)>& dress);
 };
 
 }  // namespace menus

@@ -92,13 +92,12 @@ RacerData readRacer(const JsonReader& entry) {
     entry.readIfPresent("photo", racer.avatar.photo);
     entry.read("flag", racer.avatar.flag);
     entry.readIfPresent("color", racer.avatar.color);
-    entry.readIfPresent("stars", racer.stars);
     if (racer.label != RacerLabels::Player) {
+        entry.read("stars", racer.stars);
         entry.read("vehicle", racer.vehicleName);
         entry.read("pr", racer.vehiclePR);
         entry["pr"].check(racer.vehiclePR > 0, "a rival's rating is above 0");
     }
-    racer.vehiclePhoto = racer.vehicleName;
     return racer;
 }
 

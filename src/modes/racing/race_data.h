@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,9 @@
 
 namespace engine {
 class JsonReader;
+}
+namespace engine::render {
+class Texture;
 }
 
 namespace modes {
@@ -58,7 +62,9 @@ struct RacerData {
     AvatarData avatar;
     std::string vehicleName;  // of the template under "Traffic/"
     int vehiclePR = 0;
-    std::string vehiclePhoto;
+    /// The machine's still, taken when the rival is first shown on a pre-race card and kept with
+    /// the roster for the race's results; none until then.
+    std::shared_ptr<engine::render::Texture> vehiclePhoto;
 
     /// The performance rating shown for this racer in that race.
     int ratingIn(const RaceData& race) const {

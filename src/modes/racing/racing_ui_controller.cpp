@@ -5,6 +5,7 @@
 
 #include "app/application_controller.h"
 #include "app/data_controller.h"
+#include "app/game_colors.h"
 #include "app/localization_terms.h"
 #include "engine/core/calendar.h"
 #include "engine/core/text.h"
@@ -25,7 +26,8 @@
 namespace modes {
 namespace {
 
-using app::ApplicationController, app::DataController, app::GameStatus, app::RaceMode;
+using app::ApplicationController, app::DataController, app::GameColors, app::GameStatus,
+    app::RaceMode;
 using engine::toLower, engine::replaceAll;
 using race::GameController;
 
@@ -37,6 +39,28 @@ void write(const Ref<ui::Text>& text, const std::string& value) {
 }
 void show(const Ref<Node>& node, bool on) {
     if (Node* each = node.get()) each->setActive(on);
+}
+
+/// Shows the picture, at its natural size when asked, or hides the image when there is none.
+void picture(const Ref<ui::Image>& image, const ui::Sprite& sprite, bool naturalSize = false) {
+    ui::Image* shown = image.get();
+    if (!shown) return;
+    const bool exists = sprite && sprite.exists();
+    shown->node().setActive(exists);
+    if (!exists) return;
+    shown->sprite(sprite);
+    if (naturalSize) shown->rect().size(sprite.size());
+}
+
+void still(const Ref<ui::RawImage>& image, const std::shared_ptr<render::Texture>& texture) {
+    ui::RawImage* shown = image.get();
+    if (!shown) return;
+    shown->node().setActive(bool(texture));
+    if (texture) shown->texture(texture);
+}
+
+ui::Sprite flagSprite(const std::string& code) {
+    return code.empty() ? ui::Sprite{} : ui::Sprite::staged("flags/" + toLower(code) + ".png");
 }
 
 bool inGame() {
@@ -438,14 +462,14 @@ void RacingUIController::displayRaceEnd(bool skipRace) {
         isWin = true;
         isBonusWin = false;
     }
-    for (std::size_t k = 0; k < resultRows.size(); ++k) {
-        show(resultRows[k].node, k < racerCursors.size());
-        if (k < racerCursors.size()) fillResultRow(k);
+    for (std::size_t k = 0; k < raceResults.size(); ++k) {
+        show(raceResults[k].node, k < racerCursors.size());
+        if (k < racerCursors.size()) fillResultCard(k);
     }
-    write(resultLabel, app::term(isWin ? "youwin" : "youlose"));
-    if (ui::Text* result = resultLabel.get()) {
-        result->color(isWin ? playerColor : engine::rgb(0xe5483a));
-    }
+    show(vsGO, racerCursors.size() == 2);
+    show(particles, *isWin);
+    show(winnerLabel, *isWin);
+    show(loserLabel, !*isWin);
     show(raceEndContainer, true);
     show(racingContainer, false);
     startRoutine(stopTheRoad());
@@ -470,35 +494,49 @@ void RacingUIController::reportLevelResult(RacingController& racing) {
         *isWin ? GameEventStateEnum::Completed : GameEventStateEnum::Failed));
 }
 
-void RacingUIController::fillResultRow(std::size_t k) {
+void RacingUIController::fillResultCard(std::size_t k) {
     const RacerCursor& cursor = racerCursors[k];
-    const StandingsRow& row = resultRows[k];
-    write(row.position, std::to_string(cursor.finalPos));
-    write(row.name, cursor.name);
-    write(row.time, raceTimeText(cursor.finalTime));
-    RacingController& racing = *RacingController::instance();
-    const RacerData* data = racing.getRacerDataFromName(cursor.label);
-    if (ui::Image* photo = row.photo.get(); photo && data) {
-        photo->sprite(ui::Sprite{data->avatar.avatar});
+    const RaceResultCard& card = raceResults[k];
+    const RacerData* data = RacingController::instance()->getRacerDataFromName(cursor.label);
+    const bool player = k == 0;
+    picture(card.photo, data ? ui::Sprite{data->avatar.avatar} : ui::Sprite{});
+    write(card.name, cursor.name);
+    const std::size_t place = std::size_t(std::max(cursor.finalPos, 1)) - 1;
+    picture(card.number, place < numberSprites.size() ? numberSprites[place] : ui::Sprite{}, true);
+    write(card.time, raceTimeText(cursor.finalTime));
+    picture(card.flag, data ? flagSprite(data->avatar.flag) : ui::Sprite{});
+    picture(card.stars, player ? starSprite : ui::Sprite{data ? data->stars : ""}, true);
+    write(card.level, player
+                          ? app::term("Level") + " " + std::to_string(DataController::playerLevel())
+                          : std::string{});
+    still(card.car, player ? *ApplicationController::playerCarPhoto
+                    : data ? data->vehiclePhoto
+                           : nullptr);
+    const int rating =
+        player
+            ? ApplicationController::getCarWithModel(*ApplicationController::playerCar).currentPR()
+        : data ? data->ratingIn(*currentRace)
+               : 0;
+    write(card.pr, std::to_string(rating));
+    show(card.youwin, player && *isWin);
+    show(card.youlose, player && !*isWin);
+    markWinner(k);
+}
+
+/// Light and frame on the winner's card, raised a little; a lost race frames the player's.
+void RacingUIController::markWinner(std::size_t k) {
+    const RaceResultCard& card = raceResults[k];
+    const bool first = racerCursors[k].finalPos == 1;
+    const bool glows = first && (racerCursors.size() > 1 || *isWin);
+    const bool framed = first || (k == 0 && !*isWin);
+    show(card.glow, glows);
+    const Color tone = first ? GameColors::racerWinnerColors : GameColors::racerLoserColors;
+    if (ui::Image* frame = card.frame.get()) {
+        frame->node().setActive(framed);
+        frame->color(tone);
     }
-    const bool first = cursor.finalPos == 1 && (racerCursors.size() > 1 || *isWin);
-    if (ui::Image* back = row.background.get()) {
-        back->color(first    ? playerColor.withAlpha(0.95f)
-                    : k == 0 ? engine::rgb(0x4a5570)
-                             : rowColor.withAlpha(0.9f));
-    }
-    if (k < resultCars.size()) {
-        std::string car;
-        if (k == 0) {
-            const app::CarData bike =
-                ApplicationController::getCarWithModel(*ApplicationController::playerCar);
-            car = fmt::format("{} {}  PR {}", app::term("Level"), int(DataController::level()),
-                              bike.currentPR());
-        } else if (data) {
-            car = fmt::format("PR {}", data->ratingIn(*currentRace));
-        }
-        write(resultCars[k], car);
-    }
+    if (ui::Image* back = card.numberbg.get()) back->color(tone);
+    if (Node* node = card.node.get()) node->localScale(Vec3{first ? 1.1f : 1.f});
 }
 
 Routine RacingUIController::stopTheRoad() {

@@ -5,11 +5,13 @@
 
 #include "app/enums.h"
 #include "engine/prelude.h"
+#include "engine/ui/sprite.h"
 #include "modes/racing/race_data.h"
 
 namespace engine::ui {
 class CanvasGroup;
 class Image;
+class RawImage;
 class RectTransform;
 class Text;
 }  // namespace engine::ui
@@ -52,6 +54,16 @@ struct FloatingCursor {
     Ref<ui::Text> rank, name;
 };
 
+/// One participant's card in the table of results, as its builder makes it.
+struct RaceResultCard {
+    Ref<Node> node;
+    Ref<ui::Image> photo, number, numberbg, flag, stars;
+    Ref<ui::Text> name, time, level, pr;
+    Ref<ui::RawImage> car;
+    Ref<ui::Image> frame;             // the outline of the winner's card, and of a lost race's
+    Ref<Node> glow, youwin, youlose;  // the light behind the winner; the player's verdict
+};
+
 /// A race against the computer racers: positions, the race's rules and timers, win or loss, and
 /// the table of results before the end-of-run screen.
 class RacingUIController : public SceneSingleton<RacingUIController> {
@@ -77,10 +89,11 @@ public:
     Ref<Node> racingContainer, raceEndContainer, timerContainer, bonusContainer, positionGO;
     Ref<ui::Text> titleLabel, timerLabel, playerPosition, messageLabel;
     Ref<ui::Text> bonusCommentLabel, bonusTimeLabel, bonusStateLabel;
-    Ref<ui::Text> resultLabel;
-    std::vector<StandingsRow> listRows;  // the standings during the race, as many as can race
-    std::vector<StandingsRow> resultRows;
-    std::vector<Ref<ui::Text>> resultCars;  // bike and rating, beside each result row
+    Ref<Node> particles, winnerLabel, loserLabel, vsGO;  // of the table of results
+    std::vector<StandingsRow> listRows;       // the standings during the race, as many as can race
+    std::vector<RaceResultCard> raceResults;  // in participant order, as many as can race
+    std::vector<ui::Sprite> numberSprites;    // element p - 1 shows place p
+    ui::Sprite starSprite;                    // the player's stars
     std::vector<Ref<ui::RectTransform>> progressPoints;
     std::vector<FloatingCursor> cursors;  // one for each that can race
 
@@ -124,7 +137,8 @@ private:
     void payWin();
     void countLoss();
     void reportLevelResult(RacingController& racing);
-    void fillResultRow(std::size_t k);
+    void fillResultCard(std::size_t k);
+    void markWinner(std::size_t k);
     Routine stopTheRoad();
 
     const RaceData* currentRace = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/ui/ui.h"
 #include "scenes/kit/kit.h"
 #include "scenes/map/standings.h"
+#include "scenes/race/race_results.h"
 
 namespace scenes {
 namespace {
@@ -135,33 +136,6 @@ void timersAndBonus(Node& canvas, modes::RacingUIController& racing) {
     racing.messageLabel = message;
 }
 
-void resultsTable(Node& root, modes::RacingUIController& racing) {
-    auto& canvas = ui::Canvas::create(root, "raceEnd", 9);
-    kit::backdrop(canvas.node());
-    auto& click = ui::addRect(canvas.node(), "clickArea");
-    click.stretch();
-    click.node().add<ui::Button>(BIND(racing, buttonContinueClicked));
-    auto& result = kit::heading(canvas.node(), "result", "", 56);
-    result.rect().place(ui::anchor::top, {0, -6 * grid::unit}, {80 * grid::unit, 9 * grid::unit});
-    result.editStyle().alignment = ui::anchor::center;
-    racing.resultLabel = result;
-    auto& rows = kit::column(canvas.node(), "racers", grid::unit);
-    rows.rect().place(ui::anchor::top, {0, -17 * grid::unit}, {92 * grid::unit, 0});
-    rows.fitHeight = true;
-    for (std::size_t k = 0; k < mostParticipants; ++k) {
-        modes::StandingsRow row =
-            standingsRow(rows.node(), fmt::format("row{}", k), {92 * grid::unit, 6 * grid::unit});
-        auto& car = kit::label(*row.node, "car", "", 20, muted);
-        car.editStyle().alignment = ui::anchor::right;
-        car.rect().place(ui::anchor::right, {-16 * grid::unit, 0},
-                         {24 * grid::unit, 4 * grid::unit});
-        racing.resultRows.push_back(row);
-        racing.resultCars.push_back(car);
-    }
-    racing.raceEndContainer = canvas.node();
-    canvas.node().setActive(false);
-}
-
 }  // namespace
 
 modes::StandingsRow standingsRow(Node& parent, std::string name, Vec2 size) {
@@ -199,7 +173,7 @@ void buildRaceStandings(Node& root) {
     racing.listRows = standingsList(panel.node(), mostParticipants);
     racing.progressPoints = progressBar(panel.node(), mostParticipants);
     timersAndBonus(panel.node(), racing);
-    resultsTable(root, racing);
+    buildRaceResults(root, racing);
 }
 
 }  // namespace scenes

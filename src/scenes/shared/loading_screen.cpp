@@ -13,7 +13,7 @@ namespace palette = kit::palette;
 
 constexpr int loadingSortOrder = 800, overlaySortOrder = 950;
 constexpr int racerCards = 4;  // no race lists more rivals
-constexpr float cardWidth = 19 * grid::unit, cardHeight = 44 * grid::unit;
+constexpr float cardWidth = 19 * grid::unit, cardHeight = 50 * grid::unit;
 constexpr float photoSize = 15 * grid::unit, inner = cardWidth - 2 * grid::unit;
 
 namespace glyphs {
@@ -49,13 +49,16 @@ ui::Image& framedPicture(Node& card, std::string name, Vec2 position, Vec2 size,
     return picture;
 }
 
-/// A rendered picture of a bike over a card's bike picture, shown once it has one.
-ui::RawImage& bikePhoto(ui::Image& car) {
-    auto& photo = ui::add<ui::RawImage>(*car.node().parent(), "carPhoto");
-    photo.preserveAspect = true;
-    photo.rect().stretch();
-    photo.node().setActive(false);
-    return photo;
+/// A dark frame with a bike glyph, and the bike's still over it once there is one.
+ui::RawImage& framedStill(Node& card, Vec2 position, Vec2 size) {
+    auto& frame = ui::add<ui::Image>(card, "carFrame", ui::Sprite{}, palette::ink.withAlpha(0.6f));
+    frame.rect().place(ui::anchor::top, position, size);
+    glyph(frame.node(), glyphs::bike, size.y * 0.6f);
+    auto& still = ui::add<ui::RawImage>(frame.node(), "car");
+    still.preserveAspect = true;
+    still.rect().stretch();
+    still.node().setActive(false);
+    return still;
 }
 
 ui::Text& centredLine(Node& card, std::string name, float y, float size, Color color,
@@ -90,12 +93,12 @@ RacerLoadingUI card(Node& parent, std::string name, Color accent, bool rated = t
     made.level =
         centredLine(box.node(), "level", -(photoSize + 8 * grid::unit), 20, palette::muted);
     auto& stars = ui::add<ui::Image>(box.node(), "stars");
-    stars.rect().place(ui::anchor::top, {0, -(photoSize + 12 * grid::unit)},
+    stars.rect().place(ui::anchor::top, {0, -(photoSize + 11.5f * grid::unit)},
                        {inner, 3 * grid::unit});
     made.stars = stars;
 
-    made.car = framedPicture(box.node(), "car", {0, -(photoSize + 16 * grid::unit)},
-                             {inner, 9 * grid::unit}, glyphs::bike);
+    made.car =
+        framedStill(box.node(), {0, -(photoSize + 15 * grid::unit)}, {inner, 12 * grid::unit});
     if (!rated) return made;
     auto& rating =
         ui::add<ui::Image>(box.node(), "rating", ui::Sprite{}, palette::ink.withAlpha(0.4f));
@@ -151,14 +154,15 @@ void preRacePanel(Node& canvas, app::LoadingController& screen) {
 
     auto& cards = kit::row(container.node(), "cards", grid::gap);
     cards.rect().place(ui::anchor::center, {0, -4 * grid::unit}, {140 * grid::unit, cardHeight});
+    screen.star = ui::Sprite{"ranks/level_star"};
     screen.player = card(cards.node(), "player", palette::amber, false);
-    screen.playerCar = bikePhoto(*screen.player.car);
+    screen.playerCar = screen.player.car;
     auto& versus = kit::heading(cards.node(), "vs", "vs", 56);
     versus.rect().size({8 * grid::unit, cardHeight});
     versus.color(palette::amber);
     screen.vsContainer = versus.node();
     screen.opponent = card(cards.node(), "opponent", palette::paper);
-    screen.opponentCar = bikePhoto(*screen.opponent.car);
+    screen.opponentCar = screen.opponent.car;
     for (int i = 0; i < racerCards; ++i) {
         screen.racers.push_back(
             card(cards.node(), "racer" + std::to_string(i + 1), palette::paper));
