@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <regex>
+#include <set>
 
 #include "app/localization_terms.h"
 #include "engine/core/json.h"
@@ -9,6 +11,21 @@
 namespace {
 
 using engine::Localization;
+
+/// The keys that the game's code names whole where it looks a term up, as in `term("garage")`
+/// or `label.term("back")`; a key that the code builds, as `term("mode" + name)`, is the table's.
+std::set<std::string> keysNamedInTheCode() {
+    static const std::regex lookUp{R"re(\bterm\(\s*"([^"]+)"\s*[,)])re"};
+    std::set<std::string> keys;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(
+             std::filesystem::path(VELOCREST_SOURCE_DIR) / "src")) {
+        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+        const std::string code = engine::readFile(entry.path()).value_or("");
+        for (std::sregex_iterator it{code.begin(), code.end(), lookUp}, end; it != end; ++it)
+            keys.insert((*it)[1]);
+    }
+    return keys;
+}
 
 /// Every key that the game looks up: the table's, and those that are built or read directly.
 std::vector<std::string> keysTheGameReads() {
@@ -27,6 +44,7 @@ std::vector<std::string> keysTheGameReads() {
     for (const auto& country : engine::Assets::json("catalogues/countries.json").items()) {
         keys.push_back(country.get<std::string>("code"));
     }
+    std::ranges::copy(keysNamedInTheCode(), std::back_inserter(keys));
     return keys;
 }
 
@@ -104,10 +122,16 @@ TEST(TermsFill, APlaceholderOfAnyOfTheThreeKindsTakesTheValue) {
     EXPECT_EQ(app::fill("No placeholder", 3), "No placeholder");
 }
 
-TEST_F(TermsTest, AMissingKeyReadsAsNothing) {
+TEST_F(TermsTest, AMissingKeyReadsAsTheFirstLanguagesTextOrNothingAndIsWarnedOf) {
     EXPECT_EQ(term("race_bonus_nosuchbonus"), "");
     EXPECT_THAT(takeLog(engine::LogLevel::warning),
                 testing::Contains(testing::HasSubstr("race_bonus_nosuchbonus")));
+
+    // A language that lacks a term, as one being added may, shows the first language's text.
+    const Localization::Terms german{{"ok", "Gut"}}, english{{"ok", "OK"}, {"back", "Back"}};
+    EXPECT_EQ(Localization::lookUpTerm(german, english, "back"), "Back");
+    EXPECT_EQ(Localization::lookUpTerm(german, english, "ok"), "Gut");
+    EXPECT_EQ(Localization::lookUpTerm(german, english, "next"), "");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ struct Loaded {
 
 Static<std::vector<Language>> listed;
 Static<std::optional<Loaded>> loaded;
+Static<std::optional<Localization::Terms>> firstLanguagesTerms;  // for terms a language lacks
 
 const Language* findLanguage(std::string Language::*field, std::string_view value) {
     const auto& all = Localization::languages();
@@ -76,6 +77,15 @@ std::string Localization::translate(std::string_view key) {
     const Terms& terms = current().terms;
     if (const auto found = terms.find(key); found != terms.end()) return found->second;
     Log::warning("{} has no term \"{}\"", currentLanguage(), key);
+    if (!*firstLanguagesTerms) *firstLanguagesTerms = load(languages().front());
+    return lookUpTerm(terms, **firstLanguagesTerms, key);
+}
+
+std::string Localization::lookUpTerm(const Terms& terms, const Terms& fallback,
+                                     std::string_view key) {
+    for (const Terms* in : {&terms, &fallback}) {
+        if (const auto found = in->find(key); found != in->end()) return found->second;
+    }
     return {};
 }
 

@@ -26,8 +26,11 @@ struct Localization {
     static const std::string& currentLanguageCode();
 
     static bool hasTerm(std::string_view key);
-    /// Empty, with a warning, for a key that the language does not have.
+    /// For a key that the language does not have: a warning, and the first language's text, or
+    /// nothing if that has none either.
     static std::string translate(std::string_view key);
+    /// The text of `key` in `terms`, else in `fallback`, else nothing.
+    static std::string lookUpTerm(const Terms& terms, const Terms& fallback, std::string_view key);
     /// Reads all the terms of a language from its files.
     static Terms load(const Language& language);
 
