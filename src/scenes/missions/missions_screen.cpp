@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/game_colors.h"
 #include "app/localization_terms.h"
 #include "engine/ui/ui.h"
 #include "modes/missions/missions_controller.h"
@@ -181,10 +182,10 @@ void buildMissionsScreen(MenuParts parts) {
     frame.stretch({.top = 12 * grid::unit});
     auto& screen = frame.node().add<MissionsController>();
     screen.container = frame.node();
-    screen.racePointLocked = rgb(0x8a94a8);
-    screen.racePointCurrent = palette::amber;
-    screen.racePointDone = rgb(0x43d675);
-    screen.racePointLine = palette::muted;
+    screen.racePointLocked = app::GameColors::racePointLocked;
+    screen.racePointCurrent = app::GameColors::racePointCurrent;
+    screen.racePointDone = app::GameColors::racePointDone;
+    screen.racePointLine = app::GameColors::racePointLine;
 
     auto& heading = kit::heading(frame.node(), "title", "", 52);
     heading.term("missions");
