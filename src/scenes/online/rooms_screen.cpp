@@ -65,7 +65,7 @@ Node& roomCard(Node& row, const MapLook& look, modes::OnlineRacesController& roo
                     {grid::unit, 0}, {8 * grid::unit, 3 * grid::unit});
 
     auto& bottomBar = ui::addRect(card.node(), "bottomBar");
-    bottomBar.place(ui::anchor::bottom, {0, grid::unit},
+    bottomBar.place(ui::anchor::bottom, {0, 5 * grid::unit},
                     {cardSize.x - 2 * grid::unit, 11 * grid::unit});
     const float half = (cardSize.x - 2 * grid::unit) / 2;
     auto& distanceCaption =
@@ -97,7 +97,7 @@ Node& roomCard(Node& row, const MapLook& look, modes::OnlineRacesController& roo
 
     // What the winner takes home.
     auto& winner = ui::addRect(card.node(), "winnerBar");
-    winner.place(ui::anchor::bottom, {0, 12 * grid::unit},
+    winner.place(ui::anchor::bottom, {0, grid::unit},
                  {cardSize.x - 2 * grid::unit, 4 * grid::unit});
     auto& winnerCaption =
         kit::placedLine(winner.node(), "labelWinner", 18, palette::muted, ui::anchor::left,
