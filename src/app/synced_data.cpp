@@ -8,6 +8,7 @@
 #include "engine/platform/http.h"
 #include "engine/platform/localization.h"
 #include "engine/platform/prefs.h"
+#include "modes/multiplayer/multiplayer_connection.h"
 
 namespace app {
 
@@ -230,11 +231,13 @@ void SyncedData::SetValuesWithObject(const JsonReader& data) {
     const bool exitAppsDiffer = noted && merged.exitApps != exitApps;
     const bool offersDiffer = noted && merged.freeOffers != freeOffers;
     const bool videosDiffer = noted && merged.videosEnabled != videosEnabled;
+    const bool roomsArrived = noted && data["gameTypes"].present();
     *this = std::move(merged);
     if (skusDiffer) skusChanged.raise();
     if (offersDiffer) offersChanged.raise();
     if (exitAppsDiffer) exitAppsChanged.raise();
     if (videosDiffer) videoSettingsChanged.raise();
+    if (roomsArrived) modes::MultiplayerConnection::MultiPlayerSettingsReceived.raise();
 }
 
 std::vector<std::pair<std::string, std::string>> SyncedData::FormData(SyncType syncType) {

@@ -4,6 +4,7 @@
 
 #include "app/application_controller.h"
 #include "app/data_controller.h"
+#include "app/game_colors.h"
 #include "app/localization_terms.h"
 #include "app/sound/menu_sound_controller.h"
 #include "engine/core/text.h"
@@ -27,10 +28,7 @@ constexpr int mapAdPlacement = 10;  // the map's banner and its interstitial
 using app::ApplicationController, app::DataController, app::LevelType, app::RaceMode;
 using menus::MenuController, menus::PopupController, menus::PopupButtonColor;
 
-constexpr Color pointCurrent = engine::rgb(0xffb21f), pointActive = engine::rgb(0x3ccf6e);
-constexpr Color pointDone = engine::rgb(0x2f9bff), pointLocked = engine::rgb(0x6b7282);
-constexpr Color pointLine = engine::rgb(0xd9dde6), onlineActive = engine::rgb(0xc44dff);
-constexpr Color racerBgEmpty = engine::rgb(0x2a3040);
+using Colors = app::GameColors;
 
 void show(const Ref<Node>& node, bool on) {
     if (Node* each = node.get()) each->setActive(on);
@@ -42,6 +40,12 @@ void tint(Node& point, std::string_view child, Color color) {
     if (Node* part = point.find(child)) {
         if (auto* image = part->get<ui::Image>()) image->color(color);
     }
+}
+/// A point's face ("bg", and "selected" where it has one) and the line that leads to it.
+void paint(Node& point, Color face, Color line) {
+    tint(point, "bg", face);
+    tint(point, "selected", face);
+    tint(point, "line", line);
 }
 
 }  // namespace
@@ -73,6 +77,8 @@ void MapController::awake() {
 void MapController::onEnable() {
     listen(MultiplayerConnection::GameReady, &MapController::onMultiPlayerGameReady);
     listen(MultiplayerConnection::GameNotFound, &MapController::onMultiPlayerGameNotFound);
+    listen(MultiplayerConnection::MultiPlayerSettingsReceived,
+           &MapController::onMultiPlayerSettingsReceived);
     listen(engine::Localization::changed, [this] { updateVipLockLabel(); });
     listen(DataController::vipLevelChanged, [this] {
         if (ApplicationController::currentGameType == app::GameType::Customizable) {
@@ -254,18 +260,18 @@ Color bossTone(const RacerData& card, const Maps& map, int before) {
 void MapController::paintRacePoint(Node& point, const RaceData& race, int index) {
     const Maps& map = RacingController::instance()->currentMap();
     const int last = map.lastRaceId;
-    Color face = pointLocked, line = pointLine;
+    Color face = Colors::racePointLocked, line = Colors::racePointLine;
     if (index == last) {
-        face = pointCurrent;
+        face = Colors::racePointCurrent;
         if (ui::RectTransform* ring = mapRing.get()) {
             ring->anchoredPosition(point.get<ui::RectTransform>()->anchoredPosition());
         }
     } else if (index < last) {
-        face = DataController::getRaceBonusState(map.levelType, index) ? pointDone : pointActive;
-        line = pointDone;
+        face = DataController::getRaceBonusState(map.levelType, index) ? Colors::racePointDone
+                                                                       : Colors::racePointActive;
+        line = Colors::racePointDone;
     }
-    tint(point, "bg", face);
-    tint(point, "line", line);
+    paint(point, face, line);
     if (Node* icon = point.find("icon")) {
         if (auto* text = icon->get<ui::Text>()) text->text(modeIcon(race.raceMode));
     }
@@ -290,8 +296,11 @@ void MapController::paintRoomPoint(Node& point, int index) {
     if (room < 0 || room >= int(rooms.size())) return;
     const bool open = RacingController::instance()->currentMap().lastRaceId >= 0 &&
                       DataController::playerVipLevel() >= rooms[std::size_t(room)].VipLevel;
-    tint(point, "bg", open ? onlineActive : pointLocked);
-    tint(point, "line", open ? onlineActive : pointLine);
+    if (open) {
+        paint(point, Colors::onlinePointActive, Colors::onlinePointLine);
+    } else {
+        paint(point, Colors::onlinePointLocked, Colors::racePointLine);
+    }
 }
 
 void MapController::buttonRaceClicked(int raceIndex) {

@@ -74,8 +74,9 @@ public:
                                                // noPolice, traffic, noTraffic
     Ref<ui::Text> raceIcon, raceMode, raceComment;
     std::array<Ref<ui::Image>, 3> racerBg, racerPhoto;
-    Ref<Node> bossBg;
-    Ref<ui::Image> bossPhoto;
+    Ref<Node> bossBg;          // the boss's card, in place of the rivals
+    Ref<ui::Image> bossPlate;  // behind the portrait, in the boss's colour
+    Ref<ui::Image> bossPhoto, bossStars;
     Ref<ui::Text> bossName;
     Ref<Node> timedBg;
     Ref<ui::Text> timedLabel;
@@ -86,7 +87,7 @@ public:
     Ref<Node> mapGarageButton;   // to the garage, from the races
     Ref<Node> mapGarageUpgrade;  // the hint beside it, while the guide leads to an upgrade
     Ref<Node> roomInfoContainer, roomLockGO;
-    Ref<ui::Text> roomTitle, roomPrize, roomDistance;
+    Ref<ui::Text> roomTitle, roomOnline, roomPrize, roomDistance;
     Ref<Node> roomGO, searchingGO, findButtonGO;       // the room's card, and the search under way
     Ref<MultiPlayerController> multiplayerController;  // the win ladder of the map
     std::vector<WeatherUI> weathers;
@@ -164,9 +165,13 @@ private:
     void cancelFindOpponent();
     void onMultiPlayerGameReady(const GameData& gameData);
     void onMultiPlayerGameNotFound();
+    /// The room's names, riders and stakes come from the online settings, which can arrive late.
+    void onMultiPlayerSettingsReceived();
     void startMultiPlayerGame();
     void activateRoomGOAndDisableFlag();
     bool searchStartedHere = false;
+    MapTab shownTab = MapTab::Racing;  // what a change of map shows again
+    int shownRoom = -1;                // list index of the room on the panel
     void updateWeathers();
     void getLevelSelections(app::LevelType level);
     void hideMenu(bool isRace);

@@ -81,6 +81,10 @@ void MapController::onMultiPlayerGameNotFound() {
         PopupButtonColor::YELLOW);
 }
 
+void MapController::onMultiPlayerSettingsReceived() {
+    if (roomInfoContainer && roomInfoContainer->activeInHierarchy()) setCurrentRoomInfo(shownRoom);
+}
+
 void MapController::activateRoomGOAndDisableFlag() {
     show(roomGO, true);
     show(searchingGO, false);

@@ -2,6 +2,7 @@
 
 #include "app/application_controller.h"
 #include "app/data_controller.h"
+#include "app/game_colors.h"
 #include "app/loading_controller.h"
 #include "app/localization_terms.h"
 #include "app/sound/menu_sound_controller.h"
@@ -27,8 +28,7 @@ using app::ApplicationController, app::DataController, app::LevelType, app::Race
 using app::WeatherType;
 using menus::PopupController, menus::PopupButtonColor;
 
-constexpr Color pointLocked = engine::rgb(0x6b7282), pointActive = engine::rgb(0x3ccf6e);
-constexpr Color racerBgEmpty = engine::rgb(0x2a3040);
+using Colors = app::GameColors;
 constexpr Color tabChosen = engine::rgb(0xffb21f), tabIdle = engine::rgb(0xeef1f6);
 
 void show(const Ref<Node>& node, bool on) {
@@ -74,7 +74,8 @@ void MapController::setCurrentRaceInfo() {
         show(raceInfoContainer, true);
     }
     write(raceIcon, modeIcon(race->raceMode));
-    if (ui::Text* icon = raceIcon.get()) icon->color(last < chosen ? pointLocked : pointActive);
+    if (ui::Text* icon = raceIcon.get())
+        icon->color(last < chosen ? Colors::racePointLocked : Colors::racePointActive);
     if (race->raceMode == RaceMode::Elimination) {
         write(distanceLabel, app::term("time"));
         write(distance, fmt::format("{} {}", race->time, app::term("seconds")));
@@ -156,6 +157,13 @@ void MapController::fillOpponents(const RaceData& race) {
                 photo->color(
                     bossTone(*card, racing.currentMap(), racing.currentMap().currentRaceId));
             }
+            if (ui::Image* plate = bossPlate.get()) plate->color(card->avatar.color);
+            if (ui::Image* stars = bossStars.get()) {
+                const ui::Sprite rank{card->stars};
+                stars->node().setActive(rank.exists());
+                stars->sprite(rank);
+                if (rank.exists()) stars->rect().size(rank.size());
+            }
             write(bossName, card->avatar.name);
         }
     } else {
@@ -167,7 +175,7 @@ void MapController::fillOpponents(const RaceData& race) {
                 if (racer) photo->sprite(ui::Sprite{racer->avatar.avatar});
             }
             if (ui::Image* back = racerBg[k].get()) {
-                back->color(racer ? racer->avatar.color : racerBgEmpty);
+                back->color(racer ? racer->avatar.color : Colors::racerBgEmpty);
             }
         }
     }
@@ -358,6 +366,7 @@ void MapController::hideAllModeInfo() {
 
 void MapController::showModeInfo(MapTab tab) {
     hideAllModeInfo();
+    shownTab = tab;
     for (std::size_t t = 0; t < modeToggles.size(); ++t) {
         Node* toggle = modeToggles[t].get();
         Node* label = toggle ? toggle->find("arrow/label") : nullptr;
@@ -409,10 +418,11 @@ void MapController::buttonRoomClicked(int point) {
 void MapController::setCurrentRoomInfo(int roomIndex) {
     const auto& rooms = ApplicationController::instance()->syncedData.gameTypes;
     show(roomInfoContainer, true);
+    shownRoom = roomIndex;
     if (roomIndex < 0 || roomIndex >= int(rooms.size())) {
-        write(roomTitle, "");
-        write(roomPrize, "");
-        write(roomDistance, "");
+        for (const Ref<ui::Text>* text : {&roomTitle, &roomOnline, &roomPrize, &roomDistance}) {
+            write(*text, "");
+        }
         return;
     }
     const app::MultiPlayerGameType& room = rooms[std::size_t(roomIndex)];
@@ -424,6 +434,7 @@ void MapController::setCurrentRoomInfo(int roomIndex) {
     MultiplayerConnection::SelectedRoomType = room;
     write(roomTitle, room.Name);
     if (ui::Text* title = roomTitle.get()) title->color(room.Color);
+    write(roomOnline, std::to_string(room.Online));
     write(roomPrize, formatThousands(room.Bet) + "©");
     write(roomDistance,
           distanceText(float(room.TargetDistance) * 1000, DataController::speedUnitKMH()));
@@ -436,10 +447,10 @@ void MapController::setCurrentRoomInfo(int roomIndex) {
     }
 }
 
+/// After a change of map the player stays on the tab they were on, now for the new map.
 void MapController::scrollToModes() {
     mapScrollPos = 0;
-    const app::GameType type = ApplicationController::currentGameType;
-    showModeInfo(type == app::GameType::Multiplayer ? MapTab::Multiplayer : MapTab::Racing);
+    showModeInfo(shownTab);
 }
 
 void MapController::goToVIPPanel() {

@@ -1,6 +1,7 @@
 #include "modes/missions/missions_ui_controller.h"
 
 #include "app/application_controller.h"
+#include "app/localization_terms.h"
 #include "engine/ui/ui.h"
 #include "modes/missions/missions_manager.h"
 
@@ -34,6 +35,11 @@ void MissionsUIController::UpdateMissionBar() {
     if (!current) return;
     SetCurrentMissionsTitle(current->title);
     SetCurrentMissionsIcon("iconRocket");
+    // One counter shows both clocks: a ride for some minutes counts up, a time limit down.
+    const bool ridden = current->GetRules().IsRuleExist(MissionsManager::RuleType::ElapsedTime);
+    if (Stat* clock = statOf("time_left"); clock && clock->caption) {
+        clock->caption->text(app::term(ridden ? "time_ridden" : "time_left"));
+    }
 }
 
 void MissionsUIController::SetCurrentMissionsTitle(const std::string& text) {

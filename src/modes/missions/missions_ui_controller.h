@@ -19,19 +19,20 @@ public:
     struct Stat {
         std::string_view key;  // as the race names it: "time_left", "near_pass", ...
         Ref<Node> widget;
-        Ref<ui::Text> value;
+        Ref<ui::Text> value, caption;
     };
 
     // Set by the scene.
     Ref<Node> missionsContainer;
     Ref<ui::Text> title;
     Ref<Node> iconCheck, iconRocket, iconFailed;
-    std::array<Stat, 4> stats{{{"time_left", {}, {}},
-                               {"near_pass", {}, {}},
-                               {"wrong_lane_time", {}, {}},
-                               {"eliminate_police", {}, {}}}};
+    std::array<Stat, 4> stats{{{"time_left", {}, {}, {}},
+                               {"near_pass", {}, {}, {}},
+                               {"wrong_lane_time", {}, {}, {}},
+                               {"eliminate_police", {}, {}, {}}}};
 
-    /// Shows the current mission as running; nothing when every mission is done.
+    /// Shows the current mission as running, its clock captioned by what it counts: the time
+    /// ridden or the time left. Nothing when every mission is done.
     void UpdateMissionBar();
     void SetCurrentMissionsTitle(const std::string& text);
     /// "iconCheck", "iconRocket" or "iconFailed"; any other name hides all three.

@@ -18,7 +18,8 @@
 namespace modes {
 namespace {
 
-using app::ApplicationController, app::DataController, app::LevelType, app::term;
+using app::ApplicationController, app::DataController, app::LevelType, app::WeatherType;
+using app::term;
 using menus::MenuController, menus::PopupButtonColor, menus::PopupController;
 
 constexpr LevelType maps[] = {LevelType::Village, LevelType::Desert, LevelType::Winter,
@@ -109,6 +110,10 @@ void OnlineRacesController::fillRooms() {
         if (ui::Text* prize = textAt(*button, "bottomBar/prize")) {
             prize->text(formatThousands(room->Bet) + "©");
         }
+        // The winner takes both stakes.
+        if (ui::Text* paid = textAt(*button, "winnerBar/winnerPaid")) {
+            paid->text(formatThousands(2 * room->Bet) + "©");
+        }
     }
 }
 
@@ -118,15 +123,23 @@ void OnlineRacesController::showLocks() {
     for (std::size_t i = 0; i < mapButtons.size(); ++i) {
         Node* button = mapButtons[i].get();
         if (!button) continue;
-        const bool open = level >= unlock[i];
+        const bool reached = level >= unlock[i];
+        // A room is ridden in its map's Day, which has to be open first. The lock names the map
+        // in the player's language.
+        const bool dayOpen = DataController::isWeatherUnlockedForLevel(maps[i], WeatherType::Day);
+        const bool open = reached && dayOpen;
         for (const char* shownWhenOpen : {"bottomBar/labelDistance", "bottomBar/distance",
-                                          "bottomBar/labelPrize", "bottomBar/prize"}) {
+                                          "bottomBar/labelPrize", "bottomBar/prize", "winnerBar"}) {
             showChild(*button, shownWhenOpen, open);
         }
-        showChild(*button, "bottomBar/lock", !open);
-        showChild(*button, "bottomBar/lockTitle", !open);
+        showChild(*button, "bottomBar/lock", !reached);
+        showChild(*button, "bottomBar/lockTitle", !reached);
         if (ui::Text* title = textAt(*button, "bottomBar/lockTitle")) {
             title->text(term("Level") + " " + engine::formatGeneral(unlock[i]));
+        }
+        showChild(*button, "roomLocked", reached && !dayOpen);
+        if (ui::Text* why = textAt(*button, "roomLocked/description")) {
+            why->text(term("roomnotunlockedshort", term(engine::toLower(enumName(maps[i])))));
         }
         if (auto* control = button->get<ui::Button>()) control->interactable(open);
         for (auto* image : button->getAllInChildren<ui::Image>()) image->greyscale = !open;

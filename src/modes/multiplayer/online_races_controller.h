@@ -27,7 +27,7 @@ public:
     Ref<Node> container;
     /// Village, Desert, Winter, City, each named by its map, with "titleBack/title",
     /// "titleBack/userCount", "bottomBar/distance", "bottomBar/prize", "bottomBar/lock",
-    /// "bottomBar/lockTitle" and "selected".
+    /// "bottomBar/lockTitle", "winnerBar/winnerPaid", "roomLocked/description" and "selected".
     std::array<Ref<Node>, 4> mapButtons;
     Ref<Node> searchingGO, buttonSearchOpponentGO;
     Ref<ui::Text> buttonSearchLabel;

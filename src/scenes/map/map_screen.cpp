@@ -227,12 +227,17 @@ ui::RectTransform& bar(Node& parent, std::string name, Vec2 at, Vec2 size, Color
     return done.rect();
 }
 
+/// The shown map: its boss, name and progress, with the ways to the maps before and after it,
+/// over every tab.
 void header(Node& frame, MapController& map) {
-    auto& box = kit::panel(frame, "races");
+    auto& box = kit::panel(frame, "mapHeader");
     box.rect().place(ui::anchor::topLeft, {14 * grid::unit, -13 * grid::unit},
                      {54 * grid::unit, 12 * grid::unit});
-    auto& boss = ui::add<ui::Image>(box.node(), "bossPhoto", ui::Sprite{});
-    boss.rect().place(ui::anchor::left, {grid::unit, 0}, {10 * grid::unit, 10 * grid::unit});
+    auto& bossBack =
+        ui::add<ui::Image>(box.node(), "bossPlate", ui::Sprite{"kit/round"}, palette::steel);
+    bossBack.rect().place(ui::anchor::left, {grid::unit, 0}, {10 * grid::unit, 10 * grid::unit});
+    auto& boss = ui::add<ui::Image>(bossBack.node(), "bossPhoto", ui::Sprite{});
+    boss.rect().stretch(ui::Edges::symmetric(4, 4));
     auto& title = kit::heading(box.node(), "title", "", 34);
     title.rect().place(ui::anchor::topLeft, {13 * grid::unit, -grid::unit},
                        {26 * grid::unit, 5 * grid::unit});
@@ -286,7 +291,12 @@ ui::Text& figure(Node& parent, std::string name, Vec2 at, float width, Color ton
 }
 
 void raceInfo(Node& frame, MapController& map) {
-    Node& box = rightPanel(frame, "raceInfo");
+    // The races' tab: the panel of the race picked on the map.
+    auto& tab = ui::addRect(frame, "races");
+    tab.stretch();
+    tab.node().setActive(false);
+    map.racesContainer = tab.node();
+    Node& box = rightPanel(tab.node(), "raceInfo");
     const float left = 4 * grid::unit, inner = panelWidth - 8 * grid::unit;
     map.raceIcon = icon(box, "modeIcon", "", 40, palette::amber);
     map.raceIcon->rect().place(ui::anchor::topLeft, {left, -3 * grid::unit},
@@ -322,17 +332,25 @@ void raceInfo(Node& frame, MapController& map) {
         map.racerBg[k] = back;
         map.racerPhoto[k] = face;
     }
+    // The boss's card: the portrait on a plate of the boss's own colour, the name and the rank.
     auto& boss = ui::addRect(box, "boss");
     boss.place(ui::anchor::topLeft, {left, -22 * grid::unit}, {inner, 11 * grid::unit});
-    auto& bossFace = ui::add<ui::Image>(boss.node(), "photo", ui::Sprite{});
-    bossFace.rect().place(ui::anchor::left, {0, 0}, {11 * grid::unit, 11 * grid::unit});
+    auto& bossBack = ui::add<ui::Image>(boss.node(), "bg", ui::Sprite{"kit/round"});
+    bossBack.rect().place(ui::anchor::left, {0, 0}, {11 * grid::unit, 11 * grid::unit});
+    auto& bossFace = ui::add<ui::Image>(bossBack.node(), "photo", ui::Sprite{});
+    bossFace.rect().stretch(ui::Edges::symmetric(4, 4));
     auto& bossName = kit::heading(boss.node(), "name", "", 30);
     bossName.color(palette::amber);
-    bossName.rect().place(ui::anchor::left, {13 * grid::unit, 0},
+    bossName.rect().place(ui::anchor::topLeft, {13 * grid::unit, -grid::unit},
                           {inner - 13 * grid::unit, 5 * grid::unit});
+    auto& stars = ui::add<ui::Image>(boss.node(), "stars", ui::Sprite{});
+    stars.rect().anchors(ui::anchor::bottomLeft).pivot(ui::anchor::bottomLeft);
+    stars.rect().anchoredPosition({13 * grid::unit, 2 * grid::unit});
     map.bossBg = boss.node();
+    map.bossPlate = bossBack;
     map.bossPhoto = bossFace;
     map.bossName = bossName;
+    map.bossStars = stars;
     auto& timed = ui::addRect(box, "timed");
     timed.place(ui::anchor::topLeft, {left, -22 * grid::unit}, {inner, 11 * grid::unit});
     icon(timed.node(), "clock", "\ue425", 56, palette::amber)
@@ -464,8 +482,19 @@ void otherPanels(Node& frame, MapController& map) {
     room.stretch({.top = 10 * grid::unit});
     const float left = 4 * grid::unit, half = (panelWidth - 8 * grid::unit) / 2;
     auto& name = kit::heading(room.node(), "roomTitle", "", 36);
-    name.rect().place(ui::anchor::topLeft, {left, -2 * grid::unit}, {2 * half, 6 * grid::unit});
+    name.rect().place(ui::anchor::topLeft, {left, -2 * grid::unit},
+                      {2 * half - 11 * grid::unit, 6 * grid::unit});
     map.roomTitle = name;
+    // The riders in the room now.
+    icon(room.node(), "people", "\ue7fb", 22, palette::muted)
+        .rect()
+        .place(ui::anchor::topRight, {-12 * grid::unit, -3 * grid::unit},
+               {3 * grid::unit, 3 * grid::unit});
+    auto& riders = kit::label(room.node(), "roomOnline", "", 22, palette::muted);
+    riders.editStyle().alignment = ui::anchor::right;
+    riders.rect().place(ui::anchor::topRight, {-left, -3 * grid::unit},
+                        {8 * grid::unit, 3 * grid::unit});
+    map.roomOnline = riders;
     caption(room.node(), "prizeLabel", "prize", {left, -10 * grid::unit}, half);
     map.roomPrize = figure(room.node(), "prize", {left, -13 * grid::unit}, half, palette::amber);
     caption(room.node(), "distanceLabel", "distance", {left + half, -10 * grid::unit}, half);
@@ -587,7 +616,6 @@ void buildMapScreen(MenuParts parts) {
     raceInfo(frame.node(), map);
     weatherPanel(frame.node(), map);
     otherPanels(frame.node(), map);
-    map.racesContainer = frame.node().find("races");
     frame.node().setActive(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/game_colors.h"
 #include "app/localization_terms.h"
 #include "engine/ui/ui.h"
 #include "modes/missions/missions_controller.h"
@@ -26,40 +27,33 @@ Vec2 pointAt(int id) {
     return {150 * std::sin(float(id) * 0.55f), firstPoint + pointStep * float(id - 1)};
 }
 
-/// The climb passes through ten stretches of country, one for each ten missions, from the
-/// meadows at the foot to the night peaks at the top, each a band of its own tint with its first
-/// mission's number at its edge.
+/// The climb is a ladder up a mountain, drawn in five pictures of twenty missions each: meadows
+/// at the foot, then forest, rock and snow, to the night peaks at the top. The ladder in them
+/// follows the points, so they keep their drawn width at every window and are centred on the
+/// points; each tenth mission's number stands at the side.
 void ladderPicture(Node& content, MissionsController& screen) {
-    static constexpr Color stretches[10][2] = {
-        {rgb(0x2f5a3a), rgb(0x3c6e44)}, {rgb(0x3c6e44), rgb(0x5c7a3a)},
-        {rgb(0x5c7a3a), rgb(0x7a7438)}, {rgb(0x7a7438), rgb(0x8a6236)},
-        {rgb(0x8a6236), rgb(0x7a4a3a)}, {rgb(0x7a4a3a), rgb(0x5e3c4a)},
-        {rgb(0x5e3c4a), rgb(0x443a5c)}, {rgb(0x443a5c), rgb(0x323a66)},
-        {rgb(0x323a66), rgb(0x22305a)}, {rgb(0x22305a), rgb(0x141a33)}};
+    constexpr int pictures = 5;
+    constexpr float pictureWidth = 800, pictureHeight = ladderHeight / pictures;
     auto& picture = ui::addRect(content, "picture");
     picture.stretch();
-    screen.mapImage = &ui::add<ui::Image>(picture.node(), "base", ui::Sprite{}, rgb(0x2f5a3a));
+    screen.mapImage = &ui::add<ui::Image>(picture.node(), "base", ui::Sprite{}, rgb(0x2c5f36));
     screen.mapImage->rect().stretch();
     screen.mapImage->blocksPointer = false;
-    for (int ten = 0; ten < 10; ++ten) {
-        const float from = ten == 0 ? 0 : (pointAt(10 * ten).y + pointAt(10 * ten + 1).y) / 2;
-        const float to =
-            ten == 9 ? ladderHeight : (pointAt(10 * ten + 10).y + pointAt(10 * ten + 11).y) / 2;
-        auto& band = ui::add<ui::Image>(picture.node(), fmt::format("stretch{}", ten + 1),
-                                        ui::Sprite{}, colors::white);
-        band.gradient = ui::Image::Gradient{stretches[ten][1], stretches[ten][0]};
-        band.blocksPointer = false;
-        band.rect().stretch({0, 0}, {1, 0}).pivot(ui::anchor::bottom);
-        band.rect().anchoredPosition({0, from}).height(to - from);
-        if (ten == 0) continue;
-        auto& edge =
-            ui::add<ui::Image>(band.node(), "edge", ui::Sprite{}, colors::white.withAlpha(0.12f));
-        edge.blocksPointer = false;
-        edge.rect().stretch({0, 0}, {1, 0}, {.top = 3});
-        auto& mark = kit::heading(band.node(), "mark", std::to_string(10 * ten + 1), 28);
-        mark.color(colors::white.withAlpha(0.45f));
+    for (int k = 0; k < pictures; ++k) {
+        auto& part = ui::add<ui::Image>(picture.node(), fmt::format("ladder{}", k + 1),
+                                        ui::Sprite{fmt::format("missions/ladder{}", k + 1)});
+        part.blocksPointer = false;
+        part.rect().anchors(ui::anchor::bottom).pivot(ui::anchor::bottom);
+        part.rect().anchoredPosition({0, float(k) * pictureHeight});
+        part.rect().size({pictureWidth, pictureHeight});
+    }
+    for (int ten = 1; ten < 10; ++ten) {
+        const float at = (pointAt(10 * ten).y + pointAt(10 * ten + 1).y) / 2;
+        auto& mark = kit::heading(picture.node(), fmt::format("mark{}", 10 * ten + 1),
+                                  std::to_string(10 * ten + 1), 28);
+        mark.color(colors::white.withAlpha(0.6f));
         mark.rect().anchors({0, 0}).pivot(ui::anchor::bottomLeft);
-        mark.rect().anchoredPosition({2 * grid::unit, grid::unit}).size({10 * grid::unit, 36});
+        mark.rect().anchoredPosition({2 * grid::unit, at}).size({10 * grid::unit, 36});
         mark.editStyle().alignment = ui::anchor::left;
     }
 }
@@ -181,10 +175,10 @@ void buildMissionsScreen(MenuParts parts) {
     frame.stretch({.top = 12 * grid::unit});
     auto& screen = frame.node().add<MissionsController>();
     screen.container = frame.node();
-    screen.racePointLocked = rgb(0x8a94a8);
-    screen.racePointCurrent = palette::amber;
-    screen.racePointDone = rgb(0x43d675);
-    screen.racePointLine = palette::muted;
+    screen.racePointLocked = app::GameColors::racePointLocked;
+    screen.racePointCurrent = app::GameColors::racePointCurrent;
+    screen.racePointDone = app::GameColors::racePointDone;
+    screen.racePointLine = app::GameColors::racePointLine;
 
     auto& heading = kit::heading(frame.node(), "title", "", 52);
     heading.term("missions");

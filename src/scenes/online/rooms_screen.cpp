@@ -39,7 +39,7 @@ Node& roomCard(Node& row, const MapLook& look, modes::OnlineRacesController& roo
     picture.gradient = ui::Image::Gradient{look.sky, look.ground};
     picture.skew = kit::panelLean;
     picture.rect().stretch(ui::Edges{
-        .left = grid::unit, .bottom = 13 * grid::unit, .right = grid::unit, .top = 9 * grid::unit});
+        .left = grid::unit, .bottom = 17 * grid::unit, .right = grid::unit, .top = 9 * grid::unit});
     auto& map = kit::heading(picture.node(), "map", "", 30);
     map.term(look.term);
     map.color(colors::white);
@@ -65,7 +65,7 @@ Node& roomCard(Node& row, const MapLook& look, modes::OnlineRacesController& roo
                     {grid::unit, 0}, {8 * grid::unit, 3 * grid::unit});
 
     auto& bottomBar = ui::addRect(card.node(), "bottomBar");
-    bottomBar.place(ui::anchor::bottom, {0, grid::unit},
+    bottomBar.place(ui::anchor::bottom, {0, 5 * grid::unit},
                     {cardSize.x - 2 * grid::unit, 11 * grid::unit});
     const float half = (cardSize.x - 2 * grid::unit) / 2;
     auto& distanceCaption =
@@ -94,6 +94,35 @@ Node& roomCard(Node& row, const MapLook& look, modes::OnlineRacesController& roo
     kit::placedLine(bottomBar.node(), "lockTitle", 24, palette::muted, ui::anchor::right,
                     {-grid::unit, 0}, {cardSize.x - 8 * grid::unit, 4 * grid::unit});
     padlock.node().setActive(false);
+
+    // What the winner takes home.
+    auto& winner = ui::addRect(card.node(), "winnerBar");
+    winner.place(ui::anchor::bottom, {0, grid::unit},
+                 {cardSize.x - 2 * grid::unit, 4 * grid::unit});
+    auto& winnerCaption =
+        kit::placedLine(winner.node(), "labelWinner", 18, palette::muted, ui::anchor::left,
+                        {grid::unit, 0}, {half - grid::unit, 4 * grid::unit});
+    winnerCaption.term("winnerpaid");
+    winnerCaption.editStyle().alignment = ui::anchor::left;
+    kit::placedLine(winner.node(), "winnerPaid", 22, palette::amber, ui::anchor::right,
+                    {-grid::unit, 0}, {half - grid::unit, 4 * grid::unit})
+        .editStyle()
+        .alignment = ui::anchor::right;
+
+    // Until the Day of the room's map is open, the room says so in place of its figures.
+    auto& locked = ui::addRect(card.node(), "roomLocked");
+    locked.place(ui::anchor::bottom, {0, grid::unit},
+                 {cardSize.x - 2 * grid::unit, 15 * grid::unit});
+    ui::add<ui::Text>(locked.node(), "lock", kit::icons::lock,
+                      ui::TextStyle{.font = ui::Font::Icons, .size = 30}, palette::muted)
+        .rect()
+        .place(ui::anchor::top, {0, -grid::unit}, {4 * grid::unit, 4 * grid::unit});
+    auto& why = kit::paragraph(locked.node(), "description", "", 20);
+    why.color(palette::muted);
+    why.editStyle().alignment = ui::anchor::center;
+    why.rect().stretch(
+        {.left = grid::unit, .bottom = grid::unit, .right = grid::unit, .top = 6 * grid::unit});
+    locked.node().setActive(false);
     return card.node();
 }
 

@@ -33,6 +33,7 @@ void counter(Node& parent, modes::MissionsUIController::Stat& stat, std::string 
     box.node().setActive(false);
     stat.widget = &box.node();
     stat.value = &value;
+    stat.caption = &name;
 }
 
 }  // namespace

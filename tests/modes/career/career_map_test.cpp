@@ -1,4 +1,5 @@
 #include "app/data_controller.h"
+#include "app/game_colors.h"
 #include "app/localization_terms.h"
 #include "engine/ui/ui.h"
 #include "menus/menu_fixture.h"
@@ -180,6 +181,112 @@ TEST_F(CareerMapTest, BeforeTheThirdRaceTheGuideSendsAPlayerWhoHasNotUpgradedToT
     EXPECT_EQ(menuState(), "CARSELECT");
     escape();
     EXPECT_EQ(menuState(), "MODESELECT") << "the garage leads back to the races";
+}
+
+TEST_F(CareerMapTest, AChangeOfMapKeepsTheTabAndItsArrowsLeadOnFromEveryTab) {
+    DataController::level(14.5f);
+    DataController::setCurrentRaceIdForLevel(LevelType::Village, 10);
+    DataController::setCurrentRaceIdForLevel(LevelType::Desert, 4);
+    openMap();
+    const auto& rooms = ApplicationController::instance()->syncedData.gameTypes;
+    const struct {
+        const char* tab;
+        std::function<bool()> shown;
+    } tabs[] = {
+        {"Racing", [&] { return map().raceInfoContainer->activeInHierarchy(); }},
+        {"Daily", [&] { return map().dailyContainer->activeInHierarchy(); }},
+        {"Missions",
+         [&] {
+             return map().weathersContainer->activeInHierarchy() &&
+                    map().weatherTitle->text() == term("modemissionstitle");
+         }},
+        {"Police",
+         [&] {
+             return map().weathersContainer->activeInHierarchy() &&
+                    map().weatherTitle->text() == term("modepolicetitle");
+         }},
+        {"Multiplayer",
+         [&] {
+             // The online tab's room is the fifth of the list on the Desert, the first on the
+             // Village.
+             const int room = map().currentMap == LevelType::Desert ? 5 : 0;
+             return map().roomInfoContainer->activeInHierarchy() &&
+                    map().roomTitle->text() == rooms[room].Name;
+         }},
+    };
+    for (const auto& each : tabs) {
+        press("MapController.buttonModeClicked", each.tab);
+        press("MapController.buttonMapStep", "next");
+        EXPECT_EQ(map().currentMap, LevelType::Desert) << each.tab;
+        EXPECT_TRUE(each.shown()) << each.tab << " on the Desert";
+        EXPECT_TRUE(shows(term("desert"))) << each.tab;
+        press("MapController.buttonMapStep", "previous");
+        EXPECT_EQ(map().currentMap, LevelType::Village) << each.tab;
+        EXPECT_TRUE(each.shown()) << each.tab << " back on the Village";
+    }
+}
+
+TEST_F(CareerMapTest, TheRoomPanelShowsItsRidersOnlineAndTakesTheSettingsAsTheyArrive) {
+    DataController::level(8);
+    openMap();
+    press("MapController.buttonModeClicked", "Multiplayer");
+    EXPECT_EQ(map().roomOnline->text(), "1240") << "the shipped first room";
+    std::string rooms = R"({"gameTypes": [)";
+    for (int i = 0; i < 16; ++i) {
+        rooms += fmt::format(R"({}{{"RoomID": {}, "Name": "Night Owls", "Level": 0, "VipLevel": 0,
+            "TargetPoint": 0, "TargetDistance": 4, "Bet": 700, "Color": {{"r": 255, "g": 176, "b": 0, "a": 255}},
+            "Online": 77}})",
+                             i ? "," : "", i % 4);
+    }
+    ApplicationController::instance()->syncedData.SetValuesWithObject(
+        engine::JsonReader::parse(rooms + "]}", "the settings"));
+    frames(2);
+    EXPECT_TRUE(shows("Night Owls"));
+    EXPECT_TRUE(shows("77"));
+    EXPECT_TRUE(shows("700©"));
+}
+
+TEST_F(CareerMapTest, TheBossCardShowsTheBossesRankOnAPlateOfItsColour) {
+    DataController::setCurrentRaceIdForLevel(LevelType::Village, 9);  // the boss's race is next
+    openMap();
+    const modes::RacerData* boss = RacingController::instance()->getRacerDataFromName(
+        RacingController::instance()->currentRace()->racers.front());
+    ASSERT_TRUE(map().bossBg->activeInHierarchy());
+    EXPECT_EQ(boss->stars, "stars4") << "the Village's boss, as the roster gives it";
+    EXPECT_EQ(map().bossStars->sprite().name(), "stars4");
+    EXPECT_TRUE(map().bossStars->node().activeInHierarchy());
+    EXPECT_GT(map().bossStars->rect().size().x, 0) << "a picture that exists, at its size";
+    EXPECT_EQ(map().bossPlate->color(), engine::rgb(0x9a6a4e));
+}
+
+TEST_F(CareerMapTest, RaceAndRoomPointsWearTheColoursOfTheirState) {
+    using Colors = app::GameColors;
+    DataController::setCurrentRaceIdForLevel(LevelType::Village, 3);
+    DataController::setRaceBonusState(LevelType::Village, 0, true);
+    openMap();
+    Node& points = *map().levels[0].racePoints;
+    const struct {
+        const char* point;
+        Color face, line;
+    } cases[] = {
+        {"0", Colors::racePointDone, Colors::racePointDone},          // won with its bonus
+        {"1", Colors::racePointActive, Colors::racePointDone},        // won without
+        {"3", Colors::racePointCurrent, Colors::racePointLine},       // the one to win
+        {"4", Colors::racePointLocked, Colors::racePointLine},        // after it
+        {"100", Colors::onlinePointActive, Colors::onlinePointLine},  // a room of an open map
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(points.at(each.point).at("bg").require<engine::ui::Image>().color(), each.face)
+            << each.point;
+        EXPECT_EQ(points.at(each.point).at("line").require<engine::ui::Image>().color(), each.line)
+            << each.point;
+    }
+    DataController::level(8);
+    map().display(false);
+    press("MapController.buttonMapStep", "next");  // to the Desert, not yet open
+    Node& room = map().levels[1].racePoints->at("100");
+    EXPECT_EQ(room.at("bg").require<engine::ui::Image>().color(), Colors::onlinePointLocked);
+    EXPECT_EQ(room.at("line").require<engine::ui::Image>().color(), Colors::racePointLine);
 }
 
 TEST(CareerMapTexts, ProgressDistancesAndRoomsReadAsThePanelShowsThem) {

@@ -1,8 +1,10 @@
 #include "app/application_controller.h"
 #include "app/data_controller.h"
+#include "app/localization_terms.h"
 #include "engine/ui/ui.h"
 #include "menus/menu_fixture.h"
 #include "modes/missions/missions_controller.h"
+#include "modes/missions/missions_manager.h"
 #include "modes/missions/missions_ui_controller.h"
 #include "race/end/game_over_controller.h"
 #include "race/run/game_controller.h"
@@ -151,6 +153,45 @@ TEST_F(NewPlayerHome, KeepsTheMissionsAndTheCustomRaceLockedUntilTheirLevels) {
     }
     EXPECT_FALSE(canPress("MenuController.OnButtonMissionsClicked"));
     EXPECT_FALSE(canPress("MenuController.OnButtonCustomRaceClicked"));
+}
+
+}  // namespace
+
+namespace {
+
+/// The first mission of the ladder with that rule.
+int firstMissionWith(modes::MissionsManager::RuleType rule) {
+    for (const auto& mission : modes::buildMissionLadder()) {
+        if (mission.GetRules().IsRuleExist(rule)) return mission.id;
+    }
+    return 0;
+}
+
+TEST_F(MissionsPlay, TheBarsClockSaysWhetherItCountsTheTimeRiddenOrTheTimeLeft) {
+    using Rule = modes::MissionsManager::RuleType;
+    const struct {
+        Rule rule;
+        const char* caption;
+    } cases[] = {{Rule::ElapsedTime, "time_ridden"}, {Rule::TimeLeft, "time_left"}};
+    for (const auto& each : cases) {
+        const int id = firstMissionWith(each.rule);
+        ASSERT_GT(id, 0);
+        openLadder(id);
+        startMission();
+        ride(true);
+        ASSERT_TRUE(stepUntil(
+            [] { return *race::GameController::gameStatus == app::GameStatus::INGAME; }, 10));
+        step(2);
+        ride(false);
+        const auto& clock = modes::MissionsUIController::instance()->stats[0];
+        ASSERT_TRUE(shown(clock.widget)) << id;
+        bool captioned = false;
+        for (const auto& text : texts()) captioned |= text.text == term(each.caption);
+        EXPECT_TRUE(captioned) << "mission " << id << " shows " << clock.caption->text();
+        Scene::load("mainmenu");
+        awaitScene("mainmenu");
+        step(1);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/application_controller.h"
+#include "app/localization_terms.h"
 #include "engine/platform/http.h"
 #include "engine/ui/ui.h"
 #include "menus/menu_fixture.h"
@@ -199,6 +200,38 @@ TEST_F(DuelFromHome, ARoomsInfoSaysItsDistanceInMetres) {
     bool said = false;
     for (const auto& text : texts()) said |= text.text.find("5,000 m") != std::string::npos;
     EXPECT_TRUE(said);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DuelFromHome, ARoomWaitsForItsMapsDayAndEveryCardSaysWhatTheWinnerGets) {
+    press("MenuController.OnButtonOnlineRacesClicked");
+    const auto card = [](const char* map) -> Node& {
+        return *modes::OnlineRacesController::instance()
+                    ->mapButtons[std::size_t(app::mapIdOf(parseEnum<app::LevelType>(map).value()))];
+    };
+    const auto says = [&](const char* map, const std::string& wanted) {
+        for (const auto& text : texts()) {
+            if (text.text == wanted && text.path.find(map) != std::string::npos) return true;
+        }
+        return false;
+    };
+    // Both stakes of the shipped rooms.
+    EXPECT_TRUE(says("Village", "1,000©"));
+    EXPECT_FALSE(card("Desert").at("winnerBar").activeInHierarchy());
+    EXPECT_TRUE(says("Desert", "Unlock Desert first")) << "the level is reached, not the Day";
+    EXPECT_FALSE(canPress("OnlineRacesController.OnRoomButtonClicked", "Desert"));
+    EXPECT_TRUE(says("City", term("Level") + " 13")) << "a level lock says the level alone";
+    EXPECT_FALSE(card("City").at("roomLocked").activeInHierarchy());
+
+    press("OnlineRacesController.OnButtonBackClicked");
+    DataController::unlockWeatherForLevel(app::LevelType::Desert, app::WeatherType::Day);
+    press("MenuController.OnButtonOnlineRacesClicked");
+    EXPECT_TRUE(says("Desert", "3,000©"));
+    EXPECT_FALSE(card("Desert").at("roomLocked").activeInHierarchy());
+    EXPECT_TRUE(canPress("OnlineRacesController.OnRoomButtonClicked", "Desert"));
 }
 
 }  // namespace
