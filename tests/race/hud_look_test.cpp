@@ -116,9 +116,14 @@ public:
             const std::string view = fmt::format("{} {} {} {}x{}", ride.name, enumName(camera),
                                                  enumName(controls), width, height);
             for (const auto& text : texts()) {
-                if (text.overlaps.empty()) continue;
+                std::vector<std::string> over;
+                for (const std::string& other : text.overlaps) {
+                    // Two rivals riding abreast float their tags together, as their bikes are.
+                    if (!(isTag(text.path) && isTag(other))) over.push_back(other);
+                }
+                if (over.empty()) continue;
                 faults.push_back(fmt::format("{}: {} \"{}\" over {}", view, text.path, text.text,
-                                             fmt::join(text.overlaps, ", ")));
+                                             fmt::join(over, ", ")));
             }
             keep(view);
         }
@@ -130,6 +135,10 @@ public:
     bool begin(const Ride& ride) { return ride_(ride); }
 
 private:
+    static bool isTag(const std::string& path) {
+        return path.find("/cursors/") != std::string::npos;
+    }
+
     static Options sized(int width, int height) {
         Options options;
         options.engine.width = width;
@@ -166,13 +175,14 @@ private:
         return started;
     }
 
-    /// The bike held at a high speed far down the road, with every badge showing as wide as a
-    /// long ride makes it.
+    /// The bike held at a high speed, far down the road but in a race, with every badge showing
+    /// as wide as a long ride makes it.
     static void holdFigures(const Ride& ride) {
         race::CarController& bike = **GameController::carController;
         bike.enabled(false);
         bike.currentSpeed = 288;
-        bike.totalDistance = 8000;
+        // A race keeps the bike at its start, behind the rivals, whose tags float ahead of it.
+        if (!ride.race) bike.totalDistance = 8000;
         GameController::selfScore = 1234567;
         GameController::selfScoreMultiplier = 12;
         GameController::lastSelfNearPassTime = Time::time() + 100;

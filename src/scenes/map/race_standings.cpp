@@ -73,8 +73,11 @@ std::vector<Ref<ui::RectTransform>> progressBar(Node& canvas, std::size_t count)
 namespace {
 /// A tag with each rival's place and name, which floats over its vehicle while it is close ahead.
 void floatingCursors(Node& canvas, modes::RacingUIController& racing) {
+    // Kept below the figures, the race's goal and its bonus, which a tag over a far rival near
+    // the horizon would otherwise cover.
     auto& layer = ui::addRect(canvas, "cursors");
-    layer.stretch();
+    layer.stretch({.top = 31 * grid::unit});
+    layer.node().add<ui::Mask>();
     layer.node().setAsFirstSibling();  // under the standings and the timers
     for (std::size_t k = 0; k < mostParticipants; ++k) {
         auto& holder = ui::addRect(layer.node(), fmt::format("cursor{}", k));

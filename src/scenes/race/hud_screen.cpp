@@ -117,7 +117,8 @@ race::InGameController& buildHud(Node& root) {
         .font = ui::Font::Heading, .size = 200, .alignment = ui::anchor::center};
     countdown.outline = {colors::white, 4};
     auto& timer = ui::add<ui::Text>(canvas.node(), "countdown", "", countdown);
-    timer.rect().place(ui::anchor::center, {0, 60}, {800, 260});
+    // Below the race's goal and its bonus, over the road ahead.
+    timer.rect().place(ui::anchor::center, {0, 10}, {800, 260});
     timer.node().setActive(false);
     hud.timerLabel = timer;
     return hud;
