@@ -127,7 +127,10 @@ void press(Command& c) {
 
 void listTexts(Command& c) {
     answerList(c, "texts", c.driver.texts(), [](const engine::ui::TextInfo& text) {
-        return Json{{"path", text.path}, {"text", text.text}, {"fits", text.fits}};
+        return Json{{"path", text.path},
+                    {"text", text.text},
+                    {"fits", text.fits},
+                    {"overlaps", text.overlaps}};
     });
 }
 

@@ -214,6 +214,19 @@ TEST_F(EndOfRun, ALockedCustomGameOffersNoRestart) {
     keepPicture("end_of_run");
 }
 
+TEST_F(EndOfRun, TheGarageButtonBearsABikeAndNotTheSettingsGear) {
+    rideThrough(GameType::Racing);
+    modes::RacingUIController::isWin = false;
+    game().displayGameOver();
+    ASSERT_TRUE(shown(screen().upgradeCarGO));
+    std::string icon;
+    screen().upgradeCarGO.get()->forEach([&](Node& part) {
+        auto* text = part.get<ui::Text>();
+        if (text && text->style().font == ui::Font::Icons) icon = text->text();
+    });
+    EXPECT_EQ(icon, "\ue9f9");  // two wheels; the gear "\ue8b8" opens the settings
+}
+
 TEST_F(EndOfRun, ARestartTakesTheNativeBannerAwayBeforeAskingForTheDefaultOne) {
     step(30);  // past the publisher's first delay for ads
     rideThrough(GameType::FreeRide);

@@ -23,6 +23,8 @@ protected:
     /// Draws the screen into the folder that VELOCREST_PICTURES names, if it names one, to be
     /// looked at.
     void keepPicture(const std::string& name);
+
+public:
     static void skipTutorial();
     static void restoreTutorial();
 };

@@ -50,6 +50,7 @@ public:
     }
 
     std::unordered_map<std::uint64_t, float> advances;
+    std::unordered_map<std::uint64_t, Ink> inks;
     std::unordered_map<std::uint64_t, Glyph> found;
 
 private:
@@ -108,6 +109,26 @@ float advance(Glyph glyph) {
     }
     fonts.advances.emplace(key, width);
     return width;
+}
+
+Ink ink(Glyph glyph) {
+    if (!glyph) return {};
+    Library& fonts = library();
+    const std::uint64_t key = keyOf(glyph.face, glyph.index);
+    if (auto known = fonts.inks.find(key); known != fonts.inks.end()) return known->second;
+    FT_Face face = fonts.face(glyph.face);
+    FT_Set_Pixel_Sizes(face, 0, measuringSize);
+    Ink found;
+    if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0) {
+        const FT_Glyph_Metrics& m = face->glyph->metrics;
+        const float scale = 1.f / 64.f / measuringSize;
+        found.left = float(m.horiBearingX) * scale;
+        found.top = float(m.horiBearingY) * scale;
+        found.right = found.left + float(m.width) * scale;
+        found.bottom = found.top - float(m.height) * scale;
+    }
+    fonts.inks.emplace(key, found);
+    return found;
 }
 
 LineMetrics metrics(Font font) {

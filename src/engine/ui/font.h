@@ -29,6 +29,13 @@ Glyph find(Font font, char32_t character);
 float advance(Glyph glyph);
 LineMetrics metrics(Font font);
 
+/// Where a glyph puts ink, in sizes of the font from the pen on the baseline, y up; all 0 for
+/// a glyph that draws nothing, such as a space.
+struct Ink {
+    float left = 0, bottom = 0, right = 0, top = 0;
+};
+Ink ink(Glyph glyph);
+
 /// White, with the coverage in all four channels (alpha premultiplied). `left` and `top` place
 /// its top left corner from the pen on the baseline, in pixels with y up.
 struct Raster {

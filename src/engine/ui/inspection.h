@@ -18,6 +18,11 @@ struct ControlInfo {
 struct TextInfo {
     std::string path, text;
     bool fits;
+    /// The other visible texts, and the drawn controls, whose drawn rectangles meet this one's
+    /// ink; the controls that hold this text are left out. A text's drawn rectangle is where its
+    /// letters put ink, not the box that they are laid out in, so neighbours that merely share a
+    /// panel do not count.
+    std::vector<std::string> overlaps;
 };
 
 /// In drawing order, once for each handler.

@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include <limits>
 #include <map>
 
 #include "engine/core/static.h"
@@ -277,6 +278,34 @@ bool Text::fits() {
     const Vec2 room = rect().size();
     return !shown.missesGlyph && shown.extent.x <= room.x + slack &&
            shown.extent.y <= room.y + slack;
+}
+
+Rect Text::inkRect() {
+    const TextLayout& shown = layout();
+    Rect box{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
+    const auto add = [&](Vec2 low, Vec2 high) {
+        if (!(high.x > low.x && high.y > low.y)) return;
+        box.min = glm::min(box.min, low);
+        box.max = glm::max(box.max, high);
+    };
+    for (const TextLayout::Placed& placed : shown.glyphs) {
+        if (placed.symbol) {
+            // As drawn: a line high, about the middle of the capitals.
+            const float bottom = placed.pen.y + 0.35f * shown.size - shown.size * 0.5f;
+            add({placed.pen.x, bottom}, {placed.pen.x + placed.symbolWidth, bottom + shown.size});
+            continue;
+        }
+        const fonts::Ink ink = fonts::ink(placed.glyph);
+        add(placed.pen + Vec2{ink.left, ink.bottom} * shown.size,
+            placed.pen + Vec2{ink.right, ink.top} * shown.size);
+    }
+    if (box.isEmpty()) return {};
+    if (look.outline.color.a > 0) box = box.inset(Edges::all(-look.outline.width));
+    if (look.shadow.color.a > 0) {
+        box.min = glm::min(box.min, box.min + look.shadow.offset);
+        box.max = glm::max(box.max, box.max + look.shadow.offset);
+    }
+    return box;
 }
 
 const TextLayout& Text::layout() {

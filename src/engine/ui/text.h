@@ -67,6 +67,8 @@ public:
     Vec2 preferredSize();
     /// Inside its rectangle, and with a glyph for every character.
     bool fits();
+    /// Where its letters, shadow and outline put ink, in its own space; empty when none.
+    Rect inkRect();
 
 private:
     void onEnable() override;

@@ -21,7 +21,6 @@ using app::ApplicationController, app::DataController, app::CameraMode, app::Gam
 constexpr float milesPerKilometre = 0.6213712f;
 constexpr Color countdownColor = rgb(0x428b37);
 constexpr float countdownFinalScale = 0.7f;
-constexpr float badgeShownX = -65, badgeHiddenX = 2;
 
 /// The badge's text: "1.5 seconds".
 std::string secondsText(float seconds) {

@@ -30,6 +30,9 @@ public:
     /// Light green: the channels 117, 206 and 130 of 255.
     Color nearPassColor = rgb(0x75ce82);
     Color greenColor{0.3f, 0.73f, 0, 1};  // a badge's ground while it shows
+    /// Where a panel's anchored x stands while its badge shows and while it does not; the scene
+    /// sets them to its own layout.
+    float badgeShownX = -65, badgeHiddenX = 2;
 
     static inline Static<float> nextUIUpdate;  // scaled seconds
     static inline Static<int> currentNearPassIndex;

@@ -41,6 +41,7 @@ inline constexpr const char* back = "\ue5c4";
 inline constexpr const char* cart = "\ue8cc";
 inline constexpr const char* check = "\ue5ca";
 inline constexpr const char* close = "\ue5cd";
+inline constexpr const char* garage = "\ue9f9";  // a motorbike: where the player's bikes are
 inline constexpr const char* home = "\ue88a";
 inline constexpr const char* info = "\ue88e";
 inline constexpr const char* lock = "\ue897";

@@ -34,19 +34,36 @@ std::vector<modes::StandingsRow> standingsList(Node& canvas, std::size_t count) 
     return rows;
 }
 
+/// A dark, rimmed track with a bright line along it, under the badges of the figures: it reads
+/// against a pale sky as against the dark road, and the player's point is the largest on it.
 std::vector<Ref<ui::RectTransform>> progressBar(Node& canvas, std::size_t count) {
     std::vector<Ref<ui::RectTransform>> points;
-    auto& track = ui::add<ui::Image>(canvas, "progress", ui::Sprite{}, paper.withAlpha(0.35f));
+    constexpr float high = 12;
+    auto& rim = ui::add<ui::Image>(canvas, "progressRim", ui::Sprite{}, paper.withAlpha(0.9f));
+    rim.type = ui::ImageType::Simple;
+    rim.rect().place(ui::anchor::top, {0, -17 * grid::unit + 2},
+                     {modes::RacingUIController::progressBarSize + 4, high + 4});
+    auto& track = ui::add<ui::Image>(canvas, "progress", ui::Sprite{}, kit::palette::ink);
     track.type = ui::ImageType::Simple;
-    track.rect().place(ui::anchor::top, {0, -14 * grid::unit},
-                       {modes::RacingUIController::progressBarSize, 6});
+    track.rect().place(ui::anchor::top, {0, -17 * grid::unit},
+                       {modes::RacingUIController::progressBarSize, high});
+    auto& line = ui::add<ui::Image>(track.node(), "line", ui::Sprite{}, amber.withAlpha(0.6f));
+    line.type = ui::ImageType::Simple;
+    line.rect().stretch(ui::Edges::symmetric(0, 4));
     auto& end = ui::add<ui::Text>(track.node(), "end", "\ue153",
-                                  ui::TextStyle{.font = ui::Font::Icons, .size = 26}, paper);
-    end.rect().place(ui::anchor::right, {16, 0}, {28, 28});
+                                  ui::TextStyle{.font = ui::Font::Icons, .size = 28}, paper);
+    end.editStyle().outline = {kit::palette::ink, 2};
+    end.rect().place(ui::anchor::right, {20, 0}, {30, 30});
     for (std::size_t k = 0; k < count; ++k) {
+        const bool player = k == 0;
         auto& point = ui::add<ui::Image>(track.node(), fmt::format("point{}", k),
-                                         ui::Sprite{"kit/round"}, k == 0 ? amber : muted);
-        point.rect().place(ui::anchor::left, {0, 0}, k == 0 ? Vec2{22, 22} : Vec2{14, 14});
+                                         ui::Sprite{"kit/round"}, kit::palette::ink);
+        point.round = true;
+        point.rect().place(ui::anchor::left, {0, 0}, player ? Vec2{28, 28} : Vec2{18, 18});
+        auto& face = ui::add<ui::Image>(point.node(), "face", ui::Sprite{"kit/round"},
+                                        player ? amber : paper);
+        face.round = true;
+        face.rect().stretch(ui::Edges::all(3));
         points.push_back(point.rect());
     }
     // The player's point is drawn above the others.
@@ -57,8 +74,11 @@ std::vector<Ref<ui::RectTransform>> progressBar(Node& canvas, std::size_t count)
 namespace {
 /// A tag with each rival's place and name, which floats over its vehicle while it is close ahead.
 void floatingCursors(Node& canvas, modes::RacingUIController& racing) {
+    // Kept below the figures, the race's goal and its bonus, which a tag over a far rival near
+    // the horizon would otherwise cover.
     auto& layer = ui::addRect(canvas, "cursors");
-    layer.stretch();
+    layer.stretch({.top = 31 * grid::unit});
+    layer.node().add<ui::Mask>();
     layer.node().setAsFirstSibling();  // under the standings and the timers
     for (std::size_t k = 0; k < mostParticipants; ++k) {
         auto& holder = ui::addRect(layer.node(), fmt::format("cursor{}", k));
@@ -91,7 +111,7 @@ void floatingCursors(Node& canvas, modes::RacingUIController& racing) {
 
 void timersAndBonus(Node& canvas, modes::RacingUIController& racing) {
     auto& title = kit::heading(canvas, "raceTitle", "", 28);
-    title.rect().place(ui::anchor::top, {0, -17 * grid::unit}, {60 * grid::unit, 5 * grid::unit});
+    title.rect().place(ui::anchor::top, {0, -19 * grid::unit}, {60 * grid::unit, 5 * grid::unit});
     title.editStyle().alignment = ui::anchor::center;
     racing.titleLabel = title;
 
@@ -115,7 +135,7 @@ void timersAndBonus(Node& canvas, modes::RacingUIController& racing) {
     racing.timerLabel = time;
 
     auto& bonus = kit::panel(canvas, "bonus");
-    bonus.rect().place(ui::anchor::top, {0, -24 * grid::unit}, {40 * grid::unit, 5 * grid::unit});
+    bonus.rect().place(ui::anchor::top, {0, -25 * grid::unit}, {40 * grid::unit, 5 * grid::unit});
     auto& comment = kit::label(bonus.node(), "comment", "", 20, paper);
     comment.rect().stretch({.left = 2 * grid::unit, .right = 9 * grid::unit});
     auto& seconds = kit::heading(bonus.node(), "time", "", 26);

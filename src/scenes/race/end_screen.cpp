@@ -141,8 +141,8 @@ void addButtons(Node& body, GameOverController& end, race::InputController& inpu
     auto& buttons = kit::buttonRow(body);
     auto home =
         kit::button(buttons.node(), kit::icons::home, term("home"), BIND(input, homeClicked));
-    auto garage = kit::button(buttons.node(), kit::icons::settings, term("garage"),
-                              BIND(input, garageClicked));
+    auto garage =
+        kit::button(buttons.node(), kit::icons::garage, term("garage"), BIND(input, garageClicked));
     end.upgradeCarGO = garage.face.node();
     auto restart = kit::button(buttons.node(), kit::icons::refresh, term("restart"),
                                BIND(input, restartClicked));

@@ -8,7 +8,7 @@ namespace {
 
 using kit::palette::amber, kit::palette::paper, kit::palette::muted;
 
-/// A figure of the run with its caption, in a slot that leaves room for a badge on its right.
+/// A figure of the run with its caption, and the badge that hangs under it while a streak runs.
 struct Figure {
     ui::RectTransform& panel;
     ui::Text& value;
@@ -17,27 +17,39 @@ struct Figure {
     ui::Text& badgeText;
 };
 
-Figure figure(Node& bar, std::string name, Vec2 anchor, Vec2 at, std::string unit) {
+// The three figures stand in a row about the middle, narrow enough to pass between the pause and
+// camera buttons on a 4:3 screen; each badge hangs under its own panel, so none ever hides another.
+constexpr float figureHeight = 8 * kit::grid::unit;
+constexpr float figureGap = 3 * kit::grid::unit;
+constexpr float badgeWidth = 15 * kit::grid::unit, badgeHeight = 5 * kit::grid::unit;
+
+/// `badgeSide` is the corner of the slot under which the badge hangs: the outer one at the sides.
+Figure figure(Node& bar, std::string name, float x, float width, std::string unit, Vec2 badgeSide) {
     auto& slot = ui::addRect(bar, name);
-    slot.place(anchor, at, {kit::grid::unit * 36, kit::grid::unit * 8});
+    slot.place(ui::anchor::center, {x, 0}, {width, figureHeight});
 
     auto& badge = ui::add<ui::Image>(slot.node(), "badge", ui::Sprite{"kit/button_steel"});
     badge.skew = kit::buttonLean;
-    badge.rect().place(ui::anchor::right, {0, 0}, {kit::grid::unit * 16, kit::grid::unit * 6});
+    badge.rect().place(badgeSide, {0, -badgeHeight - kit::grid::unit / 2},
+                       {badgeWidth, badgeHeight});
     auto& badgeText = kit::label(badge.node(), "text", "", 22);
     badgeText.editStyle().font = ui::Font::Heading;
+    badgeText.editStyle().minSize = 14;
     badgeText.rect().stretch(ui::Edges::symmetric(kit::grid::unit, 0));
     badge.node().setActive(false);
 
     auto& panel = kit::panel(slot.node(), "panel");
     panel.color(colors::white.withAlpha(0.9f));
-    panel.rect().place(ui::anchor::center, {2, 0}, {kit::grid::unit * 24, kit::grid::unit * 8});
+    panel.rect().place(ui::anchor::center, {0, 0}, {width, figureHeight});
     auto& value = kit::heading(panel.node(), "value", "0", 40);
     value.editStyle().alignment = ui::anchor::right;
-    value.rect().stretch({.left = kit::grid::unit * 2, .right = kit::grid::unit * 9});
+    value.editStyle().minSize = 22;
+    const bool hasUnit = !unit.empty();
+    const float unitWidth = hasUnit ? 7 * kit::grid::unit : 0;
+    value.rect().stretch({.left = kit::grid::unit * 2, .right = kit::grid::unit * 2 + unitWidth});
     auto& unitText = kit::label(panel.node(), "unit", std::move(unit), 20, muted);
     unitText.editStyle().alignment = ui::anchor::left;
-    unitText.rect().stretch({.left = kit::grid::unit * 16, .right = kit::grid::unit});
+    unitText.rect().place(ui::anchor::right, {-kit::grid::unit, 0}, {unitWidth, figureHeight});
     return {panel.rect(), value, unitText, badge, badgeText};
 }
 
@@ -63,11 +75,15 @@ race::InGameController& buildHud(Node& root) {
     auto& bar = ui::addRect(canvas.node(), "bar");
     bar.stretch({0, 1}, {1, 1}, {.bottom = -kit::grid::unit * 13});
     bar.ignoresLayout = true;
+    const float scoreWidth = 22 * kit::grid::unit, sideWidth = 25 * kit::grid::unit;
+    const float sideX = (scoreWidth + sideWidth) / 2 + figureGap;
     const Figure speed =
-        figure(bar.node(), "speed", ui::anchor::left, {kit::grid::unit * 25, 0}, "kmh");
-    const Figure score = figure(bar.node(), "score", ui::anchor::center, {0, 0}, "");
+        figure(bar.node(), "speed", -sideX, sideWidth, "kmh", ui::anchor::bottomLeft);
+    const Figure score = figure(bar.node(), "score", 0, scoreWidth, "", ui::anchor::bottom);
     const Figure distance =
-        figure(bar.node(), "distance", ui::anchor::right, {-kit::grid::unit * 25, 0}, "KM");
+        figure(bar.node(), "distance", sideX, sideWidth, "KM", ui::anchor::bottomRight);
+    // Its badge hangs under the panel, so the panel need not step aside for it.
+    hud.badgeShownX = hud.badgeHiddenX = 0;
     hud.speedRect = speed.panel, hud.speedValueLabel = speed.value, hud.speedUnitLabel = speed.unit;
     hud.highSpeedBG = speed.badge, hud.highSpeedValueLabel = speed.badgeText;
     hud.scoreRect = score.panel, hud.scoreValueLabel = score.value;
@@ -101,7 +117,8 @@ race::InGameController& buildHud(Node& root) {
         .font = ui::Font::Heading, .size = 200, .alignment = ui::anchor::center};
     countdown.outline = {colors::white, 4};
     auto& timer = ui::add<ui::Text>(canvas.node(), "countdown", "", countdown);
-    timer.rect().place(ui::anchor::center, {0, 60}, {800, 260});
+    // Below the race's goal and its bonus, over the road ahead.
+    timer.rect().place(ui::anchor::center, {0, 10}, {800, 260});
     timer.node().setActive(false);
     hud.timerLabel = timer;
     return hud;

@@ -42,12 +42,13 @@ modes::MissionsUIController& buildMissionBar(Node& root) {
     auto& canvas = ui::Canvas::create(root, "missionBar", 6);
     auto& bar = canvas.node().add<modes::MissionsUIController>();
     auto& container = ui::addRect(canvas.node(), "container");
-    // Between the pause and camera buttons, which stand in the upper corners.
+    // Between the pause and camera buttons, which stand in the upper corners, and under the
+    // badges that hang from the figures.
     container.stretch({0, 1}, {1, 1},
                       {.left = 24 * grid::unit,
-                       .bottom = -28 * grid::unit,
+                       .bottom = -31 * grid::unit,
                        .right = 24 * grid::unit,
-                       .top = 14 * grid::unit});
+                       .top = 17 * grid::unit});
     bar.missionsContainer = &container.node();
 
     auto& strip = kit::panel(container.node(), "panel");

@@ -13,7 +13,10 @@ using app::AccelerationMode, app::ControlMode, app::term, engine::Key;
 using race::InputController;
 
 constexpr int controlsSortOrder = 100, panelsSortOrder = 200;
-constexpr float pedal = 168, roundButton = 112, edge = 40;
+// Compact, and clear enough that the road and the traffic read through them: the pads take the
+// lower corners and leave the middle of the road to the rider.
+constexpr float pedal = 128, roundButton = 88, edge = 28, padGap = 16;
+constexpr float ridingOpacity = 0.75f;
 
 namespace glyphs {
 constexpr const char* up = "\ue316";
@@ -34,11 +37,11 @@ constexpr float ringHollow = 0.72f;
 /// A round pad of glass with a glyph and a caption, as the thumb finds it.
 ui::Image& padFace(Node& parent, std::string name, Vec2 anchor, Vec2 position, float size,
                    const char* glyph, std::string caption, Color accent) {
-    auto& face = ui::add<ui::Image>(parent, std::move(name), roundSprite,
-                                    kit::palette::ink.withAlpha(0.55f));
+    auto& face =
+        ui::add<ui::Image>(parent, std::move(name), roundSprite, kit::palette::ink.withAlpha(0.3f));
     face.rect().place(anchor, position, {size, size});
     face.round = true;
-    auto& ring = ui::add<ui::Image>(face.node(), "rim", ringSprite, accent.withAlpha(0.9f));
+    auto& ring = ui::add<ui::Image>(face.node(), "rim", ringSprite, accent.withAlpha(0.8f));
     ring.rect().stretch();
     ring.round = true;
     ring.hollow = ringHollow;
@@ -79,7 +82,7 @@ ui::Button& tapButton(ui::Image& face, ui::Binding binding, std::vector<Key> key
 void addPedals(Node& set, InputController& input, race::ControlModeMapping& mapping,
                bool namesKeys) {
     const bool manual = mapping.accelerationMode == AccelerationMode::MANUEL;
-    const float brakeX = manual ? -(edge + pedal + 24) : -edge;
+    const float brakeX = manual ? -(edge + pedal + padGap) : -edge;
     auto& brake =
         padFace(set, "brake", ui::anchor::bottomRight, {brakeX - pedal / 2, edge + pedal / 2},
                 pedal, glyphs::down, term("brake"), kit::palette::steel);
@@ -103,12 +106,12 @@ void addSteering(Node& set, InputController& input, ControlMode mode) {
         pedalArea(left, BIND(input, steerLeftPressed, true), BIND(input, steerLeftPressed, false),
                   {});
         auto& right = padFace(set, "steerRight", ui::anchor::bottomLeft,
-                              {edge + pedal * 1.5f + 24, edge + pedal / 2}, pedal, glyphs::right,
-                              "", kit::palette::steel);
+                              {edge + pedal * 1.5f + padGap, edge + pedal / 2}, pedal,
+                              glyphs::right, "", kit::palette::steel);
         pedalArea(right, BIND(input, steerRightPressed, true),
                   BIND(input, steerRightPressed, false), {});
     } else if (mode == ControlMode::STEERING_WHEEL) {
-        const float wheel = 260;
+        const float wheel = 200;
         auto& face =
             padFace(set, "wheel", ui::anchor::bottomLeft, {edge + wheel / 2, edge + wheel / 2},
                     wheel, "", "", kit::palette::amber);
@@ -138,7 +141,7 @@ void addControlSet(Node& controls, InputController& input, ControlMode mode,
 
 /// The wheelie and the nitro sit above the pedals, where the thumb reaches them.
 void addBoostButtons(Node& controls, InputController& input) {
-    const float y = edge + pedal + 40 + roundButton / 2;
+    const float y = edge + pedal + padGap + roundButton / 2;
     auto& nitro = padFace(controls, "nitro", ui::anchor::bottomRight, {-edge - roundButton / 2, y},
                           roundButton, glyphs::nitro, term("nitro"), kit::palette::amber);
     pedalArea(nitro, BIND(input, nitroPointerDown), BIND(input, nitroPointerUp),
@@ -153,9 +156,9 @@ void addBoostButtons(Node& controls, InputController& input) {
     bar.rect().stretch(ui::Edges::symmetric(-10, -10));
     input.nitroBar = bar;
 
-    auto& lift =
-        padFace(controls, "wheelie", ui::anchor::bottomRight, {-edge - roundButton * 1.5f - 32, y},
-                roundButton, glyphs::wheelie, term("frontlift"), kit::palette::steel);
+    auto& lift = padFace(controls, "wheelie", ui::anchor::bottomRight,
+                         {-edge - roundButton * 1.5f - padGap * 2, y}, roundButton, glyphs::wheelie,
+                         term("frontlift"), kit::palette::steel);
     pedalArea(lift, BIND(input, frontLiftPointerDown), BIND(input, frontLiftPointerUp),
               {Key::Space, Key::PadA});
     input.frontLiftButtonGO = lift.node();
@@ -267,6 +270,7 @@ InputController& buildRaceControls(Node& root) {
     input.barFullColor = rgb(0x3ad1ff);
     auto& controls = ui::addRect(canvas.node(), "riding");
     controls.stretch();
+    controls.node().add<ui::CanvasGroup>().alpha(ridingOpacity);
     input.ridingControls = controls.node();
     for (ControlMode mode : engine::enumMembers<ControlMode>()) {
         for (AccelerationMode acceleration : engine::enumMembers<AccelerationMode>()) {
