@@ -361,3 +361,32 @@ TEST_F(DuelRace, TheOpponentsCrashEndsInABlinkAndItsLiftTiltsOnlyItsBody) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DuelRace, AnOpponentsLongNameIsCutShortInsideItsLabels) {
+    std::vector<std::unique_ptr<modes::IngameData>> events;
+    events.push_back(std::make_unique<modes::IngameDataFinished>(1));
+    modes::GameData match = opponentRide(200, std::move(events));
+    match.Opponent.Name = "Maximiliano Alessandro Hohenberg-Castellane de la Vega";
+    race(std::move(match));
+    // Every label that shows the name, in the race and then on the result's card.
+    const auto shownWhole = [this](const char* where) {
+        SCOPED_TRACE(where);
+        int seen = 0;
+        for (const auto& each : texts()) {
+            if (!each.text.starts_with("Maximiliano")) continue;
+            ++seen;
+            EXPECT_TRUE(each.fits) << each.path << ": " << each.text;
+            EXPECT_TRUE(each.text.ends_with("\u2026")) << each.path << ": " << each.text;
+        }
+        EXPECT_GT(seen, 0);
+    };
+    shownWhole("racing");
+    (*GameController::carController)->totalDistance = 3000;
+    step(2);
+    ASSERT_TRUE(modes::MultiPlayerUIController::instance()->isOpen());
+    shownWhole("result");
+}
+
+}  // namespace
