@@ -437,9 +437,10 @@ std::optional<TestRider::Plan> TestRider::crashInto(const CarController& bike,
 
 void TestRider::act(const Plan& plan, const CarController& bike) {
     using race::InputController;
-    // A press that something lay over is lost; as a person would, let go and press again.
+    // A press that something lay over is lost; as a person would, let go and press again. A
+    // newcomer only lets go of what it no longer wants.
     auto press = [this](Key key, bool want, bool working) {
-        if (held[int(key)] && !working) {
+        if (held[int(key)] && !working && !steersWithKeys) {
             hold(key, false);
         } else {
             hold(key, want);

@@ -153,7 +153,7 @@ void addButtons(Node& body, GameOverController& end, race::InputController& inpu
     // A custom ride while the custom mode is locked offers the mode where restart stands.
     auto buy =
         kit::mainButton(buttons.node(), kit::icons::cart, term("buy"), BIND(end, buttonBuyClicked));
-    buy.face.rect().width(endButtonWidth);
+    buy.face.rect().width(endButtonWidth + 6 * grid::unit);  // the price is the platform's text
     buy.label.editStyle().minSize = 16;
     end.buyButton = buy.face.node();
     end.buyPriceLabel = buy.label;
