@@ -132,9 +132,10 @@ std::string riderName() {
                        10 + pick(2, 90));
 }
 
+/// A code of the game's own list, written as the game writes it, so that the rider's flag shows.
 std::string riderCountry() {
-    static constexpr const char* countries[] = {"de", "fr", "gb", "it", "es", "nl", "se", "no",
-                                                "pl", "br", "us", "ca", "jp", "kr", "cn", "in"};
+    static constexpr const char* countries[] = {"DE", "FR", "GB", "IT", "ES", "NL", "SE", "NO",
+                                                "PL", "BR", "US", "CA", "JP", "KR", "CN", "IN"};
     return countries[std::uint8_t(engine::secureRandomBytes(1)[0]) % std::size(countries)];
 }
 

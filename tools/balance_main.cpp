@@ -1,13 +1,16 @@
 // Rides the career from a new save as a careful player would, to show how its difficulty climbs:
 // the test rider races every race in order through the menus, buys the best bike that its
 // winnings pay for, and buys a step of each upgrade before a boss and for each loss of a race. For
-// each race it prints the bike, its rating, the tries and the margin, and at the end whether the
-// first bike as bought can still win on the third map.
+// each race it prints the bike, its rating, the tries and the margin. Before that it tells whether
+// a newcomer wins the first race from a new save (the lessons, the steering keys, two crashes, no
+// nitro and no wheelie) and whether the first bike as bought can still win on the third map. It
+// fails when the newcomer loses or a race of the career is not won.
 //
-//   build/bin/velocrest-balance [--maps N] [--tries N] [--paces | --missions]
+//   build/bin/velocrest-balance [--maps N] [--tries N] [--paces | --missions | --newcomer]
 //
 // --missions rides instead the easiest and the hardest mission of each kind, up to three tries
 // each, and prints how each ended and on which bike.
+// --newcomer rides only the newcomer's first race.
 // --paces prints instead, for each map, each bike's mean pace in metres a second on the map's
 // first race, as it comes and with its speed and push upgraded in full, and the rival's pace.
 
@@ -37,6 +40,7 @@
 #include "race/run/extra_life_ui_controller.h"
 #include "race/run/game_controller.h"
 #include "tools/driver.h"
+#include "tools/test_rider.h"
 
 namespace {
 
@@ -46,8 +50,9 @@ using modes::RacingController, modes::RacingUIController;
 struct Settings {
     int maps = 7;
     int tries = 3;
-    bool paces = false;     // print each bike's pace on each map instead
-    bool missions = false;  // ride the easiest and the hardest mission of each kind instead
+    bool paces = false;         // print each bike's pace on each map instead
+    bool missions = false;      // ride the easiest and the hardest mission of each kind instead
+    bool newcomerOnly = false;  // only the newcomer's first race
 };
 
 /// Fails the run with a reason: the career has a dead end or the rider cannot go on.
@@ -234,23 +239,25 @@ public:
                                  outcome.won ? "won" : "lost", outcome.margin);
     }
 
-    /// The first race by a beginner who crashes twice.
-    void beginnerOnTheFirstRace() {
+    /// The first race by a newcomer at the keyboard, from a new save: it does what each lesson
+    /// asks, steers with the keys, crashes twice and never takes the nitro or the front wheel up.
+    /// A loss pays no XP and opens nothing, so the first race must be won this way.
+    bool newcomerOnTheFirstRace() {
         tools::Driver other;
-        seasonedStart(other);
-        const CarData& first = bikes().front();
-        first.isPurchased(true);
-        DataController::lastSelectedCarModel(first.model);
-        toMap();
-        openMap(0);
+        driver = &other;
+        begin();
+        newcomer = true;
         const Outcome outcome = ride(0, 0, 2);
-        std::cout << fmt::format("A beginner on the first race, crashing {} times: {} ({}).\n",
-                                 *race::GameController::crashCount, outcome.won ? "won" : "lost",
-                                 outcome.margin);
+        std::cout << fmt::format(
+            "A newcomer on the first race, at the keys, crashing {} times without nitro or "
+            "wheelie: {} ({}).\n",
+            *race::GameController::crashCount, outcome.won ? "won" : "lost", outcome.margin);
+        return outcome.won;
     }
 
     tools::Driver* driver = nullptr;
     double rivalPace = 0;
+    bool newcomer = false;  // rides with a newcomer's habits
 
 private:
     void await(const std::function<bool()>& condition, double seconds, const std::string& what) {
@@ -417,7 +424,12 @@ private:
         await([] { return *race::GameController::gameStatus == app::GameStatus::INGAME; }, 15,
               "the start");
         driver->ride(true);
-        driver->testRider()->crashesWanted = crashes;
+        tools::TestRider& rider = *driver->testRider();
+        rider.crashesWanted = crashes;
+        rider.steersWithKeys = newcomer;
+        rider.usesNitro = rider.usesWheelie = !newcomer;
+        rider.reactionTime = newcomer ? tools::TestRider::newcomersReactionTime : 0.25;
+        rider.readingTime = newcomer ? tools::TestRider::newcomersReadingTime : 0;
         const bool over = driver->stepUntil(
             [] {
                 return *race::GameController::gameStatus == app::GameStatus::GAMEOVER ||
@@ -493,12 +505,17 @@ private:
 int main(int argc, char** argv) {
     Settings settings;
     for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--newcomer")) {
+            settings.newcomerOnly = true;
+            continue;
+        }
         if (!std::strcmp(argv[i], "--paces") || !std::strcmp(argv[i], "--missions")) {
             (argv[i][2] == 'p' ? settings.paces : settings.missions) = true;
             continue;
         }
         if (i + 1 == argc) {
-            std::cerr << "usage: velocrest-balance [--maps N] [--tries N] [--paces | --missions]\n";
+            std::cerr << "usage: velocrest-balance [--maps N] [--tries N] [--paces | --missions | "
+                         "--newcomer]\n";
             return 2;
         }
         if (!std::strcmp(argv[i], "--maps"))
@@ -506,7 +523,8 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--tries"))
             settings.tries = std::max(std::atoi(argv[++i]), 1);
         else {
-            std::cerr << "usage: velocrest-balance [--maps N] [--tries N] [--paces | --missions]\n";
+            std::cerr << "usage: velocrest-balance [--maps N] [--tries N] [--paces | --missions | "
+                         "--newcomer]\n";
             return 2;
         }
     }
@@ -555,8 +573,9 @@ int main(int argc, char** argv) {
     }
     {
         CareerRun checks(settings);
-        checks.beginnerOnTheFirstRace();
+        if (!checks.newcomerOnTheFirstRace()) status = 1;
     }
+    if (settings.newcomerOnly) return status;
     {
         CareerRun checks(settings);
         checks.firstBikeOnTheThirdMap();
@@ -566,7 +585,7 @@ int main(int argc, char** argv) {
         tools::Driver driver;
         CareerRun career(settings);
         career.driver = &driver;
-        status = career.run();
+        status = std::max(status, career.run());
     }
     return status;
 }

@@ -437,9 +437,10 @@ std::optional<TestRider::Plan> TestRider::crashInto(const CarController& bike,
 
 void TestRider::act(const Plan& plan, const CarController& bike) {
     using race::InputController;
-    // A press that something lay over is lost; as a person would, let go and press again.
+    // A press that something lay over is lost; as a person would, let go and press again. A
+    // newcomer only lets go of what it no longer wants.
     auto press = [this](Key key, bool want, bool working) {
-        if (held[int(key)] && !working) {
+        if (held[int(key)] && !working && !steersWithKeys) {
             hold(key, false);
         } else {
             hold(key, want);
@@ -456,8 +457,8 @@ void TestRider::act(const Plan& plan, const CarController& bike) {
     const bool tooFast = plan.brake && bike.currentSpeed > plan.holdSpeed && mayBrake;
     press(Key::Down, tooFast, *InputController::isBrakePressed);
     press(Key::Up, !plan.brake, *InputController::isGasPressed);
-    press(Key::Shift, plan.nitro && !keepNitro, *race::GameController::isNitroDown);
-    press(Key::Space, plan.wheelie, *race::GameController::isfrontLiftDown);
+    press(Key::Shift, usesNitro && plan.nitro && !keepNitro, *race::GameController::isNitroDown);
+    press(Key::Space, usesWheelie && plan.wheelie, *race::GameController::isfrontLiftDown);
     const float x = bike.getPosition().x;
     steerTowards(plan.lane < 0 ? x : plan.line, plan.urgent, limits.weaves() ? weaveGain : 2.5f,
                  bike);
@@ -466,7 +467,7 @@ void TestRider::act(const Plan& plan, const CarController& bike) {
 /// Leans the phone, or works the steering keys, to bring the bike to `x` and hold it there.
 void TestRider::steerTowards(float x, bool urgent, float gain, const CarController& bike) {
     const float error = x - bike.getPosition().x;
-    if (app::DataController::controlMode() == app::ControlMode::GYRO) {
+    if (app::DataController::controlMode() == app::ControlMode::GYRO && !steersWithKeys) {
         const float fullSideways = std::max(bike.currentStrafeSpeed * 0.08f, 0.1f);
         // Leaning hard costs drive in the high gears, so an unhurried move is a gentle one.
         const float most = urgent ? 1.f : gentleSteering;
@@ -497,12 +498,24 @@ bool TestRider::followTutorial() {
     const bool controls = lesson->controlsGO && lesson->controlsGO->activeSelf();
     const int step = lesson->GetTutorialStep();
     const app::ControlMode mode = app::DataController::controlMode();
+    // A newcomer reads each card, and each step of the lesson, before doing what it says.
+    const auto on = [](const Ref<Node>& card) { return card && card->activeSelf(); };
+    const int showing = step * 16 + controls + 2 * on(lesson->highSpeedGO) +
+                        4 * on(lesson->frontLiftGO) + 8 * on(lesson->nitroGO);
+    if (showing != lessonShowing) {
+        lessonShowing = showing;
+        lessonShownAt = Time::preciseRealTime();
+    }
+    if (Time::preciseRealTime() - lessonShownAt < readingTime) return true;
     if (controls && (step == 1 || step == 2)) {
         if (!shows(lesson->eventButton)) return true;  // the spotlight is still closing in
         const Key pedal = step == 1 ? Key::Up : Key::Down;
-        hold(pedal, !held[int(pedal)]);
+        hold(step == 1 ? Key::Down : Key::Up, false);
+        // A newcomer keeps the pedal down while reading, until the lesson lets it go.
+        hold(pedal, steersWithKeys || !held[int(pedal)]);
         return true;
     }
+    hold(Key::Down, false);
     if (controls && (step == 3 || step == 4) &&
         (mode == app::ControlMode::GYRO || mode == app::ControlMode::JOYSTICK)) {
         hold(step == 3 ? Key::Left : Key::Right, false);

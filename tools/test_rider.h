@@ -18,10 +18,16 @@ namespace tools {
 /// never moves the bike or touches the run's state.
 class TestRider {
 public:
-    static constexpr double reactionTime = 0.25;  // seconds between seeing and acting
+    double reactionTime = 0.25;  // seconds between seeing and acting
 
     /// A beginner's run: until the run has this many crashes, it rides into the vehicle ahead.
     int crashesWanted = 0;
+    /// A newcomer's habits: slower to react, the steering keys in whatever riding mode, and the
+    /// nitro and the front wheel left alone but where a lesson asks for them.
+    bool steersWithKeys = false, usesNitro = true, usesWheelie = true;
+    static constexpr double newcomersReactionTime = 0.6;
+    double readingTime = 0;  // real seconds spent on each card and step of the lesson
+    static constexpr double newcomersReadingTime = 4;
 
     /// Once a frame, before the frame runs.
     void update();
@@ -53,6 +59,8 @@ private:
     /// Whether it does what the controls lesson asks, and may hold keys for it.
     bool followTutorial();
     bool answeringTutorial = false;
+    int lessonShowing = -1;    // what of the lesson shows, as it last looked
+    double lessonShownAt = 0;  // real seconds
 
     /// What it has seen and not yet acted on, oldest first; a ring, so that riding allocates
     /// nothing.

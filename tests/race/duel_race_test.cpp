@@ -2,12 +2,14 @@
 #include <limits>
 
 #include "app/data_controller.h"
+#include "engine/platform/prefs.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "menus/navigation/popup_controller.h"
 #include "modes/multiplayer/multiplayer_connection.h"
 #include "modes/multiplayer/multiplayer_ui_controller.h"
 #include "race/bike/car_controller.h"
+#include "race/camera/camera_controller.h"
 #include "race/duel/multiplayer_traffic_controller.h"
 #include "race/input/input_controller.h"
 #include "race/road/level_controller.h"
@@ -124,6 +126,51 @@ TEST_F(DuelRace, AReplayedCrashNearBothRidersWrecksTheVehicleAndStopsTheRecordin
                   opponent().carStatus == race::CarStatus::BLINKING,
               true);
     EXPECT_FALSE(*GameController::isRecording);
+}
+
+TEST_F(DuelRace, TheRideKeepsEveryBumpOfAWholeVehicleAndNoTouchOfAWreck) {
+    race(opponentRide(0, {}));
+    race::CarController& bike = **GameController::carController;
+    race::AIController& vehicle = *traffic().vehicle(0);
+    vehicle.multiplayerCrashedOffsets.push_back(vehicle.multiplayerOffset);  // held where put
+    vehicle.speed = bike.currentSpeed;                                       // a bump, not a crash
+    // Beside the bike, overlapping its side a little, until it has passed.
+    const auto brush = [&](float side) {
+        const race::Footprint own = vehicle.rect(), rider = bike.rect();
+        const float apart = (own.max.x - own.min.x + rider.max.x - rider.min.x) / 2 - 0.1f;
+        vehicle.node().localPosition(
+            {bike.getPosition().x + side * apart, 0, bike.getPosition().z + 1});
+        frames(2);
+        vehicle.node().localPosition({bike.getPosition().x + side * 6, 0, bike.getPosition().z});
+        frames(2);
+    };
+    const auto contacts = [] {
+        std::vector<std::pair<app::CollisionType, bool>> seen;
+        for (const auto& each : *GameController::multiplayerDataEvents) {
+            const auto* crash = dynamic_cast<const modes::IngameDataCrash*>(each.get());
+            if (crash && crash->AIIndex == 0)
+                seen.emplace_back(crash->CollisionType, crash->CarCrashed);
+        }
+        return seen;
+    };
+    brush(-1);
+    brush(+1);
+    ASSERT_EQ(bike.carStatus, race::CarStatus::NORMAL);
+    using app::CollisionType;
+    EXPECT_THAT(contacts(), testing::ElementsAre(std::pair{CollisionType::LEFT, false},
+                                                 std::pair{CollisionType::RIGHT, false}));
+    vehicle.isCrashed(true);
+    brush(-1);
+    EXPECT_EQ(contacts().size(), 2u) << "a wreck's touch is not the ride's";
+}
+
+TEST_F(DuelRace, PlayerTwoStartsOnTheLeftAndComesBackInTheUsualLane) {
+    modes::GameData match = opponentRide(0, {});
+    match.IsPlayer1 = false;
+    race(std::move(match));
+    race::CarController& bike = **GameController::carController;
+    EXPECT_NEAR(bike.getPosition().x, -1.75f, 0.3f);
+    EXPECT_EQ(bike.startLaneIndex, 2);
 }
 
 TEST_F(DuelRace, ALostConnectionEndsTheDuelAfterItsGraceUnlessItComesBack) {
@@ -270,11 +317,76 @@ TEST_F(DuelRace, OnlyTheOpponentsBikeIsAGhost) {
     };
     EXPECT_GT(ghostly(opponent()), 0);
     EXPECT_EQ(ghostly(**GameController::carController), 0);
+    // The body's paint is the one thing of the bike that stays solid.
+    int painted = 0;
+    for (auto* each : opponent().node().getAllInChildren<render::MeshRenderer>()) {
+        if (each->material != opponent().bodyColorMat) continue;
+        ++painted;
+        EXPECT_TRUE(each->material->opacityGlobal.empty()) << each->node().name;
+    }
+    EXPECT_GT(painted, 0);
     EXPECT_FLOAT_EQ(render::Globals::get(race::CarController::opacityGlobal), 1);
     // Ridden through, it is a fifth there.
     (*GameController::carController)->node().position(opponent().getPosition());
     frames(1);
     EXPECT_FLOAT_EQ(render::Globals::get(race::CarController::opacityGlobal), 0.2f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DuelRace, TheOpponentsCrashEndsInABlinkAndItsLiftTiltsOnlyItsBody) {
+    std::vector<std::unique_ptr<modes::IngameData>> events;
+    events.push_back(std::make_unique<modes::IngameDataLiftChanged>(0.3f, true));
+    race(opponentRide(20, std::move(events)));
+    step(1.2);
+    ASSERT_GT(opponent().frontLiftAngle, 0.2f);
+    ASSERT_TRUE(opponent().pivotOrbit);
+    const Vec3 orbit = opponent().pivotOrbit->localEulerAngles();
+    EXPECT_NEAR(std::fmod(orbit.x + 180, 360.f) - 180, 0, 0.01f) << "the orbit is the camera's";
+
+    // Wrecked, then blinking for a second, then whole again, which sets the race's camera afresh
+    // in the stored view.
+    opponent().carStatus = race::CarStatus::CRASHED;
+    opponent().invoke(&race::CarController::makeInvulnerable, 1, "makeInvulnerable");
+    step(1.5);
+    ASSERT_EQ(opponent().carStatus, race::CarStatus::BLINKING);
+    engine::Prefs::setInt("cameraMode", int(app::CameraMode::TOP));  // unannounced
+    const auto camera = race::CameraController::instance();
+    ASSERT_NE(camera->currentCameraSettings.mode, app::CameraMode::TOP);
+    step(1);
+    EXPECT_EQ(opponent().carStatus, race::CarStatus::NORMAL);
+    EXPECT_EQ(camera->currentCameraSettings.mode, app::CameraMode::TOP);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DuelRace, AnOpponentsLongNameIsCutShortInsideItsLabels) {
+    std::vector<std::unique_ptr<modes::IngameData>> events;
+    events.push_back(std::make_unique<modes::IngameDataFinished>(1));
+    modes::GameData match = opponentRide(200, std::move(events));
+    match.Opponent.Name = "Maximiliano Alessandro Hohenberg-Castellane de la Vega";
+    race(std::move(match));
+    // Every label that shows the name, in the race and then on the result's card.
+    const auto shownWhole = [this](const char* where) {
+        SCOPED_TRACE(where);
+        int seen = 0;
+        for (const auto& each : texts()) {
+            if (!each.text.starts_with("Maximiliano")) continue;
+            ++seen;
+            EXPECT_TRUE(each.fits) << each.path << ": " << each.text;
+            EXPECT_TRUE(each.text.ends_with("\u2026")) << each.path << ": " << each.text;
+        }
+        EXPECT_GT(seen, 0);
+    };
+    shownWhole("racing");
+    (*GameController::carController)->totalDistance = 3000;
+    step(2);
+    ASSERT_TRUE(modes::MultiPlayerUIController::instance()->isOpen());
+    shownWhole("result");
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "app/data_controller.h"
+#include "app/localization_terms.h"
+#include "engine/platform/native.h"
 #include "engine/ui/ui.h"
 #include "menus/navigation/popup_controller.h"
 #include "modes/achievements/achievements.h"
@@ -205,13 +207,72 @@ TEST_F(EndOfRun, AWonCustomRacePaysThePrizeItWasSetUpFor) {
     EXPECT_EQ(screen().scoreCoins, 640);
 }
 
-TEST_F(EndOfRun, ALockedCustomGameOffersNoRestart) {
+/// The platform's store answers with its prices, or with a purchase.
+void platform(const std::string& method, const std::string& payload) {
+    engine::Native::send("VantorelManager", method, payload);
+}
+
+TEST_F(EndOfRun, ALockedCustomGameSellsTheModeAtThePlatformsPriceAndGoesHomeOnceBought) {
     rideThrough(GameType::FreeRide);
     GameController::customizedGame = true;
     DataController::customizableModeLocked(true);
     game().displayGameOver();
     EXPECT_FALSE(shown(screen().restartButton));
+    ASSERT_TRUE(shown(screen().buyButton));
+    EXPECT_EQ(text(screen().buyPriceLabel), "Buy");
+
+    platform("queryInventorySucceeded", R"({"purchases":[],"skus":[{"productId":)"
+                                        R"("vlt.customizable_mode","price":"$2.99"}]})");
+    frames(2);
+    EXPECT_EQ(text(screen().buyPriceLabel), "Buy $2.99");
     keepPicture("end_of_run");
+    press("GameOverController.buttonBuyClicked");
+    platform("purchaseSucceeded",
+             R"({"productId":"vlt.customizable_mode","developerPayload":"nonconsume"})");
+    frames(2);
+    EXPECT_FALSE(DataController::customizableModeLocked());
+    awaitScene("mainmenu");
+}
+
+TEST_F(EndOfRun, OnlyACustomGameOnTheLockedModeOffersIt) {
+    const struct {
+        GameType mode;
+        bool custom, locked;
+    } cases[] = {{GameType::FreeRide, true, false},
+                 {GameType::FreeRide, false, true},
+                 {GameType::Racing, true, true},
+                 {GameType::Multiplayer, true, true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(enumName(each.mode));
+        rideThrough(each.mode);
+        GameController::customizedGame = each.custom;
+        DataController::customizableModeLocked(each.locked);
+        game().displayGameOver();
+        EXPECT_FALSE(shown(screen().buyButton));
+        game().restartButtonClicked();
+    }
+}
+
+TEST_F(EndOfRun, AVideoThatDidNotPlayThroughSaysSorryAndOneThatDidPaysTwice) {
+    rideThrough(GameType::FreeRide);
+    game().displayGameOver();
+    ASSERT_TRUE(shown(screen().watchAndMultiplyButton));
+    screen().OnRewardedAdFinished(false);
+    frames(2);
+    EXPECT_FALSE(shown(screen().watchAndMultiplyButton));
+    ASSERT_TRUE(menus::PopupController::isOpen());
+    const auto popup = menus::PopupController::instance();
+    EXPECT_EQ(popup->titleLabel->text(), app::term("sorry"));
+    EXPECT_EQ(popup->messageLabel->text(), "暂未有可用广告，请稍后重试~！");
+    int buttons = 0;
+    for (const auto& control : controls()) buttons += control.handler == "PopupController.button";
+    EXPECT_EQ(buttons, 1);
+    press("PopupController.button");
+
+    const int coins = DataController::coins();
+    screen().OnRewardedAdFinished(true);
+    EXPECT_EQ(DataController::coins(), coins + screen().totalCoins);
+    EXPECT_EQ(text(screen().totalCoinsLabel), "1,346©");
 }
 
 TEST_F(EndOfRun, TheGarageButtonBearsABikeAndNotTheSettingsGear) {

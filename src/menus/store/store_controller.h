@@ -68,6 +68,7 @@ private:
 class StoreController : public SceneSingleton<StoreController> {
 public:
     static constexpr const char* premiumCaseSku = "vlt.premiumcase";
+    static constexpr const char* customModeSku = "vlt.customizable_mode";
     static constexpr int freeQuestionSeconds = 172800;  // since the last look at the free page
     static constexpr float returnSecondsForPayout = 5;  // away, for a social offer to pay
 
@@ -117,6 +118,8 @@ public:
     void buttonCoinPackClicked(Node& buttonGO);
     void buttonTicketPackClicked(Node& buttonGO);
     void buyPremiumCase();
+    /// Buys the custom race mode for good; the end of a custom ride offers it while it is locked.
+    void buyCustomMode();
     CoinPack* coinPackWithContainer(const Node& buttonGO);
     TicketPack* ticketPackWithContainer(const Node& buttonGO);
 

@@ -128,4 +128,17 @@ void StoreController::buyPremiumCase() {
          }});
 }
 
+void StoreController::buyCustomMode() {
+    if (!readyToSell()) return;
+    app::LoadingController::display(false, false);
+    services::IAB::purchaseProduct(customModeSku, services::IAB::NON_CONSUMABLE_PAYLOAD,
+                                   {this, [](bool success, const std::string& message) {
+                                        app::LoadingController::hide();
+                                        if (!success) return paymentFailed(message);
+                                        DataController::customizableModeLocked(false);
+                                        app::playMenuSound(app::AudioType::UI_PURCHASE);
+                                        customModePurchased.raise();
+                                    }});
+}
+
 }  // namespace menus

@@ -33,6 +33,23 @@ void show(const Ref<T>& part, bool visible) {
     if (T* each = part.get()) each->node().setActive(visible);
 }
 
+/// A rider's name in its label, shrunk as far as the label's style allows and then cut short with
+/// an ellipsis, so that a long name never runs out over what lies beside it. A name that the font
+/// cannot draw whole is left as it is.
+void writeName(const Ref<ui::Text>& label, const std::string& name) {
+    ui::Text* text = label.get();
+    if (!text) return;
+    text->text(name);
+    std::string cut = name;
+    while (!text->fits() && !cut.empty()) {
+        while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80)
+            cut.pop_back();
+        if (!cut.empty()) cut.pop_back();
+        while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+        text->text(cut.empty() ? name : cut + "\u2026");
+    }
+}
+
 /// The flag and the name of the rider's country, in the player's language; nothing for a code
 /// that the game does not know.
 void showCountry(const DuelCard& card, const app::CountryData* country) {
@@ -101,14 +118,14 @@ void MultiPlayerUIController::SetPlayers() {
         cursor.progressPoint = progressPoints[k];
         // The opponent's name is shown as it is, never read as markup.
         if (ui::Text* name = cursor.row.name.get()) name->editStyle().richText = false;
-        write(cursor.row.name, cursor.name);
+        writeName(cursor.row.name, cursor.name);
         if (ui::Text* name = cursor.row.name.get(); name && k == 0) {
             name->color(app::GameColors::racePlayerColor);
         }
     }
     if (ui::Text* marker = racerCursorName.get()) {
         marker->editStyle().richText = false;
-        if (!racerCursors[1].name.empty()) marker->text(racerCursors[1].name);
+        if (!racerCursors[1].name.empty()) writeName(racerCursorName, racerCursors[1].name);
     }
     write(titleLabel, app::term("multiplayer"));
     resetRace();
@@ -250,7 +267,7 @@ void MultiPlayerUIController::fillCard(std::size_t k) {
     const DuelCard& card = raceResults[k];
     const RacerCursor& cursor = racerCursors[k];
     const auto& match = *MultiplayerConnection::GameData;
-    write(card.name, cursor.name);
+    writeName(card.name, cursor.name);
     write(card.number, std::to_string(cursor.finalPos));
     write(card.time, timeToString(cursor.finalTime, false));
     const ApplicationController* application = ApplicationController::instance().get();

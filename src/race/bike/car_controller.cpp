@@ -264,7 +264,8 @@ void CarController::updateWheelie() {
         x = x > 0.3f ? x - 0.3f : x < -0.3f ? (x + 0.3f) * 0.2f : 0.f;
         frontLiftAngle = lerp(frontLiftAngle, x, dt * 10);
     }
-    if (pivotOrbit) {
+    // The opponent's lift shows in its body alone.
+    if (pivotOrbit && carType != CarType::OPPONENT) {
         pivotOrbit->localRotation(
             engine::lerp(pivotOrbit->localRotation(), euler(frontLiftAngle * 25, 0, 0), dt * 30));
     }

@@ -24,6 +24,16 @@ void shake(float speed) {
     if (auto camera = CameraController::instance()) camera->shakeCamera(speed);
 }
 
+/// A duel's ride keeps every crash and every bump of a whole vehicle, but for a sports car's in
+/// a career race, which is a rival's and knocks nothing out.
+bool recordsContact(bool crashes, const AIController& vehicle) {
+    if (crashes) return true;
+    const bool sportInRace =
+        *app::ApplicationController::currentGameType == app::GameType::Racing &&
+        vehicle.type == AIType::SPORT;
+    return !vehicle.isCrashed() && !sportInRace;
+}
+
 }  // namespace
 
 float crashThreshold(float bikeSpeed) {
@@ -54,10 +64,8 @@ void CarController::AIColliderEnter(CollisionType collisionType, AIController& a
     if (status != GameStatus::INGAME && status != GameStatus::STARTING) return;
     const bool crashes = crashesBike(currentSpeed, aiController.speed, aiController.isSameDirection,
                                      aiController.isCrashed(), aiController.type);
-    // A duel's ride keeps the crashes and the knocks from ahead and behind.
-    const bool knock =
-        collisionType == CollisionType::FRONT || collisionType == CollisionType::BACK;
-    if (GameController* run = GameController::instance().get(); run && (crashes || knock)) {
+    if (GameController* run = GameController::instance().get();
+        run && recordsContact(crashes, aiController)) {
         run->recordCrash(collisionType, aiController, crashes);
     }
     if (crashes) {

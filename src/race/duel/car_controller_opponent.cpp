@@ -39,15 +39,16 @@ CarController* CarController::InstantiateOpponent(const modes::MultiPlayerCarDat
     return &bike;
 }
 
-/// A ghost: every surface of the bike and its rider, but for the lamps, fades as the opponent
-/// comes close, on its own copies of the materials.
+/// A ghost: every surface of the bike and its rider fades as the opponent comes close, on its own
+/// copies of the materials, but for the lamps and the body's paint, which stay solid so that the
+/// opponent's colours still tell the bike from the traffic.
 void CarController::SetOpponentShaders() {
     for (render::MeshRenderer* each : node().getAllInChildren<render::MeshRenderer>()) {
         const std::string& name = each->node().name;
         if (name == "headlight" || name == "stoplight" || !each->material) continue;
+        if (each->material == bodyColorMat) continue;
         auto faded = std::make_shared<render::Material>(*each->material);
         faded->opacityGlobal = opacityGlobal;
-        if (each->material == bodyColorMat) bodyColorMat = faded;
         if (each->material == tireColorMat) tireColorMat = faded;
         each->material = std::move(faded);
     }
@@ -103,13 +104,7 @@ void CarController::UpdateOpponent() {
             if (each) each->enabled(!each->enabled());
         }
     }
-    if (carStatus == CarStatus::BLINKING && blink.isOver()) {
-        for (const auto& each : renderers) {
-            if (each) each->enabled(true);
-        }
-        blink = {};
-        carStatus = CarStatus::NORMAL;
-    }
+    if (carStatus == CarStatus::BLINKING && blink.isOver()) makeVulnerable();
     if (carStatus == CarStatus::CRASHED) {
         node().position(getPosition() + Vec3{0, 0, u} * dt * speedFactor);
         currentSpeed = std::max(u - 100 * dt, 0.f);

@@ -6,6 +6,7 @@
 #include "app/sound/sound_controller.h"
 #include "engine/ui/ui.h"
 #include "menus/navigation/popup_controller.h"
+#include "menus/store/store_controller.h"
 #include "modes/achievements/achievements.h"
 #include "modes/missions/missions_manager.h"
 #include "modes/multiplayer/multiplayer_ui_controller.h"
@@ -14,6 +15,7 @@
 #include "race/bike/car_controller.h"
 #include "race/end/end_rewards.h"
 #include "race/hud/in_game_controller.h"
+#include "race/input/input_controller.h"
 #include "race/run/game_controller.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/analytics.h"
@@ -47,13 +49,34 @@ void write(const Ref<ui::Text>& label, std::string text) {
 
 }  // namespace
 
+void GameOverController::start() {
+    updateCustomModePrice();
+}
+
 void GameOverController::onEnable() {
     GameController::gameRestarted.add(this, &GameOverController::hideGameOverScreen);
+    listen(menus::StoreController::customModePurchased, &GameOverController::customModePurchased);
+    listen(ApplicationController::pricesChanged, &GameOverController::updateCustomModePrice);
 }
 
 void GameOverController::onDisable() {
     GameController::gameRestarted.remove(this);
     isOpen = false;
+}
+
+void GameOverController::updateCustomModePrice() {
+    const std::optional<std::string> price =
+        DataController::getPriceOf(menus::StoreController::customModeSku);
+    write(buyPriceLabel,
+          price && !price->empty() ? app::term("buy") + " " + *price : app::term("buy"));
+}
+
+void GameOverController::customModePurchased() {
+    if (const auto input = InputController::instance()) input->homeClicked();
+}
+
+void GameOverController::buttonBuyClicked() {
+    if (const auto store = menus::StoreController::instance()) store->buyCustomMode();
 }
 
 void GameOverController::displayGameOverScreen() {
@@ -139,12 +162,18 @@ void GameOverController::showButtons() {
             show(restartButton, true);
             show(upgradeCarGO, !modes::MultiPlayerUIController::isWin);
             break;
-        default:
+        default: {
+            // A custom ride on a locked mode offers the mode instead of another go.
+            const bool offered =
+                GameController::customizedGame && DataController::customizableModeLocked();
             show(nextButton, false);
-            show(restartButton,
-                 !GameController::customizedGame || !DataController::customizableModeLocked());
+            show(restartButton, !offered);
+            show(buyButton, offered);
             show(upgradeCarGO, false);
+            return;
+        }
     }
+    if (mode != GameType::Missions) show(buyButton, false);
 }
 
 /// A finished mission goes on to the next, while there is one; a failed one is tried again.
@@ -298,6 +327,14 @@ void GameOverController::rewardedCompleted() {
     doubled = true;
     write(totalCoinsLabel, coinText(float(2 * totalCoins)));
     DataController::addCoins(totalCoins, app::CoinTransactionType::SINGLEPLAYER);
+}
+
+void GameOverController::OnRewardedAdFinished(bool isCompleted) {
+    if (isCompleted) {
+        rewardedCompleted();
+    } else {
+        rewardedClosed({});
+    }
 }
 
 void GameOverController::rewardedClosed(std::string message) {

@@ -18,10 +18,11 @@ public:
 
     Ref<Node> container;
     Ref<Node> nextButton, restartButton, watchAndMultiplyButton, upgradeCarGO;
+    Ref<Node> buyButton;  // the custom mode's, after a custom ride while the mode is locked
     Ref<Node> wrongLaneRowGO, eliminateRowGO, cupGO, prizeGO;
     Ref<Node> raceBonusGO, newHighScoreGO, gainMultiplierGO;
     Ref<ui::Text> title, levelLabel, levelXPLabel, gainMultiplierLabel;
-    Ref<ui::Text> initialRewardLabel, multipliedRewardLabel, raceBonusIcon;
+    Ref<ui::Text> initialRewardLabel, multipliedRewardLabel, raceBonusIcon, buyPriceLabel;
     Ref<ui::Text> scorePointsLabel, distancePointsLabel, nearpassPointsLabel, highspeedPointsLabel;
     Ref<ui::Text> frontliftPointsLabel, wronglanePointsLabel, eliminatePointsLabel;
     Ref<ui::Text> scoreCoinsLabel, distanceCoinsLabel, nearpassCoinsLabel, highspeedCoinsLabel;
@@ -46,12 +47,21 @@ public:
     void displayGameOverScreen();
     void hideGameOverScreen();
 
+    /// "Buy" and the platform's price of the custom mode, once the platform has told it.
+    void updateCustomModePrice();
+    /// The custom mode is bought: home, where it is open.
+    void customModePurchased();
+    void buttonBuyClicked();
+
     void watchRewardedVideo();
     void rewardedCompleted();
+    /// The video's result as the platform reports it: paid twice, or the popup that says sorry.
+    void OnRewardedAdFinished(bool isCompleted);
     void rewardedClosed(std::string message);
     void closeWatchAndMultiply();
 
 private:
+    void start() override;
     void onEnable() override;
     void onDisable() override;
     void update() override;

@@ -59,14 +59,13 @@ void GameController::resetDuel() {
 }
 
 /// Puts both bikes on the grid side by side, the first player on the right, and the finish
-/// line at the room's distance when that lies within the first loop of the road.
+/// line at the room's distance when that lies within the first loop of the road. Either player
+/// comes back after a crash in the lane that every ride outside the missions starts from.
 void GameController::setUpDuel() {
     const auto& match = *MultiplayerConnection::GameData;
     const bool isPlayer1 = !match || match->IsPlayer1;
-    if (CarController* bike = playerBike()) {
+    if (CarController* bike = playerBike())
         bike->node().position({isPlayer1 ? 1.75f : -1.75f, 0, 0});
-        bike->startLaneIndex = isPlayer1 ? 2 : 1;
-    }
     if (!opponentBike() && match) {
         if (CarController* opponent = CarController::InstantiateOpponent(match->Opponent.CarData)) {
             opponentController = Ref<CarController>(*opponent);

@@ -50,6 +50,7 @@ void racingPanel(Node& canvas, modes::MultiPlayerUIController& duel) {
     auto& name = kit::label(tag.node(), "name", "", 20, paper);
     name.term("opponent");
     name.editStyle().alignment = ui::anchor::center;
+    name.editStyle().minSize = 16;
     name.rect().stretch({.left = grid::unit, .right = grid::unit});
     duel.racerCursorName = name;
     auto& arrow = ui::add<ui::Text>(marker.node(), "arrow", "\ue5c5",
@@ -81,6 +82,7 @@ modes::DuelCard card(Node& parent, std::string name, bool isPlayer) {
     made.number = number;
     auto& rider = kit::heading(body, "name", "", 34);
     rider.editStyle().alignment = ui::anchor::center;
+    rider.editStyle().minSize = 24;
     rider.editStyle().richText = false;
     rider.rect().place(ui::anchor::top, {0, -15 * grid::unit}, {36 * grid::unit, 5 * grid::unit});
     made.name = rider;

@@ -150,6 +150,14 @@ void addButtons(Node& body, GameOverController& end, race::InputController& inpu
     auto next =
         kit::mainButton(buttons.node(), kit::icons::play, term("next"), BIND(input, nextClicked));
     end.nextButton = next.face.node();
+    // A custom ride while the custom mode is locked offers the mode where restart stands.
+    auto buy =
+        kit::mainButton(buttons.node(), kit::icons::cart, term("buy"), BIND(end, buttonBuyClicked));
+    buy.face.rect().width(endButtonWidth + 6 * grid::unit);  // the price is the platform's text
+    buy.label.editStyle().minSize = 16;
+    end.buyButton = buy.face.node();
+    end.buyPriceLabel = buy.label;
+    buy.face.node().setActive(false);
     // A lost duel shows all four, which must fit the panel.
     for (const kit::ButtonParts* each : {&home, &garage, &restart, &next}) {
         each->face.rect().width(endButtonWidth);

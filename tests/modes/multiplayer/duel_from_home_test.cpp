@@ -1,5 +1,6 @@
 #include "app/application_controller.h"
 #include "app/localization_terms.h"
+#include "engine/platform/files.h"
 #include "engine/platform/http.h"
 #include "engine/ui/ui.h"
 #include "menus/menu_fixture.h"
@@ -10,6 +11,8 @@
 #include "modes/multiplayer/online_races_controller.h"
 #include "race/bike/car_controller.h"
 #include "race/run/game_controller.h"
+#include "server/match_service.h"
+#include "server/ride_fixture.h"
 
 namespace {
 
@@ -100,6 +103,35 @@ TEST_F(DuelFromHome, AFoundDuelIsRacedPaidByTheRulesRematchedAndClimbsTheLadder)
     EXPECT_EQ(rooms->multiplayerController->currentMapWinCount,
               DataController::multiplayerMap1WonCount());
     EXPECT_EQ(DataController::wins(), DataController::multiplayerMap1WonCount());
+}
+
+TEST_F(DuelFromHome, ARideRacedHereIsHandedOutLaterWithItsRidersFlag) {
+    {
+        // One steady rider in the room to race first, on a rating far below the player's card.
+        server::MatchService store(engine::DataFolder::file("matches.db"));
+        engine::Json steady = ridefixture::houseRide(0, 300, "Steady");
+        steady["car_data"]["CarModel"] = "honda_pcx_125";
+        ASSERT_EQ(store.addHouseRides(engine::dumpJson(engine::Json::array({steady}))), 1u);
+    }
+    const auto search = [this] {
+        press("MenuController.OnButtonOnlineRacesClicked");
+        MultiplayerConnection::CarData->CarPR = 9000;
+        findOpponent();
+    };
+    search();
+    raceToTheEnd();
+    press("InputController.homeClicked");
+    awaitScene("mainmenu");
+    step(1);
+    search();
+    const modes::GameUserData& rider = MultiplayerConnection::GameData->Opponent;
+    ASSERT_EQ(rider.CarData.CarPR, 9000) << "not the ride raced here";
+    EXPECT_TRUE(app::ApplicationController::instance()->getCountryFromCode(rider.Country))
+        << rider.Country;
+    raceToTheEnd();
+    const modes::DuelCard& card = MultiPlayerUIController::instance()->raceResults[1];
+    EXPECT_TRUE(card.flagImage->node().activeSelf());
+    EXPECT_FALSE(card.flag->text().empty());
 }
 
 TEST_F(DuelFromHome, TheRoomsHideTheSettingsWhileTheyShowAndGiveThemBackOnTheWayOut) {
