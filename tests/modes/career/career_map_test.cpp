@@ -252,8 +252,8 @@ TEST_F(CareerMapTest, TheBossCardShowsTheBossesRankOnAPlateOfItsColour) {
     const modes::RacerData* boss = RacingController::instance()->getRacerDataFromName(
         RacingController::instance()->currentRace()->racers.front());
     ASSERT_TRUE(map().bossBg->activeInHierarchy());
-    EXPECT_EQ(boss->stars, "stars4") << "the Village's boss, as the roster gives it";
-    EXPECT_EQ(map().bossStars->sprite().name(), "stars4");
+    EXPECT_EQ(boss->stars, "ranks/stars4") << "the Village's boss, as the roster gives it";
+    EXPECT_EQ(map().bossStars->sprite().name(), "ranks/stars4");
     EXPECT_TRUE(map().bossStars->node().activeInHierarchy());
     EXPECT_GT(map().bossStars->rect().size().x, 0) << "a picture that exists, at its size";
     EXPECT_EQ(map().bossPlate->color(), engine::rgb(0x9a6a4e));
