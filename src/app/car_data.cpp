@@ -217,7 +217,7 @@ std::vector<Item> readItems(const JsonReader& bike, std::string_view key, Fill f
     return items;
 }
 
-/// A name that the art must know: a bike's body style or its engine's voice.
+/// A name that the art must know: a bike's body style, its engine's voice or a decal.
 template <std::size_t N>
 void checkOneOf(const JsonReader& entry, const std::string& name, const char* const (&known)[N]) {
     std::string list;
@@ -234,6 +234,8 @@ CarData readBike(const JsonReader& bike) {
     checkOneOf(bike["style"], car.style, art::bikeStyles);
     bike.read("rider", car.rider);
     car.suitIndex = readCount(bike, "suitIndex", 0);
+    bike["suitIndex"].check(car.suitIndex < art::suitCount,
+                            fmt::format("expected a suit from 0 to {}", art::suitCount - 1));
     car.price = readCount(bike, "price", 0);
     bike.readIfPresent("hasExtraLife", car.hasExtraLife);
     car.maxSpeed = readValue(bike, "maxSpeed");
@@ -259,6 +261,8 @@ CarData readBike(const JsonReader& bike) {
     });
     car.availableDecals = readItems<CarDecal>(bike, "decals", [](auto& entry, CarDecal& decal) {
         entry.read("folder", decal.folder);
+        // "0" is the bare paint.
+        if (decal.folder != "0") checkOneOf(entry["folder"], decal.folder, art::decalFolders);
         entry.read("color", decal.color);
     });
     car.availableTires = readItems<CarTire>(bike, "tires", [](auto& entry, CarTire& tire) {

@@ -164,6 +164,11 @@ TEST(BikeCatalogue, ABadEntryIsNamedWithItsFileAndKey) {
         changed[key] = std::move(value);
         return changed;
     };
+    const auto without = [&](const char* key) {
+        engine::Json changed = other;
+        changed.erase(key);
+        return changed;
+    };
     const std::pair<engine::Json, const char*> cases[] = {
         {with("price", -5), "bikes.json: bikes[1].price: must be at least 0"},
         {with("model", "a"), "bikes.json: bikes[1].model: another bike has this model"},
@@ -177,6 +182,11 @@ TEST(BikeCatalogue, ABadEntryIsNamedWithItsFileAndKey) {
          "bikes.json: bikes[1].tires[0]: the first comes with the bike"},
         {with("size", {0.7, 0}), "bikes.json: bikes[1].size: both must be above 0"},
         {with("maxEngineGear", 0), "bikes.json: bikes[1].maxEngineGear: must be at least 1"},
+        {with("suitIndex", 4), "bikes.json: bikes[1].suitIndex: expected a suit from 0 to 3"},
+        {with("decals", engine::Json::array({engine::Json{
+                            {"folder", "stripe"}, {"color", "#ffffff"}, {"price", 0}}})),
+         "bikes.json: bikes[1].decals[0].folder: expected one of stripes, chevrons,"},
+        {without("nitro"), "bikes.json: bikes[1].nitro: missing"},
     };
     for (const auto& [changed, complaint] : cases) {
         EXPECT_THAT([&] { read(bike, changed); }, ThrowsMessage<DataError>(HasSubstr(complaint)))

@@ -157,6 +157,13 @@ TEST_F(CareerCatalogue, ABadEntryIsNamedWithItsFileAndKey) {
             EXPECT_THAT(error.what(), testing::HasSubstr(each.named)) << each.pointer;
         }
     }
+    engine::Json shortMap = races;
+    shortMap["maps"][4]["races"].erase(3);
+    EXPECT_THAT(
+        [&] {
+            RaceCatalogue::read({shortMap, "races.json"}, {racers, "racers.json"});
+        },
+        testing::ThrowsMessage<engine::DataError>("races.json: maps[4].races: a map has 10 races"));
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ using engine::JsonReader;
 
 /// No loading screen has more cards than this, the player's included.
 constexpr std::size_t mostRacers = 5;
+// Each map of the career shows ten race points, the last its boss.
+constexpr std::size_t racesOnAMap = 10;
 
 void checkRange(const JsonReader& race, std::string_view key, float value, float low, float high) {
     race[key].check(value >= low && value <= high,
@@ -77,7 +79,8 @@ Maps readMap(const JsonReader& map) {
     for (const JsonReader& race : map["races"].items()) {
         result.races.push_back(readRace(race, id++, app::RacingType::NormalRacing));
     }
-    map["races"].check(!result.races.empty(), "a map needs races");
+    map["races"].check(result.races.size() == racesOnAMap,
+                       fmt::format("a map has {} races", racesOnAMap));
     map["races"].check(result.races.back().raceMode == app::RaceMode::Boss,
                        "a map ends with its boss");
     return result;
