@@ -10,7 +10,7 @@
     X(acceleration) X(acceleration_opt_auto) X(acceleration_opt_manuel) X(achievements) X(addtext) \
     X(adfree) X(advantage) X(areyousure) X(areyousuretoquit) X(areyousuretorestart) X(Arial) \
     X(askforreview) X(askforreviewtitle) X(back) X(bestbid) X(bet) X(bigprize) X(bonus_coin) \
-    X(bonus_game) X(bonus_ticket) X(brake) X(braking) X(busted) X(buy) X(camera) \
+    X(bonus_game) X(bonus_ticket) X(bossesbeaten) X(brake) X(braking) X(busted) X(buy) X(camera) \
     X(camera_opt_back) X(camera_opt_hood) X(camera_opt_top) X(cancel) X(carwonwithquest) X(check) \
     X(checkconnection) X(city) X(cityCrewName) X(coinsadded) X(coinsaddedforquest) X(coinstore) \
     X(congratulations) X(connected) X(connectedgamecenter) X(connectionlost) X(connectionproblem) \
@@ -54,7 +54,7 @@
     X(race_comment_free) X(race_comment_nocrash) X(race_comment_nonitro) X(race_comment_normal) \
     X(race_comment_notraffic) X(race_comment_timed) X(race_opt_boss) X(race_opt_elimination) \
     X(race_opt_free) X(race_opt_nocrash) X(race_opt_nonitro) X(race_opt_normal) \
-    X(race_opt_notraffic) X(race_opt_timed) X(race_opt_title) X(race_prize) X(racelocked) \
+    X(race_opt_notraffic) X(race_opt_timed) X(race_opt_title) X(race_prize) X(raceswon) X(ridersonline) X(racelocked) \
     X(racesettings) X(rateus) X(rateusonstore) X(reachtounlockmap) X(reachtounlockmode) X(rematch) \
     X(rematchoffer) X(requirevip) X(reset) X(resetgame) X(restart) X(resume) X(roomnotunlocked) X(roomnotunlockedshort) \
     X(score) X(secondchance) X(seconds) X(selectgamemode) X(selectmap) X(sensitivity) X(settings) \

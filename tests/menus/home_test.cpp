@@ -2,6 +2,7 @@
 #include "app/utilities.h"
 #include "engine/platform/native.h"
 #include "engine/ui/ui.h"
+#include "menus/cases/case_effects.h"
 #include "menus/exit/exit_controller.h"
 #include "menus/exit/play_center_controller.h"
 #include "menus/menu_fixture.h"
@@ -315,6 +316,239 @@ TEST_F(GarageColoursTest, HalfThePlayersSeeBothGarageButtonsInOrange) {
         EXPECT_EQ(home.mapGarage->sprite().name(), each.sprite) << each.draw;
         relaunch();
     }
+}
+
+}  // namespace
+
+namespace {
+
+class HomeOffersTest : public MenuTest {
+protected:
+    bool called(const std::string& method, const std::string& arg = {}) {
+        for (const auto& call : takeCalls()) {
+            if (call.method == method && (arg.empty() || call.args.dump().find(arg) != npos))
+                return true;
+        }
+        return false;
+    }
+    static constexpr auto npos = std::string::npos;
+};
+
+TEST_F(HomeOffersTest, WithNoOffersRateAndLikeAreDoneWithOnceAndTheGameOfferStaysAway) {
+    EXPECT_FALSE(canPress("MenuController.buttonGameOfferClicked")) << "no game is offered";
+    const struct {
+        const char* handler;
+        std::function<bool()> done;
+    } icons[] = {
+        {"MenuController.buttonRateUsClicked", [] { return DataController::offerRateCompleted(); }},
+        {"MenuController.buttonLikeClicked",
+         [] { return DataController::offerFacebookCompleted(); }}};
+    for (const auto& each : icons) {
+        ASSERT_TRUE(canPress(each.handler)) << each.handler;
+        press(each.handler);
+        EXPECT_TRUE(each.done()) << each.handler;
+        EXPECT_FALSE(canPress(each.handler)) << each.handler << " has nothing left to offer";
+    }
+    press("MenuController.OnButtonGangsClicked");
+    escape();
+    step(0.5);
+    EXPECT_EQ(menuState(), "PLAYNOWSCREEN");
+    EXPECT_FALSE(canPress("MenuController.buttonRateUsClicked")) << "not back on coming home";
+}
+
+TEST_F(HomeOffersTest, TheRatingOpensTheStorePage) {
+    takeCalls();
+    press("MenuController.buttonRateUsClicked");
+    EXPECT_TRUE(called("openUrl", "market://details?id=mobi.vantorel.velocrest"));
+}
+
+TEST_F(HomeOffersTest, AnOfferedGameShowsItsIconWhichRunsTheStoresOffer) {
+    auto& store = *menus::StoreController::instance();
+    store.updateOffers();
+    app::FreeOfferData game;
+    game.offerType = app::FreeOfferType::APP;
+    game.appPackage = "mobi.vantorel.harbour";
+    game.appLink = "https://example.org/harbour";
+    store.offers.push_back(menus::FreeOffer::newOffer(game, *store.offerTemplate));
+    menus::StoreController::offersChanged.raise();
+    frames();
+    ASSERT_TRUE(canPress("MenuController.buttonGameOfferClicked"));
+    takeCalls();
+    press("MenuController.buttonGameOfferClicked");
+    EXPECT_TRUE(DataController::isOfferAppStarted(game.appPackage));
+    EXPECT_TRUE(called("openUrl", game.appLink));
+}
+
+TEST_F(HomeOffersTest, TheStarterPacksVideoPaysWatchAndEarnsCoinsOrSaysWhyNot) {
+    const int reward = ApplicationController::instance()->syncedData.watchAndEarnReward;
+    const struct {
+        std::function<void(HomeOffersTest&)> finish;
+        int paid;
+        const char* popup;  // its message, if one opens
+    } cases[] = {
+        {[](HomeOffersTest& t) { t.press("VideoCard.buttonCloseClicked"); }, 0, "视频未播放完成"},
+        {[](HomeOffersTest&) {
+             engine::Native::send("QVGameSdkManager", "videoAdCallBack",
+                                  R"({"result":"0","msg":""})");
+         },
+         0, "视频未有效播放完成，无法获得奖励"},
+        {[](HomeOffersTest& t) { t.step(6); }, reward, nullptr},
+    };
+    for (const auto& each : cases) {
+        const int coins = DataController::coins();
+        press("MenuController.buttonStarterPackClicked");
+        step(0.5);
+        each.finish(*this);
+        frames(2);
+        EXPECT_EQ(DataController::coins(), coins + each.paid);
+        EXPECT_EQ(PopupController::isOpen(), each.popup != nullptr);
+        if (each.popup) {
+            EXPECT_EQ(PopupController::instance()->messageLabel->text(), each.popup);
+            PopupController::instance()->buttonCloseClicked();
+        }
+        if (canPress("VideoCard.buttonCloseClicked")) press("VideoCard.buttonCloseClicked");
+        step(0.5);
+    }
+}
+
+TEST_F(HomeOffersTest, TheFreeTicketBadgeShowsOnTheCasesButtonWithNoTickets) {
+    DataController::tickets(0);
+    frames(2);
+    const auto& badge = menus::MenuController::instance()->freeTicketGO;
+    ASSERT_TRUE(badge);
+    EXPECT_TRUE(badge->activeInHierarchy());
+    EXPECT_EQ(badge->parent()->name, "cases");
+}
+
+TEST_F(HomeOffersTest, TheCaseGuideComesFirstOnceFourRacesHaveBeenRidden) {
+    DataController::level(9.5f);  // the online duels' guide is due as well
+    DataController::shouldDisplayTrainerForOnlineMode(true);
+    for (const int plays : {3, 4}) {
+        DataController::playCount(plays);
+        DataController::shouldDisplayTrainerForCaseOpen(true);
+        press("MenuController.OnButtonGangsClicked");
+        escape();
+        step(0.5);
+        const auto& home = *menus::MainMenuController::instance();
+        ASSERT_TRUE(home.guideAsked) << plays;
+        EXPECT_EQ(*home.guideAsked == app::TrainingTypes::CaseOpen, plays == 4) << plays;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class GangsFromHomeTest : public MenuTest {};
+
+TEST_F(GangsFromHomeTest, TheGangsButtonOpensTheGangsWithTheirBarPanelBannerAndInterstitial) {
+    step(30);  // past the publisher's first delay for ads
+    takeCalls();
+    press("MenuController.OnButtonGangsClicked");
+    EXPECT_EQ(menuState(), "GANGS_MENU");
+    EXPECT_EQ(*ApplicationController::currentGameType, app::GameType::Racing);
+    EXPECT_EQ(DataController::selectedGameType(), app::GameType::Racing);
+    std::vector<std::string> ads;
+    for (const auto& call : takeCalls()) {
+        if (call.method == "showBanner" || call.method == "showInterstitial")
+            ads.push_back(call.method + " " + call.args.dump());
+    }
+    ASSERT_EQ(ads.size(), 2u);
+    EXPECT_THAT(ads[0], testing::StartsWith(R"(showBanner ["{\"location\":9,)"));
+    EXPECT_THAT(ads[1], testing::StartsWith("showInterstitial"));
+    const auto& bar = *menus::SharedMenusController::instance();
+    EXPECT_TRUE(bar.gangsMenu->activeSelf());
+    escape();
+    step(0.5);
+    EXPECT_FALSE(bar.gangsMenu->activeSelf());
+}
+
+class DuelPlayerHomeTest : public MenuTest {
+protected:
+    void SetUp() override { bootAsDuelPlayer(); }
+};
+
+TEST_F(DuelPlayerHomeTest, EachScreenShowsItsOwnPanelOfTheBar) {
+    const auto& bar = *menus::SharedMenusController::instance();
+    const struct {
+        const char* button;
+        const Ref<Node>& panel;
+    } screens[] = {{"MenuController.OnButtonGangsClicked", bar.gangsMenu},
+                   {"MenuController.OnButtonOnlineRacesClicked", bar.onlineRacesMenu},
+                   {"MenuController.buttonPlaynowClicked", bar.maps}};
+    for (const auto& each : screens) {
+        press(each.button);
+        step(0.5);
+        for (const auto* panel : {&bar.gangsMenu, &bar.onlineRacesMenu, &bar.maps}) {
+            EXPECT_EQ((*panel)->activeSelf(), panel == &each.panel) << each.button;
+        }
+        for (const auto& shown : texts()) {
+            if (shown.path.find("topBar/") != std::string::npos) {
+                EXPECT_TRUE(shown.fits) << shown.path;
+            }
+        }
+        escape();
+        step(0.5);
+        if (menuState() != "PLAYNOWSCREEN") escape();  // the map goes back by the gangs
+        step(0.5);
+    }
+}
+
+TEST_F(DuelPlayerHomeTest, ADuelsNextButtonOpensTheRoomsWithTheHomeClearedAway) {
+    ApplicationController::shouldForwardToMultiplayer = true;
+    Scene::load("mainmenu");
+    awaitScene("mainmenu");
+    step(0.5);
+    EXPECT_EQ(menuState(), "ONLINE_RACES_MENU");
+    const auto& menu = *menus::MenuController::instance();
+    EXPECT_FALSE(menu.logoGO->activeSelf());
+    EXPECT_FLOAT_EQ(menu.logoGroup->alpha(), 0);
+    EXPECT_FALSE(menu.starterPackIconGO->activeSelf());
+    EXPECT_FALSE(canPress("MenuController.buttonRateUsClicked"));
+    escape();
+    step(0.5);
+    EXPECT_EQ(menuState(), "PLAYNOWSCREEN");
+    EXPECT_TRUE(canPress("MenuController.buttonRateUsClicked")) << "the home has its icons again";
+}
+
+}  // namespace
+
+namespace {
+
+class BarFlightTest : public MenuTest {};
+
+TEST_F(BarFlightTest, CoinsAndTicketsFlyIntoTheBarOnlyWhenTheyRise) {
+    const auto& bar = *menus::SharedMenusController::instance();
+    const auto flying = [](const Ref<menus::PrizeFlight>& flight) {
+        int shown = 0;
+        for (const ui::Image* icon : flight->node().getAllInChildren<ui::Image>())
+            shown += icon->node().activeInHierarchy();
+        return shown;
+    };
+    const struct {
+        std::function<void()> pay;
+        const Ref<menus::PrizeFlight>& flight;
+        bool flies;
+    } cases[] = {
+        {[] { DataController::addCoins(500, app::CoinTransactionType::QUEST); }, bar.coinParticles,
+         true},
+        {[] { DataController::addCoins(-500, app::CoinTransactionType::QUEST); }, bar.coinParticles,
+         false},
+        {[] { DataController::tickets(DataController::tickets() + 2); }, bar.ticketParticles, true},
+        {[] { DataController::tickets(DataController::tickets() - 2); }, bar.ticketParticles,
+         false},
+    };
+    for (const auto& each : cases) {
+        step(2);  // the last flight has landed
+        ASSERT_TRUE(each.flight);
+        each.pay();
+        step(0.3);
+        EXPECT_EQ(flying(each.flight) > 0, each.flies);
+    }
+    const int coins = DataController::coins();
+    DataController::addCoins(250, app::CoinTransactionType::QUEST);
+    step(2);
+    EXPECT_EQ(bar.coinsLabel->text(), formatThousands(coins + 250)) << "the count ends whole";
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ void MainMenuController::onEnable() {
 }
 
 void MainMenuController::askTrainer() {
+    guideAsked.reset();
     using app::DataController, app::TrainingTypes;
     const float level = DataController::level();
     const bool home = *MenuController::menuState == app::MenuState::PLAYNOWSCREEN;
@@ -63,6 +64,8 @@ void MainMenuController::askTrainer() {
         const Ref<Node>& button;
         bool wanted;
     } guides[] = {
+        {TrainingTypes::CaseOpen, caseOpenIcon,
+         DataController::shouldDisplayTrainerForCaseOpen() && DataController::playCount() >= 4},
         {TrainingTypes::OnlineMode, btnOnlineRaces,
          DataController::shouldDisplayTrainerForOnlineMode() &&
              level >= float(onlineModeUnlockLevel) && online},
@@ -78,6 +81,7 @@ void MainMenuController::askTrainer() {
     for (const auto& guide : guides) {
         if (!home || !guide.wanted) continue;
         modes::TrainerController::display(guide.occasion, guide.button.get(), 60, true, 0);
+        guideAsked = guide.occasion;
         return;
     }
 }

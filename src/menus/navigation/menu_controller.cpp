@@ -8,6 +8,7 @@
 #include "app/utilities.h"
 #include "engine/audio/mixer.h"
 #include "engine/input/input.h"
+#include "engine/platform/system.h"
 #include "engine/ui/ui.h"
 #include "menus/cases/mini_game_controller.h"
 #include "menus/custom/customize_ui_controller.h"
@@ -70,6 +71,7 @@ void MenuController::awake() {
 
 void MenuController::onEnable() {
     listen(DataController::ticketsChanged, &MenuController::displayFreeTicketBadge);
+    listen(StoreController::offersChanged, &MenuController::displayNextOfferIcon);
     if (auto* guide = modes::newTrainerController::Instanct()) {
         guide->StartEvent("Maingarage");
         guide->sske(garageButtonGO ? garageButtonGO->get<ui::RectTransform>() : nullptr);
@@ -104,11 +106,16 @@ void MenuController::followForwardFlags() {
             map->display(*ApplicationController::shouldForwardToRaces);
         }
         show(containerGO, false);
+        showBarPanel();
         ApplicationController::shouldForwardToMap = false;
         ApplicationController::shouldForwardToRaces = false;
     } else if (ApplicationController::shouldForwardToMultiplayer) {
         hideActiveScreen();
+        forwardToRooms();
+        show(gameOfferIconGO, false);
         show(settingsButtonGO, false);
+        show(rateIconGO, false);
+        show(likeIconGO, false);
         menuState = MenuState::ONLINE_RACES_MENU;
         displayActiveScreen();
         ApplicationController::shouldForwardToMultiplayer = false;
@@ -203,11 +210,23 @@ void MenuController::displayActiveScreen() {
             break;
         case MenuState::ONLINE_RACES_MENU:
             showModeFrame();
+            show(gameOfferIconGO, false);
             show(settingsButtonGO, false);
             if (const auto screen = modes::OnlineRacesController::instance()) screen->display();
             break;
         default: break;
     }
+    showBarPanel();
+}
+
+void MenuController::showBarPanel() {
+    const auto bar = SharedMenusController::instance();
+    if (!bar) return;
+    const MenuState state = *menuState;
+    state == MenuState::MODESELECT ? bar->DisplayMaps() : bar->HideMaps();
+    state == MenuState::GANGS_MENU ? bar->DisplayGangsMenu() : bar->HideGangsMenu();
+    state == MenuState::ONLINE_RACES_MENU ? bar->DisplayOnlineRacesMenu()
+                                          : bar->HideOnlineRacesMenu();
 }
 
 /// A mode screen stands over the road, without the bike.
@@ -229,6 +248,7 @@ void MenuController::displayHome() {
     services::AdManager::SetRewardedVideoLoadedHandler(
         {this, &MenuController::EnableWatchAndEarndButton});
     displayStarterPackIcon();
+    displayNextOfferIcon();
     show(dailyLoginRewardButton, true);
     if (garageController) garageController->hide();
     executeNextStartupAction();
@@ -264,6 +284,15 @@ void MenuController::OnButtonOnlineRacesClicked() {
     ApplicationController::currentGameType = app::GameType::Multiplayer;
     DataController::selectedGameType(app::GameType::Multiplayer);
     switchTo(MenuState::ONLINE_RACES_MENU);
+}
+
+void MenuController::OnButtonGangsClicked() {
+    app::playMenuSound(AudioType::UI_CLICK);
+    switchTo(MenuState::GANGS_MENU);
+    ApplicationController::currentGameType = app::GameType::Racing;
+    DataController::selectedGameType(app::GameType::Racing);
+    services::QvUtils::adManager->showBannerAd(9);
+    services::QvUtils::showInterstitialIfEnabled(this, "isShowInterstitial_Level", 9);
 }
 
 void MenuController::OnButtonMissionsClicked() {
@@ -387,6 +416,7 @@ Routine MenuController::playNowAnimation() {
     show(containerGO, false);
     hideHome();
     if (const auto map = modes::MapController::instance()) map->display(false);
+    showBarPanel();
     playNowAnimationEnumerator = {};
 }
 
@@ -605,12 +635,90 @@ void MenuController::displayFreeTicketBadge() {
     show(freeTicketGO, true);
 }
 
+void MenuController::buttonStarterPackClicked() {
+    app::playMenuSound(AudioType::UI_CLICK);
+    services::QVGameSdkManager::Instance().ShowVideoAD(
+        {this,
+         [] {
+             DataController::addCoins(
+                 ApplicationController::instance()->syncedData.watchAndEarnReward,
+                 app::CoinTransactionType::DAILYBONUS);
+         }},
+        {this, [](const std::string& failure) {
+             PopupController::display(
+                 term("warning"), failure.empty() ? "视频未有效播放完成，无法获得奖励" : failure);
+             PopupController::addButton(term("ok"), {}, PopupButtonColor::GRAY);
+         }});
+}
+
+namespace {
+
+constexpr const char* storePage = "market://details?id=mobi.vantorel.velocrest";
+
+Ref<FreeOffer> offerOf(app::FreeOfferType type) {
+    const auto store = StoreController::instance();
+    return store ? store->getOfferWithType(type) : Ref<FreeOffer>{};
+}
+
+/// Runs the store's offer of that kind; false when it has none.
+bool runOffer(app::FreeOfferType type) {
+    const Ref<FreeOffer> offer = offerOf(type);
+    if (!offer) return false;
+    StoreController::instance()->buttonOfferClicked(*offer);
+    return true;
+}
+
+}  // namespace
+
+void MenuController::buttonRateUsClicked() {
+    if (!runOffer(app::FreeOfferType::RATE)) {
+        DataController::offerRateCompleted(true);
+        // With no offer to pay for it the rating is still wanted: the icon leads to the store
+        // page as the offer would, and goes once it has.
+        engine::System::openUrl(storePage);
+    }
+    displayNextOfferIcon();
+}
+
+void MenuController::buttonLikeClicked() {
+    if (!runOffer(app::FreeOfferType::FBLIKE)) {
+        DataController::offerFacebookCompleted(true);
+        if (const auto store = StoreController::instance()) store->displayFacebookPage();
+    }
+    displayNextOfferIcon();
+}
+
+void MenuController::buttonGameOfferClicked() {
+    runOffer(app::FreeOfferType::APP);
+}
+
+void MenuController::displayNextOfferIcon() {
+    // An icon whose offer is done would only mark it done again, and the game offer has nothing
+    // to show or open without an offered game.
+    show(rateIconGO, !DataController::offerRateCompleted() || offerOf(app::FreeOfferType::RATE));
+    show(likeIconGO,
+         !DataController::offerFacebookCompleted() || offerOf(app::FreeOfferType::FBLIKE));
+    const Ref<FreeOffer> game = offerOf(app::FreeOfferType::APP);
+    show(gameOfferIconGO, bool(game));
+    if (game && gameOfferImageGO && game->appIcon && game->appIcon->texture()) {
+        gameOfferImageGO->texture(game->appIcon->texture());
+    }
+}
+
 void MenuController::PrivacyAgreement() {
     services::QVGameSdkManager::Instance().GamePrivacyAgreement();
 }
 
 void MenuController::openGames() {
     services::QVGameSdkManager::Instance().OpenMoreGame();
+}
+
+void MenuController::forwardToRooms() {
+    show(containerGO, false);
+    if (logoRect) logoRect->anchoredPosition(logoRectPos);
+    if (logoGroup) logoGroup->alpha(0);
+    show(logoGO, false);
+    show(starterPackIconGO, false);
 }
 
 void MenuController::hideAllUI() {

@@ -8,6 +8,7 @@
 
 namespace engine::ui {
 class CanvasGroup;
+class RawImage;
 class RectTransform;
 class Text;
 }  // namespace engine::ui
@@ -35,6 +36,9 @@ public:
     Ref<Node> dailyLoginRewardButton;  // opens the login calendar
     Ref<Node> backButtonGO;            // shown whenever the top bar's home panel is not
     Ref<Node> questsIcon;              // where the quests are found, for the spotlight
+    // The home's offer icons: rating the game, the social page and another game of ours.
+    Ref<Node> rateIconGO, likeIconGO, gameOfferIconGO;
+    Ref<ui::RawImage> gameOfferImageGO;  // the offered game's icon
 
     static inline Static<app::MenuState> menuState{app::MenuState::PLAYNOWSCREEN};
     static inline Static<app::MenuState> prevMenuState{app::MenuState::PLAYNOWSCREEN};
@@ -65,6 +69,8 @@ public:
     void OnButtonPoliceClicked();
     void OnButtonOnlineRacesClicked();
     void OnButtonMissionsClicked();
+    /// The gangs, the way into the career by map.
+    void OnButtonGangsClicked();
     void OnButtonCustomRaceClicked();
     void OnButtonDailyRacesClicked();
     void buttonSettingsClicked();
@@ -84,9 +90,19 @@ public:
     void OnAdFinished(bool isCompleted);
     void displayStarterPackIcon();
     void displayFreeTicketBadge();
+    /// A video for the same coins as watch-and-earn, through the publisher's own player.
+    void buttonStarterPackClicked();
+    /// Each runs the store's free offer of its kind, or else does without it.
+    void buttonRateUsClicked();
+    void buttonLikeClicked();
+    void buttonGameOfferClicked();
+    /// Shows each offer icon while it has something left to offer.
+    void displayNextOfferIcon();
     void PrivacyAgreement();
     void openGames();
     void hideAllUI();
+    /// Clears the home away for the duel rooms, which open over it.
+    void forwardToRooms();
 
 private:
     void awake() override;
@@ -98,6 +114,8 @@ private:
     void displayHome();
     void hideHome();
     void showModeFrame();
+    /// The top bar's panel of the screen on show, and none of the others'.
+    void showBarPanel();
     /// Hides the screen on show and opens the one of `state`, remembering where it came from.
     void switchTo(app::MenuState state);
     bool closeOverlay();

@@ -1,12 +1,11 @@
 #include "menus/navigation/shared_menus_controller.h"
 
-#include "menus/store/store_controller.h"
-
 #include "app/data_controller.h"
 #include "app/game_colors.h"
 #include "app/sound/menu_sound_controller.h"
-#include "engine/render/particles.h"
 #include "engine/ui/ui.h"
+#include "menus/cases/case_effects.h"
+#include "menus/cases/mini_game_controller.h"
 #include "menus/navigation/menu_controller.h"
 #include "menus/profile/profile_editor_controller.h"
 #include "menus/store/store_controller.h"
@@ -76,6 +75,24 @@ void SharedMenusController::DisplayMainMenu() {
     showBackButton(false);
 }
 
+void SharedMenusController::HideGangsMenu() {
+    show(gangsMenu, false);
+}
+void SharedMenusController::DisplayGangsMenu() {
+    show(gangsMenu, true);
+}
+void SharedMenusController::HideOnlineRacesMenu() {
+    show(onlineRacesMenu, false);
+}
+void SharedMenusController::DisplayOnlineRacesMenu() {
+    show(onlineRacesMenu, true);
+}
+void SharedMenusController::HideMaps() {
+    show(maps, false);
+}
+void SharedMenusController::DisplayMaps() {
+    show(maps, true);
+}
 void SharedMenusController::HideFreeRideMenu() {
     show(freeRideMenu, false);
 }
@@ -97,8 +114,11 @@ void SharedMenusController::displayCarArea() {
 
 void SharedMenusController::ShowCenterUI() {
     HideMainMenu();
+    HideGangsMenu();
     HideFreeRideMenu();
+    HideOnlineRacesMenu();
     HidePoliceModeMenu();
+    HideMaps();
 }
 
 void SharedMenusController::updateCoins() {
@@ -125,6 +145,17 @@ void SharedMenusController::updateUserInfo() {
     }
 }
 
+void SharedMenusController::flyInto(PrizeFlight* flight, const ui::Sprite& sprite,
+                                    const ui::Text& count) {
+    // The case game flies its prize from the piece that won it.
+    if (!flight || !containerGO || !containerGO->activeInHierarchy() ||
+        MiniGameController::isOpen())
+        return;
+    const Vec2 screen = ui::Canvas::size() * ui::Canvas::pixelsPerUnit();
+    const Vec3 middle = ui::Canvas::screenToWorld(screen * 0.5f);
+    flight->fly(sprite, middle, count.node().position());
+}
+
 Routine SharedMenusController::countCoins() {
     const float start = Time::time();
     const int target = DataController::coins();
@@ -134,7 +165,7 @@ Routine SharedMenusController::countCoins() {
     const Color toward = rising ? GameColors::valueIncreaseColor : GameColors::valueDecreaseColor;
     if (rising) {
         app::playMenuSound(app::AudioType::COIN_COUNTING);
-        if (coinParticles) coinParticles->play();
+        if (target > oldCoins) flyInto(coinParticles.get(), coinSprite, *coinsLabel);
     }
     const int from = oldCoins;
     while (Time::time() < start + *coinChangeAnimationDuration) {
@@ -156,7 +187,7 @@ Routine SharedMenusController::countTickets() {
     ticketsLabel->color(old);
     const bool rising = target >= oldTickets;
     const Color toward = rising ? GameColors::valueIncreaseColor : GameColors::valueDecreaseColor;
-    if (rising && ticketParticles) ticketParticles->play();
+    if (rising && target > oldTickets) flyInto(ticketParticles.get(), ticketSprite, *ticketsLabel);
     const int from = oldTickets;
     while (Time::time() < start + *ticketChangeAnimationDuration) {
         const float elapsed = Time::time() - start;

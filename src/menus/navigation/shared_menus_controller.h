@@ -9,11 +9,9 @@ namespace engine::ui {
 class Image;
 class Text;
 }  // namespace engine::ui
-namespace engine::render {
-class ParticleSystem;
-}
-
 namespace menus {
+
+class PrizeFlight;
 
 /// The menu's top bar: the player's name and picture, coins, tickets, level and VIP, each change
 /// counted up while its label blinks; and the panels of the bar that the screens switch.
@@ -22,8 +20,10 @@ public:
     Ref<Node> containerGO;
     Ref<ui::Text> usernameLabel, coinsLabel, ticketsLabel, levelLabel;
     Ref<ui::Image> userPicture, levelBar, levelGlow, vipLevel;
-    Ref<Node> mainMenu, freeRideMenu, policeModeMenu, carArea;
-    Ref<render::ParticleSystem> coinParticles, ticketParticles;
+    Ref<Node> mainMenu, gangsMenu, freeRideMenu, onlineRacesMenu, policeModeMenu, maps, carArea;
+    /// Coins and tickets that fly into their count as it rises.
+    Ref<PrizeFlight> coinParticles, ticketParticles;
+    ui::Sprite coinSprite, ticketSprite;
     std::vector<ui::Sprite> vipIcons;  // one for each VIP level, 0 to 5
 
     // Seconds that a change takes to count up; the case game lengthens the coins'.
@@ -35,10 +35,16 @@ public:
     /// The home panel and the on-screen back button stand in each other's place.
     void HideMainMenu();
     void DisplayMainMenu();
+    void HideGangsMenu();
+    void DisplayGangsMenu();
     void HideFreeRideMenu();
     void DisplayFreeRideMenu();
+    void HideOnlineRacesMenu();
+    void DisplayOnlineRacesMenu();
     void HidePoliceModeMenu();
     void DisplayPoliceModeMenu();
+    void HideMaps();
+    void DisplayMaps();
     void hideCarArea();
     void displayCarArea();
     void ShowCenterUI();
@@ -61,6 +67,8 @@ private:
     Routine countCoins();
     Routine countTickets();
     Routine animateLevel();
+    /// From the middle of the screen into the count.
+    void flyInto(PrizeFlight* flight, const ui::Sprite& sprite, const ui::Text& count);
 
     int oldCoins = -1, oldTickets = -1;
     float oldLevel = -1;

@@ -15,12 +15,12 @@ namespace grid = kit::grid;
 namespace palette = kit::palette;
 
 constexpr float columnWidth = 36 * grid::unit;
-// The modes' buttons are a little lower than the play and garage buttons, so that eight fit.
-constexpr float modeHeight = 6.5f * grid::unit;
+// The modes' buttons are a little lower than the play and garage buttons, so that nine fit.
+constexpr float modeHeight = 6 * grid::unit;
 
 /// The mode buttons stand in a column on the right, the main one first.
 Node& modeColumn(Node& home) {
-    auto& column = kit::column(home, "modes", 1.25f * grid::unit);
+    auto& column = kit::column(home, "modes", grid::unit);
     // Hung from the top, so that the play and garage buttons stay put whatever follows them.
     column.rect().place(ui::anchor::topRight, {-4 * grid::unit, -10 * grid::unit},
                         {columnWidth, 0});
@@ -100,6 +100,12 @@ void addModes(Node& home, menus::MenuController& menu, menus::MainMenuController
     modes.abGarageBgGray = modes.abMapGarageBgGray = ui::Sprite{"kit/button_steel"};
     modes.abOrangeInk = palette::inkOnAmber;
     modes.abGrayInk = palette::paper;
+    // The gangs lead into the career by map, open from the start.
+    auto gangs = kit::button(column, glyph::gangs, "", BIND(menu, OnButtonGangsClicked));
+    gangs.label.term("gangs");
+    gangs.face.node().name = "BtnRaces";
+    gangs.face.rect().size({columnWidth, modeHeight});
+    modes.btnRaces = gangs.face.node();
     modes.btnFreeRide = lockedButton(column, "BtnFreeRide", glyph::road, "freeride",
                                      BIND(menu, OnButtonFreeRideClicked), modes);
     modes.btnPolice = lockedButton(column, "BtnPolice", glyph::police, "Police",
@@ -116,19 +122,72 @@ void addModes(Node& home, menus::MenuController& menu, menus::MainMenuController
 
 /// The cases', the rewards' and the store's buttons stand in a column on the left, under the
 /// logo and clear of the modes at any width.
-void addOffers(Node& home, menus::MenuController& menu) {
+/// A tag on the case's button: a case can be opened for a ticket, or for a video.
+void addFreeTicketBadge(Node& button, menus::MenuController& menu) {
+    auto& tag = ui::add<ui::Image>(button, "freeTicket", ui::Sprite{"kit/button_amber"});
+    tag.skew = kit::buttonLean;
+    tag.rect().ignoresLayout = true;
+    tag.rect().place(ui::anchor::topRight, {grid::unit, 1.5f * grid::unit},
+                     {13 * grid::unit, 3.5f * grid::unit});
+    auto& line = ui::add<kit::IconLine>(tag.node(), "line");
+    line.rect().stretch();
+    auto& sign =
+        ui::add<ui::Text>(line.node(), "sign", "®",
+                          ui::TextStyle{.font = ui::Font::Bold, .size = 20}, palette::inkOnAmber);
+    sign.rect().size({4.5f * grid::unit, 3.5f * grid::unit});
+    auto& word = ui::add<ui::Text>(
+        line.node(), "Text", "",
+        ui::TextStyle{.font = ui::Font::Heading, .size = 20, .minSize = 12}, palette::inkOnAmber);
+    word.term("free");
+    word.rect().size({0, 3.5f * grid::unit});
+    line.icon = sign;
+    line.label = word;
+    menu.freeTicketGO = tag.node();
+}
+
+/// The starter pack's tile opens its offer, which is what the crate and the countdown on it
+/// promise; the pack's video, which pays coins and not the pack, is the round button beside it.
+void addStarterPackVideo(menus::MenuController& menu) {
+    if (!menu.starterPackIconGO) return;
+    Node& tile = *menu.starterPackIconGO;
+    auto& video = kit::iconButton(tile, "starterPackVideo", kit::icons::video,
+                                  BIND(menu, buttonStarterPackClicked));
+    video.rect().ignoresLayout = true;
+    video.rect().place(ui::anchor::right, {7 * grid::unit, 0}, video.rect().size());
+}
+
+void addOffers(Node& home, menus::MenuController& menu, menus::MainMenuController& modes) {
     auto& row = kit::column(home, "offers", 1.5f * grid::unit);
     row.rect().place(ui::anchor::topLeft, {4 * grid::unit, -22 * grid::unit}, {28 * grid::unit, 0});
     row.rect().pivot(ui::anchor::topLeft);
     auto cases = kit::button(row.node(), glyph::cases, "", BIND(menu, buttonBonusGameClicked));
     cases.label.term("opencase");
     cases.face.node().name = "cases";
+    modes.caseOpenIcon = cases.face.node();
+    addFreeTicketBadge(cases.face.node(), menu);
     auto calendar =
         kit::button(row.node(), glyph::calendar, "", BIND(menu, buttonDailyLoginRewardsClicked));
     calendar.label.term("dailygift");
     calendar.face.node().name = "calendar";
     menu.dailyLoginRewardButton = calendar.face.node();
     addStoreButtons(row.node(), menu);
+    addStarterPackVideo(menu);
+}
+
+/// Rating the game, the social page and another game of ours, each while it has an offer.
+void addOfferIcons(Node& row, menus::MenuController& menu) {
+    menu.rateIconGO =
+        kit::iconButton(row, "rate", glyph::rate, BIND(menu, buttonRateUsClicked)).node();
+    menu.likeIconGO =
+        kit::iconButton(row, "like", glyph::like, BIND(menu, buttonLikeClicked)).node();
+    auto& game =
+        kit::iconButton(row, "gameOffer", glyph::gameOffer, BIND(menu, buttonGameOfferClicked));
+    // The offered game's own icon covers the glyph once it has come.
+    auto& picture = ui::add<ui::RawImage>(game.node(), "picture");
+    picture.rect().stretch(ui::Edges::all(grid::unit / 2));
+    menu.gameOfferIconGO = game.node();
+    menu.gameOfferImageGO = picture;
+    game.node().setActive(false);
 }
 
 void addSmallButtons(Node& home, menus::MenuController& menu) {
@@ -141,6 +200,7 @@ void addSmallButtons(Node& home, menus::MenuController& menu) {
     menu.questsIcon = services.node();
     kit::iconButton(row.node(), "privacy", glyph::privacy, BIND(menu, PrivacyAgreement));
     kit::iconButton(row.node(), "moreGames", glyph::games, BIND(menu, openGames));
+    addOfferIcons(row.node(), menu);
     auto earn =
         kit::button(row.node(), kit::icons::video, "", BIND(menu, buttonWatchAndEarnClicked));
     earn.face.node().name = "watchAndEarn";
@@ -166,7 +226,7 @@ Node& buildHomeScreen(MenuParts parts) {
     auto& modes = home.node().add<menus::MainMenuController>();
     addLogo(home.node(), parts.menu);
     addModes(home.node(), parts.menu, modes);
-    addOffers(home.node(), parts.menu);
+    addOffers(home.node(), parts.menu, modes);
     addSmallButtons(home.node(), parts.menu);
 
     auto& back = kit::iconButton(parts.canvas, "back", kit::icons::back,

@@ -58,4 +58,9 @@ inline constexpr const char* check = "\ue5ca";
 inline constexpr const char* cases = "\ue8f6";
 inline constexpr const char* calendar = "\ue916";
 inline constexpr const char* online = "\ue7fb";
+inline constexpr const char* boss = "\ue80e";
+inline constexpr const char* rate = "\ue8d0";
+inline constexpr const char* like = "\ue8dc";
+inline constexpr const char* gameOffer = "\ue30f";
+inline constexpr const char* gangs = "\ue80e";
 }  // namespace scenes::glyph
