@@ -12,6 +12,8 @@ namespace {
 
 /// What the simulated calendar reads at real time 0, in seconds since 1970.
 Static<std::optional<double>> simulatedOrigin;
+/// How far the simulated zone is ahead of UTC, in seconds.
+Static<int> simulatedOffset;
 
 std::tm fieldsOf(DateTime time) {
     const std::time_t seconds = time.seconds;
@@ -48,7 +50,8 @@ std::string DateTime::format(const char* pattern) const {
 
 DateTime Calendar::utcNow() {
     if (!*simulatedOrigin) return {std::time(nullptr)};
-    return {std::int64_t(std::floor(**simulatedOrigin + Time::preciseRealTime() + 1e-5))};
+    return {std::int64_t(std::floor(**simulatedOrigin + Time::preciseRealTime() + 1e-5)) -
+            *simulatedOffset};
 }
 
 std::int64_t Calendar::utcMilliseconds() {
@@ -56,20 +59,22 @@ std::int64_t Calendar::utcMilliseconds() {
         using namespace std::chrono;
         return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     }
-    return std::int64_t(std::floor((**simulatedOrigin + Time::preciseRealTime()) * 1000 + 1e-2));
+    return std::int64_t(std::floor((**simulatedOrigin + Time::preciseRealTime()) * 1000 + 1e-2)) -
+           std::int64_t(*simulatedOffset) * 1000;
 }
 
 DateTime Calendar::now() {
     const DateTime utc = utcNow();
-    if (*simulatedOrigin) return utc;
+    if (*simulatedOrigin) return utc.addSeconds(*simulatedOffset);
     const std::time_t seconds = utc.seconds;
     std::tm local{};
     localtime_r(&seconds, &local);
     return utc.addSeconds(local.tm_gmtoff);
 }
 
-void Calendar::simulate(DateTime localTime) {
+void Calendar::simulate(DateTime localTime, int utcOffsetSeconds) {
     simulatedOrigin = double(localTime.seconds) - Time::preciseRealTime();
+    simulatedOffset = utcOffsetSeconds;
 }
 
 }  // namespace engine

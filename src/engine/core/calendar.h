@@ -42,8 +42,9 @@ struct Calendar {
     /// Whole milliseconds since 1970-01-01 00:00 UTC.
     static std::int64_t utcMilliseconds();
 
-    /// From here on the calendar reads `localTime` plus the engine's real time, in the UTC zone.
-    static void simulate(DateTime localTime);
+    /// From here on the calendar reads `localTime` plus the engine's real time, in a zone that
+    /// many seconds ahead of UTC.
+    static void simulate(DateTime localTime, int utcOffsetSeconds = 0);
 };
 
 }  // namespace engine

@@ -171,6 +171,22 @@ TEST_F(DailyRewardsTest, MidnightsPassingOnTheOpenCalendarOpenTheNextDayThenMove
     EXPECT_TRUE(shown(8, "reward"));
 }
 
+TEST_F(DailyRewardsTest, TheDayTurnsAtLocalMidnightInAZoneFarFromUtc) {
+    constexpr int aheadOfUtc = 13 * 3600;  // local midnight is 11:00 UTC the day before
+    DataController::lastClaimedDailyLoginBonusDayNumber(8);
+    DataController::nextLoginBonusDate(Calendar::today().addDays(1));
+    nextDay(0);
+    press("MenuController.buttonDailyLoginRewardsClicked");
+    frames(2);
+    ASSERT_TRUE(DailyLoginBonusController::isOpen());
+    Calendar::simulate(Calendar::today().addDays(1).addSeconds(-3), aheadOfUtc);
+    step(1);
+    EXPECT_FALSE(canPress("DailyLoginBonusController.buttonClaimNowClicked")) << "not yet";
+    step(4);
+    EXPECT_TRUE(canPress("DailyLoginBonusController.buttonClaimNowClicked")) << "day 9 is due";
+    EXPECT_EQ(Calendar::utcNow().format("%H:%M"), "11:00");
+}
+
 TEST_F(DailyRewardsTest, WhenTheCalendarStartsOverOnTheOpenPanelEveryRewardShowsAgain) {
     DataController::lastClaimedDailyLoginBonusDayNumber(27);
     DataController::nextLoginBonusDate(Calendar::today().addDays(1));
