@@ -10,8 +10,8 @@
 #include "race/bike/car_controller.h"
 #include "support/engine_test.h"
 
-// Setting VELOCREST_PICTURES to a folder draws the bikes for the contact sheet: each in a paint and
-// a decal of its own, from the side, the front and behind, at race distance behind and further
+// Setting VELOCREST_PICTURES to a folder draws the bikes for the contact sheet: each in its factory
+// paint and a decal, from the side, the front and behind, at race distance behind and further
 // off, from the saddle, and as a black outline on white, by which the ten must be told apart.
 // "bike_triangles.txt" there lists what each costs from near by and from far off.
 
@@ -40,7 +40,7 @@ TEST_F(ContactSheet, Bikes) {
         Scene::create("application").add<app::ApplicationController>().cars = bikes;
         race::defineBikeTemplates();
         auto& made = CarController::InstantiatePlayer(data.model);
-        made.setColor(data.availableColors[i % data.availableColors.size()]);
+        made.setColor(data.availableColors.front());  // as it leaves the factory
         made.setDecal(data.availableDecals[(i + 1) % data.availableDecals.size()]);
         made.enabled(false);  // it stands still to be drawn
         Node& road = Scene::create("road");

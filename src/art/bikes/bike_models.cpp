@@ -177,6 +177,16 @@ Shape fairingTrim(const BikeProportions& p) {
     trim.addPair(beam({x * 0.9f, p.headHeight - 0.24f, p.headZ + 0.06f},
                       {x * 0.92f, p.seatHeight - 0.22f, p.seatZ + 0.22f}, {0.008f, 0.012f})
                      .paint(vent));
+    if (p.bellyPan) {
+        // Below the panels, a dark wedge that runs back from under the radiator to the pegs.
+        trim.add(extrude(rounded({{p.headZ - 0.04f, 0.34f},
+                                  {p.headZ - 0.22f, 0.17f},
+                                  {p.seatZ + 0.25f, 0.15f},
+                                  {p.seatZ + 0.1f, 0.3f}},
+                                 0.04f),
+                         p.fairingWidth * 1.5f + 0.02f, 0.03f)
+                     .paint({rgb(0x17181b), 0.35f}));
+    }
     trim.add(box({0.16f, 0.06f, 0.03f}, 0.01f)
                  .move({0, p.headHeight - 0.28f, p.headZ + p.noseLength * 0.55f})
                  .paint(vent));
@@ -574,12 +584,13 @@ BikeProportions proportionsFor(std::string_view style) {
         p.seatHeight = 0.85f, p.seatZ = 0.4f, p.headHeight = 0.92f, p.barHeight = 0.88f;
         p.barZ = 1.02f, p.barHalfWidth = 0.3f, p.pegHeight = 0.42f, p.pegZ = 0.4f;
         p.fairing = 1, p.tankHeight = 0.24f, p.tailRise = 0.12f, p.screenHeight = 0.28f;
+        p.upPipe = true;
         p.barHeight = 0.94f;
         if (style == "superbike") {
             // Lower and longer, with a pointed nose, fins, a short screen and a tail held high.
             p.wheelbase = 1.46f, p.tireWidth = 0.17f, p.tailRise = 0.2f, p.screenHeight = 0.14f;
             p.seatHeight = 0.9f, p.barHeight = 0.84f, p.noseLength = 0.4f, p.winglets = true;
-            p.fairingWidth = 0.19f;
+            p.fairingWidth = 0.19f, p.bellyPan = true;
         }
     }
     return p;
@@ -617,7 +628,7 @@ BikeNodes buildBike(Node& root, const BikeProportions& p) {
         meshNode(body, "screen",
                  screen.turn({-50, 0, 0})
                      .move({0, p.headHeight + 0.06f, p.headZ + 0.16f})
-                     .paint({rgb(0x7f96a8, 0.16f), 0.9f}),
+                     .paint({rgb(0x9fb8cc, 0.34f), 0.9f}),
                  tinted);
     }
     made.wheels.push_back(&wheel(body, "rear_wheel", {0, p.wheelRadius, 0}, p, made.rims, metal));

@@ -35,6 +35,7 @@ struct BikeProportions {
     bool rack = false;           // a carrier behind the seat
     bool backrest = false;       // a pillion seat with a tall bar behind it
     bool winglets = false;       // fins on the sides of the fairing's nose
+    bool bellyPan = false;       // a dark pan under a full fairing, from the nose to the pegs
     float noseLength = 0.28f;    // of a full fairing, ahead of the steering head
     float fairingWidth = 0.21f;  // half the full fairing's width at the steering head
 };
