@@ -54,11 +54,11 @@ Node& meshNode(Node& parent, std::string name, const Shape& shape, const Shape& 
 Shape tyre(const BikeProportions& p) {
     const float r = p.wheelRadius, w = p.tireWidth;
     std::vector<Path> rings;
-    for (int k = 0; k <= 16; ++k) {
-        const float a = glm::radians(360.f * float(k) / 16);
+    for (int k = 0; k <= 14; ++k) {
+        const float a = glm::radians(360.f * float(k) / 14);
         Path ring;
-        for (int j = 0; j < 8; ++j) {
-            const float b = glm::radians(360.f * float(j) / 8);
+        for (int j = 0; j < 6; ++j) {
+            const float b = glm::radians(360.f * float(j) / 6);
             const float reach = r - w * 0.5f + std::cos(b) * w * 0.5f;
             ring.push_back({std::sin(b) * w * 0.5f, std::sin(a) * reach, std::cos(a) * reach});
         }
@@ -77,9 +77,9 @@ Shape rim(const BikeProportions& p) {
                     {r - w * 1.02f, w * 0.42f},
                     {r - w * 1.02f, -w * 0.42f},
                     {r - w * 0.7f, -w * 0.46f}},
-                   18));
-    made.add(lathe({{r - w * 0.36f, w * 0.505f}, {r - w * 0.62f, w * 0.505f}}, 18));
-    made.add(lathe({{r - w * 0.62f, -w * 0.505f}, {r - w * 0.36f, -w * 0.505f}}, 18));
+                   12));
+    made.add(lathe({{r - w * 0.36f, w * 0.505f}, {r - w * 0.62f, w * 0.505f}}, 12));
+    made.add(lathe({{r - w * 0.62f, -w * 0.505f}, {r - w * 0.36f, -w * 0.505f}}, 12));
     made.turn({0, 0, -90});
     for (int k = 0; k < 5; ++k) {
         const float a = glm::radians(72.f * float(k) + 18);
@@ -89,7 +89,7 @@ Shape rim(const BikeProportions& p) {
     made.paint(paint);
     made.add(cylinder({-w * 0.55f, 0, 0}, {w * 0.55f, 0, 0}, 0.05f, 8).paint(chrome));
     // The brake disc, on the right.
-    made.add(cylinder({w * 0.35f, 0, 0}, {w * 0.4f, 0, 0}, r * 0.58f, 14).paint(steel));
+    made.add(cylinder({w * 0.35f, 0, 0}, {w * 0.4f, 0, 0}, r * 0.58f, 12).paint(steel));
     return made;
 }
 
@@ -129,7 +129,7 @@ Shape tailUnit(const BikeProportions& p, Detail d) {
                  {lerp(p.seatZ - 0.1f, end.z, 0.55f), p.seatHeight - 0.12f + rise * 0.4f,
                   p.seatHeight + 0.04f + rise * 0.55f, 0.11f - rise * 0.1f, 3, 0.2f},
                  {end.z, end.y - 0.04f, end.y + 0.04f, 0.06f - rise * 0.08f, 3}},
-                d.sides, d.steps);
+                std::min(d.sides, 10), std::min(d.steps, 2));
 }
 
 /// A full fairing: a nose round the lamps, side panels that sweep back and down past the
@@ -236,14 +236,14 @@ Shape bodywork(const BikeProportions& p, Detail d) {
     if (p.legShield > 0) {
         shell.add(
             hull({{p.pegZ - 0.1f, 0.28f, 0.4f, 0.18f, 6}, {p.headZ - 0.05f, 0.3f, 0.42f, 0.18f, 6}},
-                 d.sides, 1));
+                 std::min(d.sides, 10), 1));
         shell.add(hull({{p.headZ - 0.12f, 0.28f, p.headHeight + 0.05f, 0.2f, 3},
                         {p.headZ + 0.02f, 0.34f, p.headHeight + 0.02f, 0.18f, 3}},
-                       d.sides, 1));
+                       std::min(d.sides, 10), 1));
         shell.add(hull({{-0.1f, 0.32f, p.seatHeight - 0.02f, 0.12f},
                         {0.25f, 0.3f, p.seatHeight, 0.2f},
                         {p.pegZ - 0.1f, 0.3f, p.seatHeight - 0.25f, 0.16f}},
-                       d.sides, 2));
+                       std::min(d.sides, 10), 2));
     }
     if (p.topBox) {
         const float sits = carrierHeight(p) + 0.02f;
@@ -329,7 +329,7 @@ Shape chassis(const BikeProportions& p, Path& outlets) {
     if (p.topBox) {
         // The carrier that the top box stands on, on two struts from the frame under the seat.
         const float y = carrierHeight(p), z = tailEnd(p).z - 0.02f;
-        frame.add(box({0.3f, 0.025f, 0.34f}, 0.008f).move({0, y, z}).paint(darkMetal));
+        frame.add(box({0.3f, 0.025f, 0.34f}).move({0, y, z}).paint(darkMetal));
         frame.addPair(beam({0.1f, y - 0.01f, z + 0.1f},
                            {0.1f, p.seatHeight - 0.16f, p.seatZ - 0.2f}, {0.016f, 0.016f})
                           .paint(darkMetal));
@@ -584,7 +584,6 @@ BikeProportions proportionsFor(std::string_view style) {
         p.seatHeight = 0.85f, p.seatZ = 0.4f, p.headHeight = 0.92f, p.barHeight = 0.88f;
         p.barZ = 1.02f, p.barHalfWidth = 0.3f, p.pegHeight = 0.42f, p.pegZ = 0.4f;
         p.fairing = 1, p.tankHeight = 0.24f, p.tailRise = 0.12f, p.screenHeight = 0.28f;
-        p.upPipe = true;
         p.barHeight = 0.94f;
         if (style == "superbike") {
             // Lower and longer, with a pointed nose, fins, a short screen and a tail held high.
