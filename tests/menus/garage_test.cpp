@@ -1,9 +1,15 @@
+#include <algorithm>
+#include <cmath>
+
 #include "app/localization_terms.h"
+#include "art/bikes/bike_models.h"
 #include "engine/platform/localization.h"
+#include "engine/render/camera.h"
 #include "engine/ui/ui.h"
 #include "menus/garage/garage_controller.h"
 #include "menus/menu_fixture.h"
 #include "menus/navigation/popup_controller.h"
+#include "race/bike/car_controller.h"
 
 namespace {
 
@@ -118,6 +124,70 @@ TEST_F(GarageTest, AnUpgradeAtItsTopLevelCannotBeBought) {
     EXPECT_EQ(garage().upgradeCoinLabels[4]->text(), term("done"));
     engine::Localization::currentLanguage("Chinese");
     EXPECT_EQ(garage().upgradeCoinLabels[4]->text(), term("done")) << "in the new language at once";
+}
+
+TEST_F(GarageTest, TheTenBikesLeaveTheFactoryInColoursOfTheirOwn) {
+    // Each bike as the turntable shows it in its factory paint; paints further apart than this
+    // (in red, green and blue from 0 to 1) tell apart at a glance.
+    std::vector<Color> shownPaints;
+    for (std::size_t i = 0; i < bikes().size(); ++i) {
+        ASSERT_TRUE(garage().currentCar);
+        shownPaints.push_back(garage().currentCar->bodyColorMat->color);
+        press("GarageController.buttonNextCarClicked");
+    }
+    const auto apart = [](Color a, Color b) {
+        return std::hypot(a.r - b.r, a.g - b.g, a.b - b.b) > 0.3f;
+    };
+    std::vector<Color> distinct;
+    for (std::size_t i = 0; i < shownPaints.size(); ++i) {
+        const Color paint = shownPaints[i];
+        if (std::ranges::all_of(distinct, [&](Color seen) { return apart(paint, seen); })) {
+            distinct.push_back(paint);
+        }
+        EXPECT_TRUE(apart(paint, shownPaints[(i + 1) % shownPaints.size()]))
+            << "bikes " << i << " and " << i + 1 << " stand side by side on the turntable";
+    }
+    EXPECT_GE(distinct.size(), 5u);
+}
+
+TEST_F(GarageTest, ABoughtTyreShowsFromTheFirstView) {
+    // Tried on from the tyre list, the gold set must change a good patch of the front wheel as
+    // the garage first shows the bike: a rim's edge seen from the front is not enough.
+    for (auto& bike : bikes()) bike.isPurchased(true);
+    press("GarageController.buttonNextCarClicked");
+    press("GarageController.buttonPreviousCarClicked");
+    press("GarageController.tabClicked", "tiresTab");
+    const auto& lens = *garage().showroomCamera->get<render::Camera>();
+    for (std::size_t i = 0; i < bikes().size(); ++i) {
+        const app::CarTire& gold = bikes()[i].availableTires.at(2);
+        ASSERT_EQ(gold.mainColor, rgb(0xd4a017)) << bikes()[i].model;
+        frames(2);
+        const render::Bitmap before = picture();
+        press("GarageController.itemClicked", formatThousands(gold.price) + "©");
+        frames(2);
+        const render::Bitmap after = picture();
+        // Within the square round the front wheel on the screen, where no panel of the garage
+        // lies; the rear one stands mostly behind the bike from there.
+        for (const auto& wheel : garage().currentCar->tires) {
+            if (wheel->name != "front_wheel") continue;
+            const float radius = art::proportionsFor(bikes()[i].style).wheelRadius;
+            const Vec3 centre = lens.worldToScreenPoint(wheel->position());
+            const float reach =
+                glm::distance(Vec2{lens.worldToScreenPoint(wheel->position() + Vec3{0, radius, 0})},
+                              Vec2{centre});
+            int changed = 0, pixels = 0;
+            for (int y = int(centre.y - reach); y < int(centre.y + reach); ++y) {
+                for (int x = int(centre.x - reach); x < int(centre.x + reach); ++x, ++pixels) {
+                    const Color p = before.at(x, before.height - 1 - y);
+                    const Color q = after.at(x, after.height - 1 - y);
+                    changed +=
+                        std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.2f;
+                }
+            }
+            EXPECT_GT(changed, pixels / 8) << bikes()[i].model;
+        }
+        press("GarageController.buttonNextCarClicked");
+    }
 }
 
 TEST(GarageFigures, PercentagesRoundHalfToEven) {

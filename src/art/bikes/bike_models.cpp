@@ -20,6 +20,15 @@ const Finish leather{rgb(0x201c1a), 0.15f};
 const Finish paint{colors::white, 0.8f, 0, 1};
 const Finish chrome{rgb(0xb4bac2), 0.9f};
 
+/// How finely a part is made: near by, or as the far version that stands in for it from
+/// `farOff` on, with its big masses alone.
+struct Detail {
+    int sides, steps;
+    bool trim;
+};
+constexpr Detail nearBy{12, 3, true}, farAway{6, 1, false};
+constexpr float farOff = 25;
+
 render::MaterialPtr chassisMaterial() {
     return render::makeMaterial({.name = "chassis", .shader = Shader::Lit, .color = colors::white});
 }
@@ -31,102 +40,215 @@ Node& meshNode(Node& parent, std::string name, const Shape& shape, render::Mater
     return made;
 }
 
-Shape wheelShape(const BikeProportions& p, bool rims) {
-    Shape shape;
+/// With a far version that stands in for it from `farOff` on.
+Node& meshNode(Node& parent, std::string name, const Shape& shape, const Shape& far,
+               render::MaterialPtr material, Vec3 at = Vec3{0}) {
+    Node& made = meshNode(parent, std::move(name), shape, std::move(material), at);
+    auto* renderer = made.get<MeshRenderer>();
+    renderer->farMesh = far.mesh();
+    renderer->farDistance = farOff;
+    return made;
+}
+
+/// A tyre: a round section swept about the axle, which runs along x.
+Shape tyre(const BikeProportions& p) {
     const float r = p.wheelRadius, w = p.tireWidth;
-    if (!rims) {
-        // A tyre: a round section swept about the axle, which runs along x.
-        std::vector<Path> rings;
-        for (int k = 0; k <= 16; ++k) {
-            const float a = glm::radians(360.f * float(k) / 16);
-            Path ring;
-            for (int j = 0; j < 8; ++j) {
-                const float b = glm::radians(360.f * float(j) / 8);
-                const float reach = r - w * 0.5f + std::cos(b) * w * 0.5f;
-                ring.push_back({std::sin(b) * w * 0.5f, std::sin(a) * reach, std::cos(a) * reach});
-            }
-            rings.push_back(ring);
+    std::vector<Path> rings;
+    for (int k = 0; k <= 14; ++k) {
+        const float a = glm::radians(360.f * float(k) / 14);
+        Path ring;
+        for (int j = 0; j < 6; ++j) {
+            const float b = glm::radians(360.f * float(j) / 6);
+            const float reach = r - w * 0.5f + std::cos(b) * w * 0.5f;
+            ring.push_back({std::sin(b) * w * 0.5f, std::sin(a) * reach, std::cos(a) * reach});
         }
-        Shape tyre = loft(rings, Ends::Open);
-        shape.add(tyre.smooth(70).paint(p.knobbly ? Finish{rgb(0x262422), 0} : rubber));
-        return shape;
+        rings.push_back(ring);
     }
-    shape.add(cylinder({-w * 0.3f, 0, 0}, {w * 0.3f, 0, 0}, r - w * 0.75f, 16).paint(paint));
-    shape.add(cylinder({-w * 0.55f, 0, 0}, {w * 0.55f, 0, 0}, 0.05f, 8).paint(chrome));
-    shape.add(cylinder({w * 0.35f, 0, 0}, {w * 0.4f, 0, 0}, r * 0.62f, 14).paint(steel));
-    return shape;
+    return loft(rings, Ends::Open).smooth(70).paint(p.knobbly ? Finish{rgb(0x262422), 0} : rubber);
+}
+
+/// What the garage's tyre colours: the rim with its flanges and spokes, and a band round each
+/// sidewall, so that a new set shows from the front as well as from the side.
+Shape rim(const BikeProportions& p) {
+    const float r = p.wheelRadius, w = p.tireWidth;
+    Shape made;
+    // Drawn about y, then turned onto the axle.
+    made.add(lathe({{r - w * 0.7f, w * 0.46f},
+                    {r - w * 1.02f, w * 0.42f},
+                    {r - w * 1.02f, -w * 0.42f},
+                    {r - w * 0.7f, -w * 0.46f}},
+                   12));
+    made.add(lathe({{r - w * 0.36f, w * 0.505f}, {r - w * 0.62f, w * 0.505f}}, 12));
+    made.add(lathe({{r - w * 0.62f, -w * 0.505f}, {r - w * 0.36f, -w * 0.505f}}, 12));
+    made.turn({0, 0, -90});
+    for (int k = 0; k < 5; ++k) {
+        const float a = glm::radians(72.f * float(k) + 18);
+        const Vec3 out{0, std::sin(a), std::cos(a)};
+        made.add(beam(out * 0.05f, out * (r - w * 0.98f), {w * 0.3f, 0.028f}));
+    }
+    made.paint(paint);
+    made.add(cylinder({-w * 0.55f, 0, 0}, {w * 0.55f, 0, 0}, 0.05f, 8).paint(chrome));
+    // The brake disc, on the right.
+    made.add(cylinder({w * 0.35f, 0, 0}, {w * 0.4f, 0, 0}, r * 0.58f, 12).paint(steel));
+    return made;
 }
 
 Node& wheel(Node& parent, std::string name, Vec3 at, const BikeProportions& p,
             const render::MaterialPtr& rims, const render::MaterialPtr& chassis) {
     Node& hub = parent.addChild(std::move(name), at);
-    meshNode(hub, "tire", wheelShape(p, false), chassis);
-    meshNode(hub, "rim", wheelShape(p, true), rims);
+    const float r = p.wheelRadius, w = p.tireWidth;
+    const Vec3 across{w * 0.5f, 0, 0};
+    meshNode(hub, "tire", tyre(p), cylinder(-across, across, r, 10).paint(rubber), chassis);
+    meshNode(hub, "rim", rim(p),
+             cylinder(-across * 1.02f, across * 1.02f, r - w * 0.7f, 8).paint(paint), rims);
     return hub;
 }
 
+/// Where the tail ends, behind and above the rear axle: the rear lamp sits there.
+Vec3 tailEnd(const BikeProportions& p) {
+    if (p.soloSeat) return {0, p.seatHeight - 0.06f, p.seatZ - 0.2f};
+    return {0, p.seatHeight + 0.02f + p.tailRise * 0.85f, -0.14f - p.tailRise * 0.5f};
+}
+
+/// A tank that swells behind the steering head and tucks in at the knees.
+Shape tank(const BikeProportions& p, Detail d) {
+    const float front = p.headZ - 0.08f, back = front - p.tankLength;
+    const float top = p.seatHeight + p.tankHeight;
+    return hull({{back, p.seatHeight - 0.12f, p.seatHeight + 0.04f, 0.12f},
+                 {back + p.tankLength * 0.45f, p.seatHeight - 0.16f, top, 0.17f, 2.5f, 0.25f},
+                 {front, p.headHeight - 0.2f, top - 0.04f, 0.12f, 2.5f, 0.3f}},
+                d.sides, d.steps);
+}
+
+/// The unit under and behind the seat, up to the rear lamp; a sports bike's is a slim wedge
+/// that climbs to a point.
+Shape tailUnit(const BikeProportions& p, Detail d) {
+    const Vec3 end = tailEnd(p);
+    const float rise = p.tailRise;
+    return hull({{p.seatZ - 0.1f, p.seatHeight - 0.24f, p.seatHeight - 0.02f, 0.14f, 3},
+                 {lerp(p.seatZ - 0.1f, end.z, 0.55f), p.seatHeight - 0.12f + rise * 0.4f,
+                  p.seatHeight + 0.04f + rise * 0.55f, 0.11f - rise * 0.1f, 3, 0.2f},
+                 {end.z, end.y - 0.04f, end.y + 0.04f, 0.06f - rise * 0.08f, 3}},
+                std::min(d.sides, 10), std::min(d.steps, 2));
+}
+
+/// A full fairing: a nose round the lamps, side panels that sweep back and down past the
+/// engine with a slanted trailing edge, and a belly pan under it.
+Shape fullFairing(const BikeProportions& p, Detail d) {
+    Shape cowl;
+    const float nose = p.headZ + p.noseLength, w = p.fairingWidth;
+    cowl.add(hull({{p.headZ - 0.14f, p.headHeight - 0.34f, p.headHeight + 0.06f, w, 3, 0.3f},
+                   {p.headZ + 0.1f, p.headHeight - 0.3f, p.headHeight + 0.08f, w * 0.8f, 3, 0.35f},
+                   {nose, p.headHeight - 0.17f, p.headHeight - 0.07f, 0.05f, 2.5f}},
+                  d.sides, d.steps));
+    // The side panels, seen from the side: down from under the nose to the belly, back under
+    // the engine, and up along a slanted edge to the tank.
+    const Outline side{{p.headZ + 0.08f, p.headHeight - 0.26f},
+                       {p.headZ - 0.02f, 0.3f},
+                       {p.headZ - 0.2f, 0.21f},
+                       {p.seatZ + 0.28f, 0.19f},
+                       {p.seatZ + 0.12f, 0.3f},
+                       {p.seatZ + 0.2f, p.seatHeight - 0.16f},
+                       {p.headZ - 0.16f, p.headHeight - 0.04f}};
+    Shape panels = extrude(d.trim ? rounded(side, 0.06f) : side, w * 2, d.trim ? 0.05f : 0);
+    // Narrower at the belly than at the shoulders.
+    panels.deform([w](Vec3 at) {
+        return Vec3{at.x * (0.72f + 0.28f * clamp01((at.y - 0.2f) / 0.5f)), at.y, at.z};
+    });
+    cowl.add(panels.flat().smooth(40));
+    return cowl;
+}
+
+/// What a full fairing carries that keeps its own colour: vents behind the front wheel, a
+/// panel line along each side, and the dark mouth under the nose.
+Shape fairingTrim(const BikeProportions& p) {
+    Shape trim;
+    const float x = p.fairingWidth * 0.95f + 0.004f;
+    const Finish vent{rgb(0x121316), 0.2f};
+    for (int i = 0; i < 3; ++i) {
+        const float z = p.headZ - 0.12f - 0.07f * float(i), y = 0.42f + 0.03f * float(i);
+        trim.addPair(
+            extrude({{z, y}, {z - 0.05f, y + 0.16f}, {z - 0.08f, y + 0.16f}, {z - 0.03f, y}},
+                    0.012f)
+                .move({x - 0.02f * float(i), 0, 0})
+                .paint(vent));
+    }
+    // A panel line from the nose's lower edge back to the trailing edge.
+    trim.addPair(beam({x * 0.9f, p.headHeight - 0.24f, p.headZ + 0.06f},
+                      {x * 0.92f, p.seatHeight - 0.22f, p.seatZ + 0.22f}, {0.008f, 0.012f})
+                     .paint(vent));
+    if (p.bellyPan) {
+        // Below the panels, a dark wedge that runs back from under the radiator to the pegs.
+        trim.add(extrude(rounded({{p.headZ - 0.04f, 0.34f},
+                                  {p.headZ - 0.22f, 0.17f},
+                                  {p.seatZ + 0.25f, 0.15f},
+                                  {p.seatZ + 0.1f, 0.3f}},
+                                 0.04f),
+                         p.fairingWidth * 1.5f + 0.02f, 0.03f)
+                     .paint({rgb(0x17181b), 0.35f}));
+    }
+    trim.add(box({0.16f, 0.06f, 0.03f}, 0.01f)
+                 .move({0, p.headHeight - 0.28f, p.headZ + p.noseLength * 0.55f})
+                 .paint(vent));
+    return trim;
+}
+
+/// A carrier plate over the tail that a top box stands on.
+float carrierHeight(const BikeProportions& p) {
+    return tailEnd(p).y + 0.03f;
+}
+
 /// The painted shell: tank, side covers, tail and, by style, fairing or apron.
-Shape bodywork(const BikeProportions& p) {
+Shape bodywork(const BikeProportions& p, Detail d) {
     Shape shell;
-    const float tankFront = p.headZ - 0.08f, tankBack = tankFront - p.tankLength;
-    const float tankTop = p.seatHeight + p.tankHeight;
-    if (p.legShield <= 0) {
-        shell.add(hull({{tankBack, p.seatHeight - 0.12f, p.seatHeight + 0.04f, 0.13f},
-                        {tankBack + p.tankLength * 0.45f, p.seatHeight - 0.16f, tankTop, 0.17f},
-                        {tankFront, p.headHeight - 0.2f, tankTop - 0.04f, 0.12f, 2.5f, 0.3f}},
-                       12, 3));
-    }
-    if (!p.soloSeat) {
-        // The tail under the seat, up to the rear light; a sports bike's climbs to a point.
-        const float rise = p.tailRise;
-        shell.add(hull({{p.seatZ - 0.15f, p.seatHeight - 0.22f, p.seatHeight - 0.02f, 0.13f},
-                        {0.05f, p.seatHeight - 0.08f + rise * 0.6f, p.seatHeight + 0.06f + rise,
-                         0.08f + rise * 0.1f},
-                        {-0.12f - rise * 0.4f, p.seatHeight - 0.02f + rise,
-                         p.seatHeight + 0.06f + rise * 1.1f, 0.04f}},
-                       10, 2));
-    }
+    if (p.legShield <= 0) shell.add(tank(p, d));
+    if (!p.soloSeat) shell.add(tailUnit(p, d));
     if (p.fairing <= 0.5f) {
         // A mudguard over the rear tyre: long and deep on the heavy bikes, a stub on the rest.
         const float reach = p.wheelRadius + 0.05f;
         const float from = p.soloSeat ? 10.f : 60.f, to = p.soloSeat ? 150.f : 125.f;
         Path guard;
-        for (int i = 0; i <= 8; ++i) {
+        for (int i = 0; i <= 8; i += d.trim ? 1 : 2) {
             const float a = glm::radians(from + (to - from) * float(i) / 8);
             guard.push_back({0, p.wheelRadius + reach * std::sin(a), -reach * std::cos(a)});
         }
-        shell.add(tube(guard, 0.04f, 8).scale({p.tireWidth * 14, 1, 1}));
+        shell.add(tube(guard, 0.04f, d.trim ? 8 : 4).scale({p.tireWidth * 14, 1, 1}));
     }
-    if (p.winglets) {
+    if (p.winglets && d.trim) {
         shell.addPair(extrude({{0, 0}, {0.16f, 0.02f}, {0.02f, 0.07f}}, 0.02f)
                           .turn({0, 0, 12})
-                          .move({0.2f, p.headHeight - 0.12f, p.headZ + 0.12f}));
+                          .move({p.fairingWidth * 0.9f, p.headHeight - 0.14f, p.headZ + 0.1f}));
     }
     if (p.panniers) {
-        shell.addPair(box({0.16f, 0.34f, 0.5f}, 0.05f).move({0.3f, p.wheelRadius + 0.2f, 0.02f}));
+        shell.addPair(box({0.18f, 0.34f, 0.5f}, d.trim ? 0.05f : 0)
+                          .move({0.31f, p.wheelRadius + 0.22f, 0.02f}));
     }
-    if (p.fairing > 0) {
-        const float nose = p.headZ + p.noseLength;
-        const float low = p.fairing > 0.5f ? 0.22f : p.headHeight - 0.25f;
+    if (p.fairing > 0.5f) {
+        shell.add(fullFairing(p, d));
+    } else if (p.fairing > 0) {
+        // A small cowl round the lamp.
+        const float nose = p.headZ + p.noseLength, low = p.headHeight - 0.25f;
         shell.add(hull({{p.headZ - 0.4f, low + 0.04f, p.headHeight - 0.05f, 0.21f},
                         {p.headZ, low + 0.1f, p.headHeight + 0.05f, 0.22f, 2.5f, 0.2f},
                         {nose, p.headHeight - 0.18f, p.headHeight + 0.08f * p.fairing, 0.09f}},
-                       12, 3));
+                       d.sides, d.steps));
     }
     if (p.legShield > 0) {
         shell.add(
             hull({{p.pegZ - 0.1f, 0.28f, 0.4f, 0.18f, 6}, {p.headZ - 0.05f, 0.3f, 0.42f, 0.18f, 6}},
-                 10, 1));
+                 std::min(d.sides, 10), 1));
         shell.add(hull({{p.headZ - 0.12f, 0.28f, p.headHeight + 0.05f, 0.2f, 3},
                         {p.headZ + 0.02f, 0.34f, p.headHeight + 0.02f, 0.18f, 3}},
-                       10, 1));
+                       std::min(d.sides, 10), 1));
         shell.add(hull({{-0.1f, 0.32f, p.seatHeight - 0.02f, 0.12f},
                         {0.25f, 0.3f, p.seatHeight, 0.2f},
                         {p.pegZ - 0.1f, 0.3f, p.seatHeight - 0.25f, 0.16f}},
-                       12, 2));
+                       std::min(d.sides, 10), 2));
     }
     if (p.topBox) {
-        shell.add(box({0.42f, 0.3f, 0.38f}, 0.05f).move({0, p.seatHeight + 0.25f, -0.15f}));
+        const float sits = carrierHeight(p) + 0.02f;
+        shell.add(box({0.42f, 0.3f, 0.4f}, d.trim ? 0.06f : 0)
+                      .move({0, sits + 0.15f, tailEnd(p).z - 0.02f}));
     }
     // A decal is laid on from the side: across runs from the tail to the nose, up from the
     // shell's bottom to its top, the same on both sides.
@@ -135,6 +257,21 @@ Shape bodywork(const BikeProportions& p) {
         return Vec2{(at.z - low.z) / (high.z - low.z), (at.y - low.y) / (high.y - low.y)};
     });
     return shell.paint(paint).smooth(55);
+}
+
+/// The chassis from far off: engine, swing arm, seat and the exhaust's can.
+Shape chassisFar(const BikeProportions& p) {
+    Shape frame;
+    const float r = p.wheelRadius, ez = p.seatZ + 0.3f;
+    frame.addPair(beam({0.09f, r, 0}, {0.09f, r + 0.1f, p.seatZ}, {0.04f, 0.06f}).paint(darkMetal));
+    frame.add(box({0.3f, 0.34f, 0.42f}).move({0, r + 0.04f, ez}).paint(darkMetal));
+    frame.add(hull({{p.seatZ - 0.3f, p.seatHeight - 0.02f, p.seatHeight + 0.06f, 0.13f, 4},
+                    {p.seatZ + 0.22f, p.seatHeight - 0.02f, p.seatHeight + 0.06f, 0.13f, 4}},
+                   4, 1)
+                  .paint(leather));
+    frame.add(
+        cylinder({0.18f, r + 0.1f, 0.25f}, {0.18f, r + 0.12f, -0.25f}, 0.06f, 5).paint(steel));
+    return frame;
 }
 
 /// Frame, engine, swing arm, seat and exhaust: what keeps its colour.
@@ -158,6 +295,7 @@ Shape chassis(const BikeProportions& p, Path& outlets) {
     } else {
         frame.add(box({0.22f, 0.22f, 0.5f}, 0.04f).move({0.05f, r, 0.2f}).paint(darkMetal));
     }
+    if (p.fairing > 0.5f) frame.add(fairingTrim(p));
     const float seatBack = p.soloSeat ? p.seatZ - 0.14f : p.seatZ - 0.35f - p.tailRise * 0.3f;
     frame.add(hull({{seatBack, p.seatHeight - 0.02f, p.seatHeight + 0.06f, 0.12f, 4},
                     {p.seatZ + 0.02f, p.seatHeight - 0.04f, p.seatHeight + 0.05f, 0.16f, 4},
@@ -187,6 +325,14 @@ Shape chassis(const BikeProportions& p, Path& outlets) {
         frame.add(beam({0, y, -0.2f}, {0, y, p.seatZ - 0.3f}, {0.012f, 0.012f}).paint(darkMetal));
         frame.addPair(
             beam({0.1f, y, -0.1f}, {0.12f, r + 0.12f, 0.05f}, {0.012f, 0.012f}).paint(darkMetal));
+    }
+    if (p.topBox) {
+        // The carrier that the top box stands on, on two struts from the frame under the seat.
+        const float y = carrierHeight(p), z = tailEnd(p).z - 0.02f;
+        frame.add(box({0.3f, 0.025f, 0.34f}).move({0, y, z}).paint(darkMetal));
+        frame.addPair(beam({0.1f, y - 0.01f, z + 0.1f},
+                           {0.1f, p.seatHeight - 0.16f, p.seatZ - 0.2f}, {0.016f, 0.016f})
+                          .paint(darkMetal));
     }
     if (p.backrest) {
         // A pillion pad behind the rider, and a tall bar with a backrest behind that.
@@ -432,7 +578,8 @@ BikeProportions proportionsFor(std::string_view style) {
     } else if (style == "tourer") {
         p.wheelRadius = 0.31f, p.wheelbase = 1.6f, p.seatHeight = 0.86f, p.headZ = 1.22f;
         p.headHeight = 1.0f, p.barZ = 1.02f, p.fairing = 1, p.topBox = true, p.tankLength = 0.55f;
-        p.twinExhaust = true, p.panniers = true, p.screenHeight = 0.32f;
+        p.twinExhaust = true, p.panniers = true, p.screenHeight = 0.32f, p.fairingWidth = 0.27f;
+        p.noseLength = 0.22f;
     } else if (style == "sport" || style == "superbike") {
         p.seatHeight = 0.85f, p.seatZ = 0.4f, p.headHeight = 0.92f, p.barHeight = 0.88f;
         p.barZ = 1.02f, p.barHalfWidth = 0.3f, p.pegHeight = 0.42f, p.pegZ = 0.4f;
@@ -440,8 +587,9 @@ BikeProportions proportionsFor(std::string_view style) {
         p.barHeight = 0.94f;
         if (style == "superbike") {
             // Lower and longer, with a pointed nose, fins, a short screen and a tail held high.
-            p.wheelbase = 1.46f, p.tireWidth = 0.17f, p.tailRise = 0.3f, p.screenHeight = 0.14f;
+            p.wheelbase = 1.46f, p.tireWidth = 0.17f, p.tailRise = 0.2f, p.screenHeight = 0.14f;
             p.seatHeight = 0.9f, p.barHeight = 0.84f, p.noseLength = 0.4f, p.winglets = true;
+            p.fairingWidth = 0.19f, p.bellyPan = true;
         }
     }
     return p;
@@ -464,8 +612,8 @@ BikeNodes buildBike(Node& root, const BikeProportions& p) {
     Node& body = root.addChild("body", {0, 0, -p.wheelbase * 0.5f});
     made.body = &body;
     Path outlets;
-    meshNode(body, "frame", chassis(p, outlets), metal);
-    meshNode(body, "bodywork", bodywork(p), made.paint);
+    meshNode(body, "frame", chassis(p, outlets), chassisFar(p), metal);
+    meshNode(body, "bodywork", bodywork(p, nearBy), bodywork(p, farAway), made.paint);
     if (p.fairing > 0.5f) {
         const auto tinted = render::makeMaterial({.name = "screen",
                                                   .shader = Shader::Paint,
@@ -479,7 +627,7 @@ BikeNodes buildBike(Node& root, const BikeProportions& p) {
         meshNode(body, "screen",
                  screen.turn({-50, 0, 0})
                      .move({0, p.headHeight + 0.06f, p.headZ + 0.16f})
-                     .paint({rgb(0x7f96a8, 0.16f), 0.9f}),
+                     .paint({rgb(0x9fb8cc, 0.34f), 0.9f}),
                  tinted);
     }
     made.wheels.push_back(&wheel(body, "rear_wheel", {0, p.wheelRadius, 0}, p, made.rims, metal));
@@ -507,13 +655,13 @@ BikeNodes buildBike(Node& root, const BikeProportions& p) {
         Vec3{0, eyeHeight(p), p.seatZ + 0.18f} - Vec3{0, p.headHeight, p.headZ};
     rearViewMirrors(steering, grip, eyeFromHead, made, metal);
 
-    Node& stop = body.addChild("stoplight", {0, p.seatHeight + 0.02f, -0.14f});
-    meshNode(stop, "stop_middle", box({0.14f, 0.05f, 0.03f}).paint({rgb(0xff2a1a), 0, 1}), metal);
+    // The rear lamp closes the tail, and the stop light over it glows when braking.
+    const Vec3 lampAt = tailEnd(p) + Vec3{0, 0, -0.01f};
+    Node& stop = body.addChild("stoplight", lampAt + Vec3{0, 0, -0.012f});
+    meshNode(stop, "stop_middle", box({0.13f, 0.045f, 0.02f}).paint({rgb(0xff2a1a), 0, 1}), metal);
     stop.setActive(false);
     meshNode(body, "tail_lamp",
-             box({0.12f, 0.04f, 0.02f})
-                 .move({0, p.seatHeight + 0.02f, -0.13f})
-                 .paint({rgb(0xc0201a), 0.4f, 0.8f}),
+             box({0.12f, 0.04f, 0.03f}, 0.008f).move(lampAt).paint({rgb(0xc0201a), 0.4f, 0.8f}),
              metal);
 
     // Targets for the rider, and the eyes of the two views from the saddle.

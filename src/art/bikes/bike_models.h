@@ -27,15 +27,17 @@ struct BikeProportions {
     float tailRise = 0;         // how far the tail climbs behind the seat, as on a sports bike
     float forkLength = 0;       // extra travel, as on a dirt bike: a longer, thinner outline
     bool knobbly = false, twinExhaust = false, topBox = false;
-    bool roundLamp = false;    // a bare round headlight on its own shell
-    bool panniers = false;     // a hard case on each side of the rear wheel
-    bool highFender = false;   // a front mudguard under the bars, clear of the tyre
-    bool soloSeat = false;     // a sprung saddle and no tail behind it
-    bool upPipe = false;       // the exhaust climbs under the tail
-    bool rack = false;         // a carrier behind the seat
-    bool backrest = false;     // a pillion seat with a tall bar behind it
-    bool winglets = false;     // fins on the sides of the fairing's nose
-    float noseLength = 0.28f;  // of a full fairing, ahead of the steering head
+    bool roundLamp = false;      // a bare round headlight on its own shell
+    bool panniers = false;       // a hard case on each side of the rear wheel
+    bool highFender = false;     // a front mudguard under the bars, clear of the tyre
+    bool soloSeat = false;       // a sprung saddle and no tail behind it
+    bool upPipe = false;         // the exhaust climbs under the tail
+    bool rack = false;           // a carrier behind the seat
+    bool backrest = false;       // a pillion seat with a tall bar behind it
+    bool winglets = false;       // fins on the sides of the fairing's nose
+    bool bellyPan = false;       // a dark pan under a full fairing, from the nose to the pegs
+    float noseLength = 0.28f;    // of a full fairing, ahead of the steering head
+    float fairingWidth = 0.21f;  // half the full fairing's width at the steering head
 };
 
 /// The body styles that there are, from the smallest bike to the fastest.
