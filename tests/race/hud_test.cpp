@@ -1,4 +1,5 @@
 #include "app/data_controller.h"
+#include "menus/widgets/display_widgets.h"
 #include "modes/racing/racing_controller.h"
 #include "race/hud/in_game_controller.h"
 #include "race/run/game_controller.h"
@@ -101,6 +102,30 @@ TEST_F(RaceHud, NearPassesPopUpInLightGreenFromAPoolUsedInTurn) {
     EXPECT_NEAR(green.b, 130 / 255.f, 0.01f);
     step(0.7);
     EXPECT_FALSE(hud().nearPassTexts[0]->node().activeSelf()) << "gone after 0.6 s";
+}
+
+TEST_F(RaceHud, ABannerShowsItsLineThenFadesAndLeavesTheScreen) {
+    go(GameType::FreeRide);
+    ui::Image& banner = *hud().notificationBG;
+    auto* widget = banner.node().get<menus::NotificationWidget>();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_FALSE(banner.enabled() || widget->enabled()) << "nothing has prepared it";
+    const struct {
+        menus::NotificationType type;
+        double shown, gone;  // seconds
+    } cases[] = {
+        {menus::NotificationType::NEAR_PASS, 2.2, 2.6},
+        {menus::NotificationType::OPPOSITE_DIRECTION, 0.2, 0.6},
+    };
+    for (const auto& c : cases) {
+        widget->Prepare(c.type, "Close one!");
+        EXPECT_EQ(hud().notificationLabel->text(), "Close one!");
+        step(c.shown);
+        EXPECT_TRUE(banner.enabled() && hud().notificationLabel->enabled()) << enumName(c.type);
+        step(c.gone - c.shown);
+        EXPECT_FALSE(banner.enabled() || hud().notificationLabel->enabled()) << enumName(c.type);
+        EXPECT_FALSE(widget->enabled());
+    }
 }
 
 TEST_F(RaceHud, TheMultiplierBadgeShowsFromTwoAndTheWrongLaneOnlyOnTwoWayRoads) {

@@ -1,6 +1,7 @@
 #include "menus/widgets/display_widgets.h"
 
 #include "engine/ui/ui.h"
+#include "race/hud/in_game_controller.h"
 
 namespace menus {
 
@@ -70,6 +71,7 @@ void NotificationWidget::update() {
         }
     }
     if (isDissapearing && now > dissappearTime + dissappearDuration) {
+        if (const auto hud = race::InGameController::instance()) hud->disableNotification();
         isDissapearing = false;
         enabled(false);
     }

@@ -212,6 +212,11 @@ Routine InGameController::riseAndFade(Ref<ui::Text> text, Vec2 from) {
     if (text) text->node().setActive(false);
 }
 
+void InGameController::disableNotification() {
+    if (ui::Image* banner = notificationBG.get()) banner->enabled(false);
+    if (ui::Text* line = notificationLabel.get()) line->enabled(false);
+}
+
 void InGameController::displayBrokenGlass(bool isLeft) {
     const auto rig = CameraController::instance();
     if (!rig || !rig->isFirstPerson() || DataController::qualityLevel() <= 0) return;

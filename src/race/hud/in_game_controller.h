@@ -21,6 +21,10 @@ public:
         wrongLaneValueLabel;
     Ref<ui::RectTransform> scoreRect, speedRect, distanceRect, nearPassContainer;
     Ref<ui::Image> multiplierBG, multiplierFG, highSpeedBG, wrongLaneBG;
+    /// The banner for a near pass or a ride against the traffic, and its line; nothing in the
+    /// race prepares it yet.
+    Ref<ui::Image> notificationBG;
+    Ref<ui::Text> notificationLabel;
     std::vector<Ref<ui::Text>> nearPassTexts;  // used in turn
 
     bool scoreMultiplierIsActive = false, highSpeedIsActive = false, wrongWayIsActive = false;
@@ -48,6 +52,8 @@ public:
     void playNearMissAnimation(float direction, float score);
     /// Only from the saddle, and above the lowest quality.
     void displayBrokenGlass(bool isLeft);
+    /// The banner has faded: it leaves the screen.
+    void disableNotification();
 
 private:
     void onEnable() override;

@@ -1,3 +1,4 @@
+#include "menus/widgets/display_widgets.h"
 #include "race/hud/in_game_controller.h"
 #include "scenes/kit/kit.h"
 #include "scenes/race/police_hud.h"
@@ -64,6 +65,26 @@ ui::Image& crackedGlass(Node& parent, std::string name, bool isLeft) {
 
 }  // namespace
 
+/// The banner of a near pass or of a ride against the traffic, over the road below the figures;
+/// off until something prepares it, and off again once it has faded.
+void buildNotification(Node& canvas, race::InGameController& hud) {
+    auto& banner = ui::add<ui::Image>(canvas, "notification", ui::Sprite{"kit/button_steel"});
+    banner.skew = kit::buttonLean;
+    banner.rect().place(ui::anchor::center, {0, 120}, {46 * kit::grid::unit, 8 * kit::grid::unit});
+    auto& line = kit::label(banner.node(), "text", "", 28);
+    line.editStyle().font = ui::Font::Heading;
+    line.editStyle().minSize = 16;
+    line.rect().stretch(ui::Edges::symmetric(2 * kit::grid::unit, 0));
+    auto& widget = banner.node().add<menus::NotificationWidget>();
+    widget.notificationBG = widget.widget = banner;
+    widget.notificationLabel = line;
+    hud.notificationBG = banner;
+    hud.notificationLabel = line;
+    banner.enabled(false);
+    line.enabled(false);
+    widget.enabled(false);
+}
+
 race::InGameController& buildHud(Node& root) {
     auto& canvas = ui::Canvas::create(root, "hud", 5);
     auto& hud = canvas.node().add<race::InGameController>();
@@ -99,6 +120,7 @@ race::InGameController& buildHud(Node& root) {
     hud.multiplierFG = drain;
 
     buildPoliceHud(canvas.node());
+    buildNotification(canvas.node(), hud);
 
     auto& pops = ui::addRect(canvas.node(), "nearPasses");
     pops.stretch();
