@@ -56,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(ShareTest, ThePictureIsSavedAndAnnouncedAsAPng) {
+TEST_F(ShareTest, ThePictureIsSavedAndSharedAsAPngWithTheGamesPage) {
     openPhotoScreen();
     press("ShareController.buttonPictureShareClicked");
     frames(2);
@@ -66,6 +66,10 @@ TEST_F(ShareTest, ThePictureIsSavedAndAnnouncedAsAPng) {
     }
     ASSERT_EQ(shares.size(), 1u);
     EXPECT_EQ(shares[0].args[0]["type"], "image/png");
+    // The game's page goes with the picture, as its subject and its text.
+    EXPECT_EQ(shares[0].args[0]["subject"],
+              "https://play.google.com/store/apps/details?id=mobi.vantorel.velocrest");
+    EXPECT_EQ(shares[0].args[0]["text"], shares[0].args[0]["subject"]);
     const std::string path = shares[0].args[0]["path"];
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_THAT(std::filesystem::path(path).filename().string(),
