@@ -10,6 +10,9 @@ namespace scenes {
 
 /// The looks of the publisher SDK's widgets and of the ads that it draws in the editor.
 void givePublisherViews(services::QvUtils& utils);
+/// The row of the home screen on which the publisher SDK places its widgets, and what places
+/// them.
+void buildPublisherWidgets(Node& root, Node& home);
 
 /// Makes the kept objects and shows the logo; then loads `nextScene`, if one is named.
 void buildFirstScene(Node& root, const std::string& nextScene);
