@@ -28,7 +28,7 @@ TEST_P(Chaos, RandomPlayFindsNoFault) {
     EXPECT_GT(report.taken.count("restart"), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Saves, Chaos, testing::Values(Run{8, "new"}, Run{7, "seasoned"}),
+INSTANTIATE_TEST_SUITE_P(Saves, Chaos, testing::Values(Run{8, "new"}, Run{13, "seasoned"}),
                          [](const auto& info) { return std::string{info.param.save}; });
 
 }  // namespace
