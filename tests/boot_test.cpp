@@ -13,3 +13,17 @@ TEST_F(BootTest, EveryStageComesUpWithoutAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BootTest, TheStartNotesTheGraphicsVersionOnce) {
+    boot("mainmenu");
+    std::vector<std::string> noted;
+    for (const auto& line : takeLog()) {
+        if (line.text.starts_with("opengl")) noted.push_back(line.text);
+    }
+    // An OpenGL ES context's version text begins "OpenGL ES 3.".
+    EXPECT_THAT(noted, testing::ElementsAre("opengl3"));
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "scenes/sound_objects.h"
 #include "scenes/stages.h"
 #include "services/analytics/analytics.h"
+#include "services/bridge/facades.h"
 #include "services/bridge/vantorel_manager.h"
 #include "services/publisher/qv_utils.h"
 
@@ -14,6 +15,8 @@ namespace scenes {
 namespace {
 
 constexpr Color night = rgb(0x0d1117), dusk = rgb(0x1d2a44), amber = rgb(0xffb21f);
+
+Static<bool> begun;  // the first scene has been built once in this run
 
 /// The logo on a dark sky, in front of everything, so that it can outlast its scene.
 Node& buildSplash(Node& root, app::LoaderController& loader) {
@@ -43,6 +46,7 @@ Node& buildSplash(Node& root, app::LoaderController& loader) {
 /// node "QvUtils".
 void buildServices(Node& root) {
     root.addChild("Analytics").add<services::Analytics>();
+    root.addChild("VTAnalytics").add<services::VTAnalytics>();
     givePublisherViews(root.addChild("QvUtils").add<services::QvUtils>());
     services::VantorelManager::ensureExists();
 }
@@ -63,7 +67,8 @@ void buildFirstScene(Node& root, const std::string& nextScene) {
     root.addChild("racing").add<modes::RacingController>();
     root.addChild("missions").add<modes::MissionsManager>();
     auto& loader = root.addChild("loader").add<app::LoaderController>();
-    loader.nextScene = nextScene;
+    loader.nextScene = *begun ? std::string{} : nextScene;
+    begun = true;
     loader.sprites = {{{"logo/emblem", "VELOCREST"}, {"logo/emblem", "极速之巅"}}};
     loader.splash = buildSplash(root, loader);
     addMenuSound(root);

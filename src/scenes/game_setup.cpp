@@ -19,10 +19,8 @@
 namespace scenes {
 namespace {
 
-constexpr const char* firstScene = "first";
-
 void defineScenes(const GameOptions& options) {
-    Scene::define(firstScene, [options](Node& root) { buildFirstScene(root, options.scene); });
+    Scene::define(firstSceneName, [options](Node& root) { buildFirstScene(root, options.scene); });
     Scene::define("scenario", buildScenarioScene);
     Scene::define("mainmenu", buildMenuScene);
     Scene::define("game", buildRaceScene);
@@ -58,10 +56,10 @@ void startGame(const GameOptions& options) {
     // one in the bikes does, rather than leaving a blank first scene.
     modes::RaceCatalogue::load();
     if (!options.scene.empty() &&
-        (!Scene::isDefined(options.scene) || options.scene == firstScene)) {
+        (!Scene::isDefined(options.scene) || options.scene == firstSceneName)) {
         throw std::runtime_error(fmt::format("There is no scene \"{}\".", options.scene));
     }
-    Scene::load(firstScene);
+    Scene::load(firstSceneName);
 }
 
 }  // namespace scenes

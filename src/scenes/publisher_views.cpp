@@ -1,12 +1,13 @@
 #include "services/publisher/publisher_views.h"
 #include "engine/ui/ui.h"
+#include "scenes/kit/kit.h"
 #include "scenes/stages.h"
 #include "services/publisher/qv_utils.h"
 
 namespace scenes {
 namespace {
 
-constexpr Color adBack = rgb(0x2b3648), adButton = rgb(0xffb21f), widgetBack = rgb(0x1d2a44, 0.9f);
+constexpr Color adBack = rgb(0x2b3648), adButton = rgb(0xffb21f);
 
 ui::Text& caption(Node& parent, const std::string& text, float size) {
     auto& made = ui::add<ui::Text>(parent, "text", text, ui::TextStyle{.size = size, .minSize = 12},
@@ -36,10 +37,27 @@ engine::TemplateBuilder adView(Vec2 size, const std::string& title) {
     };
 }
 
-void widget(Node& node, const std::string& label, Vec2 size) {
-    ui::rectOf(node).size(size);
-    node.add<ui::Image>(widgetBack);
-    caption(node, label, 22);
+/// A small slanted button with its sign and its caption, as the menu's own.
+template <class Widget>
+void widget(Node& node, const char* sign, const char* termKey) {
+    ui::rectOf(node).size({21 * kit::grid::unit, 7 * kit::grid::unit});
+    auto& face = node.add<ui::Image>(ui::Sprite{"kit/button_steel"});
+    face.skew = kit::buttonLean;
+    node.add<ui::Button>(BIND(node.add<Widget>(), OnBtnClickListener));
+    auto& line = ui::add<kit::IconLine>(node, "line");
+    line.rect().stretch(ui::Edges::symmetric(kit::grid::gap, 0));
+    auto& icon =
+        ui::add<ui::Text>(line.node(), "icon", sign,
+                          ui::TextStyle{.font = ui::Font::Icons, .size = 26}, kit::palette::amber);
+    icon.rect().size({4 * kit::grid::unit, 7 * kit::grid::unit});
+    auto& label = ui::add<ui::Text>(
+        line.node(), "label", "",
+        ui::TextStyle{.font = ui::Font::Heading, .size = 24, .minSize = 14, .uppercase = true},
+        kit::palette::paper);
+    label.term(termKey);
+    label.rect().size({0, 7 * kit::grid::unit});
+    line.icon = icon;
+    line.label = label;
 }
 
 }  // namespace
@@ -49,11 +67,26 @@ void givePublisherViews(services::QvUtils& utils) {
     utils.nativeIntersitial = adView<services::NativeIntersititialAd>({900, 560}, "Advertisement");
     utils.nativeIcon = adView<services::NativeIconAd>({120, 120}, "Ad");
     utils.privacyWidget = [](Node& node) {
-        widget(node, "Privacy", {160, 56});
-        node.add<ui::Button>(BIND(node.add<services::PrivacyWidget>(), OnBtnClickListener));
+        widget<services::PrivacyWidget>(node, "\ue8e8", "privacywidget");
     };
-    utils.moreGamesWidget = [](Node& node) { widget(node, "More games", {160, 56}); };
-    utils.removeAdWidget = [](Node& node) { widget(node, "Remove ads", {160, 56}); };
+    utils.moreGamesWidget = [](Node& node) {
+        widget<services::MoreGameWidget>(node, "\ue338", "moregameswidget");
+    };
+    utils.removeAdWidget = [](Node& node) {
+        widget<services::RemoveAdWidget>(node, "\ue14b", "adfree");
+    };
+}
+
+void buildPublisherWidgets(Node& root, Node& home) {
+    // A row under the top bar, over the main actions: the places that the SDK asks for are
+    // those of another screen, and would cover the logo and the daily gift here.
+    auto& row = kit::row(home, services::widgetLayerName, kit::grid::unit);
+    row.rect().place(ui::anchor::topRight, {-3 * kit::grid::unit, -kit::grid::unit},
+                     {0, 7 * kit::grid::unit});
+    row.rect().pivot(ui::anchor::topRight);
+    row.fitWidth = true;
+    row.node().add<services::ShowPrivacyWidget>();
+    root.addChild("removeAdWidget").add<services::showZF>();
 }
 
 }  // namespace scenes

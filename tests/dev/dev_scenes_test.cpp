@@ -50,6 +50,9 @@ TEST_P(DevSceneTest, OpensDrawsAndTakesEveryPressOfItsButtons) {
     for (const auto& control : controls()) {
         if (control.text.empty() || control.text == "DELETE PREFS") continue;  // on its own below
         press(control.handler, control.text);
+        for (const auto& shown : controls()) {  // a page that the press opened is closed again
+            if (shown.handler == "TextCard.buttonCloseClicked") press(shown.handler);
+        }
     }
     step(0.5);
 }
@@ -260,11 +263,19 @@ TEST(TestScreens, OnlyTheScreenThatWipesPreferencesGetsADataFolderOfItsOwn) {
     EXPECT_EQ(own.parent_path(), engine::DataFolder::standard().parent_path());
 }
 
-TEST_F(TestScreenTest, TheMoreGamesScreenLeadsToTheStartOfTheGame) {
+TEST_F(TestScreenTest, TheMoreGamesScreenGoesBackToTheFirstSceneWhichGoesOnAsForAPlayer) {
+    Prefs::setInt("scenarioVideo", 0);
     boot("moregames");
     step(2.5);
     press("TestScene.onBtnClickListener");
-    awaitScene("mainmenu");
+    std::vector<std::string> passed;
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            if (passed.empty() || passed.back() != Scene::name()) passed.push_back(Scene::name());
+            return Scene::name() == "mainmenu";
+        },
+        10));
+    EXPECT_THAT(passed, testing::Contains("first"));
 }
 
 TEST(GiftScreen, ACloudSaveIsReadTwoBytesACharacterLowByteFirst) {

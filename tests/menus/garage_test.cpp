@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "app/localization_terms.h"
 #include "art/bikes/bike_models.h"
 #include "engine/platform/localization.h"
 #include "engine/render/camera.h"
+#include "engine/render/named_textures.h"
 #include "engine/ui/ui.h"
 #include "menus/garage/garage_controller.h"
 #include "menus/menu_fixture.h"
@@ -108,6 +110,66 @@ TEST_F(GarageTest, AnItemBoughtForOneBikeIsNotOwnedOnAnother) {
     garage().buttonCancelClicked();
     EXPECT_EQ(bikes()[1].lastSelectedColor().index, 0);
     EXPECT_EQ(garage().currentGarageItem, nullptr);
+}
+
+/// The pixels of the frame that a node's rectangle covers, top row first.
+std::vector<Color> pixelsUnder(const render::Bitmap& frame, Node& node) {
+    const ui::Rect area = ui::rectOf(node).screenRect();
+    std::vector<Color> covered;
+    for (int y = int(area.min.y) + 1; y < int(area.max.y) - 1; ++y) {
+        for (int x = int(area.min.x) + 1; x < int(area.max.x) - 1; ++x)
+            covered.push_back(frame.at(x, frame.height - 1 - y));
+    }
+    return covered;
+}
+
+float lightness(Color c) {
+    return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+}
+
+TEST_F(GarageTest, EachDecalTileShowsItsOwnDecalInItsColour) {
+    press("GarageController.buttonBuyClicked");
+    press("GarageController.tabClicked", "decalsTab");
+    std::set<render::Texture*> pictures;
+    for (const app::CarDecal& decal : bikes()[0].availableDecals) {
+        const auto& shown = decal.tile->at("image/decal").require<ui::RawImage>();
+        if (decal.folder == "0") {
+            EXPECT_EQ(shown.texture(), nullptr) << "no decal, no picture";
+            continue;
+        }
+        EXPECT_EQ(shown.texture(), render::NamedTextures::find("Decals/" + decal.folder + "/icon"));
+        EXPECT_EQ(shown.color(), decal.color) << decal.folder;
+        pictures.insert(shown.texture().get());
+    }
+    EXPECT_EQ(pictures.size(), 5u);
+    EXPECT_EQ(pictures.count(nullptr), 0u);
+
+    // Stripes and chevrons, both pale, are told apart on the screen.
+    const auto& decals = bikes()[0].availableDecals;
+    ASSERT_EQ(decals[1].folder, "stripes");
+    ASSERT_EQ(decals[4].folder, "chevrons");
+    const render::Bitmap frame = picture();
+    const auto stripes = pixelsUnder(frame, decals[1].tile->at("image"));
+    const auto chevrons = pixelsUnder(frame, decals[4].tile->at("image"));
+    ASSERT_EQ(stripes.size(), chevrons.size());
+    int differ = 0;
+    for (std::size_t i = 0; i < stripes.size(); ++i)
+        differ += std::abs(lightness(stripes[i]) - lightness(chevrons[i])) > 0.3f;
+    EXPECT_GT(differ, int(stripes.size()) / 20);
+}
+
+TEST_F(GarageTest, ThePadlockOfAPaintNotOwnedReadsOnThePalestPaint) {
+    press("GarageController.buttonBuyClicked");
+    press("GarageController.tabClicked", "paintTab");
+    const app::CarColor& white = bikes()[0].availableColors.at(1);
+    ASSERT_GT(lightness(white.mainColor), 0.9f);
+    const render::Bitmap frame = picture();
+    float darkest = 1, lightest = 0;
+    for (Color c : pixelsUnder(frame, white.tile->at("purchase"))) {
+        darkest = std::min(darkest, lightness(c));
+        lightest = std::max(lightest, lightness(c));
+    }
+    EXPECT_GT(lightest - darkest, 0.5f) << "the padlock stands out from what lies behind it";
 }
 
 TEST_F(GarageTest, AnUpgradeAtItsTopLevelCannotBeBought) {

@@ -1,3 +1,4 @@
+#include "app/application_controller.h"
 #include "app/data_controller.h"
 #include "engine/platform/localization.h"
 #include "engine/platform/prefs.h"
@@ -22,6 +23,11 @@ std::vector<std::string> unfitTexts(int width, int height, const std::string& la
     for (const char* tab : {"paintTab", "decalsTab", "upgradesTab", "tiresTab"}) {
         menu.press("GarageController.tabClicked", tab);
         look(tab);
+    }
+    const auto bikes = app::ApplicationController::instance()->cars.size();
+    for (std::size_t shown = 1; shown < bikes; ++shown) {  // the longest name among them
+        menu.press("GarageController.buttonNextCarClicked");
+        look("bike" + std::to_string(shown + 1));
     }
     escape();
     for (const char* mode :

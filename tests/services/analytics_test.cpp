@@ -130,9 +130,35 @@ TEST_F(AnalyticsTest, ADamagedFileLeavesWhatIsInMemory) {
         Analytics::LoadUserProperties();
         EXPECT_EQ(Analytics::eventLog->size(), 1u) << damaged;
     }
-    EXPECT_EQ(takeLog(engine::LogLevel::warning).size(), 9u) << "an empty object is a fine table";
+    const auto errors = takeLog(engine::LogLevel::error);
+    EXPECT_EQ(errors.size(), 9u) << "an empty object is a fine table";
+    for (const auto& line : errors)
+        EXPECT_THAT(line, testing::MatchesRegex("(LoadEventLog|LoadUserProperties): .+"));
     Analytics::LogEvent("still recording");
     EXPECT_EQ(Analytics::eventLog->size(), 2u);
+}
+
+TEST_F(AnalyticsTest, AFileNotYetWrittenIsADebugLineAndOneThatCannotBeWrittenAnError) {
+    init(LogLevel::DEBUG);
+    Analytics::LoadEventLog();
+    const auto lines = takeLog(engine::LogLevel::info);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], testing::StartsWith("LoadEventLog: "));
+    init(LogLevel::WARNING);
+    Analytics::LoadUserProperties();
+    EXPECT_THAT(takeLog(engine::LogLevel::info), IsEmpty());
+
+    // A folder where the files belong: nothing can be written there, or read.
+    for (const char* name : {"vt_an_el", "vt_an_us"})
+        std::filesystem::create_directory(engine::DataFolder::file(name));
+    Analytics::LogEvent("race");
+    Analytics::SaveEventLog();
+    Analytics::SetUserProperty("rider", "7");
+    Analytics::LoadEventLog();
+    EXPECT_THAT(takeLog(engine::LogLevel::error),
+                ElementsAre(testing::StartsWith("SaveEventLog: "),
+                            testing::StartsWith("SaveUserProperties: "),
+                            testing::StartsWith("LoadEventLog: ")));
 }
 
 TEST_F(AnalyticsTest, GroupsFollowTheStoredDraw) {

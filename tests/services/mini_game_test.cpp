@@ -93,6 +93,12 @@ TEST(MiniGameTool, LogsInOnceAndTakesTheServersConfiguration) {
     EXPECT_EQ(engine::Prefs::getInt("st_key_uid"), 57);
     EXPECT_EQ(QvUtils::getConfigStrValue("marker", ""), "from the server");
     EXPECT_EQ(game.count(ready), 1);
+    std::vector<std::string> local;  // the edition's own section, said before the server answers
+    for (const auto& line : game.log) {
+        if (line.text.starts_with("[QvCommon]:本地配置文件：")) local.push_back(line.text);
+    }
+    ASSERT_EQ(local.size(), 1u);
+    EXPECT_THAT(local[0], HasSubstr(R"("app_id":"velocrest-minigame")"));
 }
 
 TEST(MiniGameTool, AStoredUserSkipsTheLogin) {

@@ -331,6 +331,33 @@ TEST_F(PublisherTest, TheEditorDrawsItsOwnAdsAndPaysVideosAtOnce) {
     EXPECT_THAT(takeMethods(), IsEmpty()) << "the editor binds no native class";
 }
 
+TEST_F(PublisherTest, EachAgentSaysItsRefreshPeriodsInItsOwnWords) {
+    const struct {
+        bool editor;
+        const char* banner;
+        const char* icon;
+    } cases[] = {
+        {false, "服务器Banner 配置：#refreshBannerTime30",
+         "服务器原生悬浮ICON 配置：#native_icon_refresh_time=15"},
+        {true, "服务器Banner 配置：#refreshBannerTime:30",
+         "服务器原生悬浮ICON 配置：#icon_jump_native=15"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.editor ? "editor" : "android");
+        if (each.editor) useEditor();  // whose section has the same two periods
+        startSdk(each.editor ? engine::Json{}
+                             : withIdentity({{"show_log_to_console", true},
+                                             {"banner_refresh_time", 30},
+                                             {"native_icon_refresh_time", 15}}));
+        takeLog(engine::LogLevel::info);
+        ads().showBannerAd(11);
+        ads().showNativeIconAd(services::QvAdParame{});
+        const auto lines = takeLog(engine::LogLevel::info);
+        EXPECT_THAT(lines, testing::Contains(std::string{"[QvCommon]:"} + each.banner));
+        EXPECT_THAT(lines, testing::Contains(std::string{"[QvCommon]:"} + each.icon));
+    }
+}
+
 TEST_F(PublisherTest, TheOldAdShellAlwaysHasAVideo) {
     EXPECT_TRUE(services::AdManager::isRewardBasedVideoLoaded());
     EXPECT_FALSE(services::AdManager::isInterstitialLoaded());

@@ -75,6 +75,12 @@ bool Window::isSoftwareRenderer() {
                                [&](const char* known) { return name.find(known) != name.npos; });
 }
 
+std::string Window::graphicsVersion() {
+    ensureContext();
+    const auto* text = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return text ? text : "";
+}
+
 void Window::present() {
     SDL_GL_SwapWindow(window.get());
 }

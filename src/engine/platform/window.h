@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 struct SDL_Window;
 
@@ -16,6 +17,8 @@ public:
     /// Makes the running engine's window if it has none yet. Call it before any GL call.
     static void ensureContext();
     static bool isSoftwareRenderer();
+    /// The driver's own words for its version, as "OpenGL ES 3.2 Mesa 22.3.6".
+    static std::string graphicsVersion();
 
     void present();
     void toggleFullScreen();

@@ -102,9 +102,8 @@ void DailyBonusController::updateDays() {
         const DailyBonus& cell = dailyBonuses[std::size_t(i)];
         const bool last = i == streakCells - 1;
         const int race = last ? std::max(nextBonusDayNumber - 1, streakCells - 1) : i;
-        if (cell.coinLabel) cell.coinLabel->text(formatThousands(prizeOf(race)) + "©");
-        if (cell.ticketLabel)
-            cell.ticketLabel->text("+" + std::to_string(ticketsForDay(i + 1)) + "®");
+        if (cell.coinLabel) cell.coinLabel->text(std::to_string(prizeOf(race)));
+        if (cell.ticketLabel) cell.ticketLabel->text(std::to_string(ticketsForDay(i + 1)));
         if (cell.selection) cell.selection->setActive(i == std::min(nextBonusDayNumber - 1, 5));
         if (cell.dayLabel) cell.dayLabel->text(term("days", i + 1));
     }

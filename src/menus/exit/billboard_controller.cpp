@@ -8,8 +8,10 @@
 #include "engine/render/material.h"
 #include "engine/render/text_mesh.h"
 #include "engine/render/texture.h"
+#include "engine/ui/ui.h"
 #include "menus/exit/exit_controller.h"
 #include "menus/navigation/menu_controller.h"
+#include "menus/store/store_controller.h"
 
 namespace menus {
 
@@ -65,6 +67,8 @@ void BillboardController::update() {
 void BillboardController::tapped(Vec2 pointer) {
     if (!boxCollider || !billboard || !viewer) return;
     if (*MenuController::menuState != app::MenuState::CARSELECT) return;
+    // A tap meant for the store or for a control on the screen is theirs, not the board's.
+    if (StoreController::isOpen() || ui::hitTest(pointer)) return;
     const float yaw = viewer->node().eulerAngles().y;
     if (yaw <= 107 || yaw >= 247) return;
     const render::Ray ray = viewer->screenPointToRay(pointer);

@@ -1,5 +1,6 @@
 #include "app/data_controller.h"
 #include "app/sound/menu_sound_controller.h"
+#include "engine/render/named_textures.h"
 #include "engine/ui/ui.h"
 #include "menus/garage/garage_controller.h"
 #include "race/bike/car_controller.h"
@@ -30,9 +31,9 @@ void dress(Node& tile, const CarTire& tire) {
 }
 
 void dress(Node& tile, const CarDecal& decal) {
-    auto& mark = tile.at("image/decal").require<ui::Text>();
+    auto& mark = tile.at("image/decal").require<ui::RawImage>();
+    mark.texture(render::NamedTextures::find("Decals/" + decal.folder + "/icon"));
     mark.color(decal.color);
-    mark.node().setActive(decal.folder != "0");
 }
 
 bool owns(const std::string& model, const app::GarageItem& item) {

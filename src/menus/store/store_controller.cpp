@@ -117,7 +117,7 @@ void StoreController::tabCoinsClicked(bool state) {
 
 void StoreController::tabTicketsClicked(bool state) {
     if (!state) return;
-    showPage(ticketsTabGO, ticketsToggle, GameColors::ticketColor);
+    showPage(ticketsTabGO, ticketsToggle, GameColors::coinColor);
     showVipComment("storevipgaincomment2");
 }
 

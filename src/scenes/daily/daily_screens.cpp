@@ -31,6 +31,25 @@ ui::Text& cellText(Node& cell, std::string name, float size, Color color, Vec2 a
     return kit::placedLine(cell, std::move(name), size, color, anchor, at, box, ui::Font::Heading);
 }
 
+/// A number with the coin or the ticket before it, centred as a pair; the number is filled in.
+ui::Text& cellFigure(Node& cell, std::string name, const char* sign, Color color, Vec2 anchor,
+                     Vec2 at) {
+    auto& line = ui::add<kit::IconLine>(cell, std::move(name));
+    line.gap = grid::unit / 2;
+    line.rect().place(anchor, at, {13 * grid::unit, 4 * grid::unit});
+    auto& symbol =
+        ui::add<ui::Text>(line.node(), "sign", sign,
+                          ui::TextStyle{.font = ui::Font::Bold, .size = 24}, colors::white);
+    symbol.rect().size({symbol.preferredSize().x, 4 * grid::unit});
+    auto& figure = ui::add<ui::Text>(
+        line.node(), "figure", "",
+        ui::TextStyle{.font = ui::Font::Heading, .size = 26, .minSize = 16}, color);
+    figure.rect().size({0, 4 * grid::unit});
+    line.icon = symbol;
+    line.label = figure;
+    return figure;
+}
+
 /// One day of the streak: the day, the race's coins and the bonus tickets.
 menus::DailyBonusController::DailyBonus streakDay(Node& row) {
     auto& cell = ui::addRect(row, "day");
@@ -40,10 +59,9 @@ menus::DailyBonusController::DailyBonus streakDay(Node& row) {
     cellFace(cell.node(), "face", palette::steel);
     auto& day = cellText(cell.node(), "dayLabel", 24, palette::muted, ui::anchor::top,
                          {0, -grid::unit}, {12 * grid::unit, 4 * grid::unit});
-    auto& coins = cellText(cell.node(), "coins", 26, palette::paper, ui::anchor::center, {0, 0},
-                           {13 * grid::unit, 4 * grid::unit});
-    auto& tickets = cellText(cell.node(), "tickets", 26, rgb(0x7fe08a), ui::anchor::bottom,
-                             {0, 2 * grid::unit}, {12 * grid::unit, 4 * grid::unit});
+    auto& coins = cellFigure(cell.node(), "coins", "©", palette::paper, ui::anchor::center, {0, 0});
+    auto& tickets = cellFigure(cell.node(), "tickets", "®", rgb(0x7fe08a), ui::anchor::bottom,
+                               {0, 2 * grid::unit});
     return {selection.node(), day, coins, tickets};
 }
 

@@ -11,6 +11,7 @@
 #include "race/bike/car_controller.h"
 #include "race/bike/rider_bench.h"
 #include "scenes/kit/kit.h"
+#include "scenes/stages.h"
 #include "services/dev/test_screens.h"
 
 namespace scenes {
@@ -176,7 +177,7 @@ void buildMoreGamesScene(Node& root) {
     auto& holder = ui::addRect(canvas.node(), "widget");
     holder.stretch();
     auto& screen = holder.node().add<services::TestScene>();
-    screen.startScene = "mainmenu";
+    screen.startScene = firstSceneName;
     auto& buttons = kit::buttonRow(canvas.node());
     buttons.rect().stretch({0, 0}, {1, 0}, {.bottom = 24, .top = -120});
     kit::mainButton(buttons.node(), kit::icons::home, "Start the game",

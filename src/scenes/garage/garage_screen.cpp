@@ -1,4 +1,6 @@
 #include "app/localization_terms.h"
+#include "art/bikes/bike_models.h"
+#include "engine/render/named_textures.h"
 #include "engine/ui/ui.h"
 #include "menus/garage/garage_controller.h"
 #include "menus/navigation/menu_controller.h"
@@ -14,8 +16,10 @@ namespace palette = kit::palette;
 using menus::GarageController, menus::GarageTab, menus::GarageTabType;
 
 constexpr float statsWidth = 44 * grid::unit, rowHeight = 4.5f * grid::unit;
+constexpr float ratingWidth = 10 * grid::unit;  // room for "666/1131"
 constexpr float tabBarHeight = 8 * grid::unit, drawerHeight = 17 * grid::unit;
 constexpr Vec2 tileSize{146, 100};
+constexpr Color decalGround = rgb(0x6e788c);  // a grey that white, black and colours all stand on
 
 /// The captions of the five values, in the garage's order.
 constexpr const char* valueTerms[] = {"maxspeed", "acceleration", "handling", "braking", "nitro"};
@@ -34,15 +38,16 @@ void addStats(Node& garageUi, GarageController& garage) {
 
     auto& head = ui::addRect(panel.node(), "head");
     head.size({statsWidth, 6 * grid::unit});
-    auto& name = kit::heading(head.node(), "carName", "", 40);
-    name.rect().stretch({.right = 14 * grid::unit});
+    // The name and the rating share the line without meeting: the longest name shrinks to fit.
+    auto& name = kit::heading(head.node(), "carName", "", 36);
+    name.rect().stretch({.right = ratingWidth + grid::unit});
     garage.carName = name;
     auto& rating = ui::add<ui::Text>(
         head.node(), "rating", "",
         ui::TextStyle{
-            .font = ui::Font::Bold, .size = 24, .minSize = 14, .alignment = ui::anchor::right},
+            .font = ui::Font::Bold, .size = 22, .minSize = 14, .alignment = ui::anchor::right},
         palette::amber);
-    rating.rect().stretch({.left = statsWidth - 20 * grid::unit});
+    rating.rect().stretch({1, 0}, {1, 1}, {.left = -ratingWidth});
     garage.carPRValue = rating;
     for (int i = 0; i < 5; ++i) {
         auto& line = ui::addRect(panel.node(), valueTerms[i]);
@@ -78,11 +83,11 @@ Node& tileOf(Node& list, GarageTabType kind) {
     auto& image = ui::add<ui::Image>(tile.node(), "image", ui::Sprite{}, colors::white);
     image.rect().place(ui::anchor::top, {0, 0}, {146, 92});
     if (kind == GarageTabType::Decal) {
-        image.color(palette::steel);
-        auto& mark =
-            ui::add<ui::Text>(image.node(), "decal", kit::icons::star,
-                              ui::TextStyle{.font = ui::Font::Icons, .size = 44}, colors::white);
-        mark.rect().stretch();
+        image.color(decalGround);
+        auto& mark = ui::add<ui::RawImage>(image.node(), "decal");
+        mark.uvRect = {{0.3f, 0.15f}, {0.98f, 0.92f}};  // the front half, where every decal shows
+        mark.preserveAspect = true;
+        mark.rect().stretch(ui::Edges::symmetric(grid::unit, grid::unit / 2));
     } else {
         auto& specular = ui::add<ui::Image>(image.node(), "specular", ui::Sprite{}, colors::white);
         specular.rect().stretch({0, 0.62f}, {1, 0.78f});
@@ -96,13 +101,27 @@ Node& tileOf(Node& list, GarageTabType kind) {
         tile.node(), "price", "", ui::TextStyle{.font = ui::Font::Bold, .size = 24, .minSize = 14},
         palette::amber);
     price.rect().place(ui::anchor::bottom, {0, 4}, {140, 36});
+    // On a disc of its own, so that it reads on the palest paint as on the darkest.
     auto& badge =
-        ui::add<ui::Text>(tile.node(), "purchase", kit::icons::lock,
-                          ui::TextStyle{.font = ui::Font::Icons, .size = 24}, palette::paper);
-    badge.rect().place(ui::anchor::topRight, {-4, -4}, {28, 28});
+        ui::add<ui::Image>(tile.node(), "purchase", ui::Sprite{"kit/round"}, colors::white);
+    badge.rect().place(ui::anchor::topRight, {-4, -4}, {30, 30});
+    auto& padlock =
+        ui::add<ui::Text>(badge.node(), "lock", kit::icons::lock,
+                          ui::TextStyle{.font = ui::Font::Icons, .size = 20}, palette::paper);
+    padlock.rect().stretch();
     auto& selected = ui::add<ui::Image>(tile.node(), "selected", ui::Sprite{}, palette::amber);
     selected.rect().place(ui::anchor::bottom, {0, 0}, {146, 6});
     return tile.node();
+}
+
+/// The decal tiles' pictures: each decal as it lies on the bodywork.
+void defineDecalIcons() {
+    for (const char* folder : art::decalFolders) {
+        const std::string path = std::string{"Decals/"} + folder + "/icon";
+        if (render::NamedTextures::isDefined(path)) continue;
+        render::NamedTextures::define(path, 128, 64,
+                                      [folder] { return art::decalPicture(folder); });
+    }
 }
 
 /// A drawer above the tabs: an item tab's holds its list of tiles, which scrolls sideways.
@@ -282,6 +301,7 @@ void buildGarageScreen(MenuParts parts, GarageController& garage) {
     garage.containerGO = screen.node();
     parts.menu.garageController = garage;
     garage.tileMaker = tileOf;
+    defineDecalIcons();
     auto& share = parts.canvas.add<menus::ShareController>();
     addStats(screen.node(), garage);
     addTabs(screen.node(), garage);

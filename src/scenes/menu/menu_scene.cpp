@@ -49,6 +49,7 @@ void buildMenuScene(Node& root) {
     buildGuide(root);
     buildStoreScreen(root);
     buildOfferPopups(root, parts.menu);
+    buildPublisherWidgets(root, home);
     buildLoadingScreen(root);
     buildPopup(root);
 }

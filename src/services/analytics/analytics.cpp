@@ -122,22 +122,29 @@ std::filesystem::path fileOf(std::string_view name) {
     return engine::DataFolder::file(name);
 }
 
+// A file of ours that cannot be written or read back is an error at every level; only a file
+// not written yet is a line for the debug level alone.
+
 void save(std::string_view what, std::string_view name, const Json& content) {
     if (!engine::writeFile(fileOf(name), engine::dumpJson(content)))
-        Log::warning("{}: the file {} could not be written", what, name);
+        Log::error("{}: the file {} could not be written", what, name);
 }
 
 /// None, with the reason logged, when the file is missing or damaged.
 std::optional<engine::JsonReader> load(std::string_view what, std::string_view name) {
     const auto bytes = engine::readFile(fileOf(name));
     if (!bytes) {
-        if (shows(LogLevel::DEBUG)) Log::info("{}: there is no file {}", what, name);
+        if (!std::filesystem::exists(fileOf(name))) {
+            if (shows(LogLevel::DEBUG)) Log::info("{}: there is no file {}", what, name);
+        } else {
+            Log::error("{}: the file {} could not be read", what, name);
+        }
         return std::nullopt;
     }
     try {
         return engine::JsonReader::parse(*bytes, std::string{name});
     } catch (const engine::DataError& damaged) {
-        Log::warning("{}: {}", what, damaged.what());
+        Log::error("{}: {}", what, damaged.what());
         return std::nullopt;
     }
 }
@@ -299,7 +306,7 @@ void Analytics::LoadUserProperties() {
         }
         state->userProperties = std::move(table);
     } catch (const engine::DataError& damaged) {
-        Log::warning("LoadUserProperties: {}", damaged.what());
+        Log::error("LoadUserProperties: {}", damaged.what());
     }
 }
 
@@ -309,7 +316,7 @@ void Analytics::LoadEventLog() {
     try {
         eventLog = file->as<std::vector<std::string>>();
     } catch (const engine::DataError& damaged) {
-        Log::warning("LoadEventLog: {}", damaged.what());
+        Log::error("LoadEventLog: {}", damaged.what());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "services/bridge/facades.h"
 
 #include "engine/platform/native.h"
+#include "engine/platform/window.h"
 
 namespace services {
 namespace VantorelTools {
@@ -45,8 +46,9 @@ void Analytics::SetDimension(int dimensionID, const std::string& dimensionValue)
 }  // namespace VantorelTools
 
 void VTAnalytics::start() {
-    // The renderer's version text is not offered to the game; the line names the API alone.
-    Log::info("opengl");
+    // The version's number stands at the same place in every version text of OpenGL ES.
+    const std::string version = engine::Window::graphicsVersion();
+    Log::info("opengl{}", version.size() > 10 ? version.substr(10, 1) : "");
 }
 
 }  // namespace services

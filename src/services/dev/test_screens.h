@@ -42,7 +42,7 @@ private:
 /// The publisher's more-games widget, and a way back to the start of the game.
 class TestScene : public engine::Component {
 public:
-    std::string startScene;  // where the game begins for a player
+    std::string startScene;  // the game's first scene
 
     void onBtnClickListener();
 

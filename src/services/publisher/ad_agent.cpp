@@ -75,10 +75,11 @@ bool PlacementAgent::interstitialAllowed(const QvAdParame& parame) const {
     return false;
 }
 
-void PlacementAgent::refreshBannerEvery(std::function<void()> refresh) {
+void PlacementAgent::refreshBannerEvery(std::function<void()> refresh,
+                                        std::string_view periodLine) {
     stopBannerTimer();
     const int period = QvUtils::getConfigIntValue("banner_refresh_time", -1);
-    QvUtils::showLog(fmt::format("服务器Banner 配置：#refreshBannerTime{}", period));
+    QvUtils::showLog(fmt::format("{}{}", periodLine, period));
     if (period <= 0) return;
     refreshBannerTimer = QvTimer::SetInterval(
         float(period),
@@ -93,10 +94,10 @@ void PlacementAgent::stopBannerTimer() {
     if (refreshBannerTimer >= 0) QvTimer::ClearTimer(std::exchange(refreshBannerTimer, -1));
 }
 
-void PlacementAgent::refreshIconEvery(std::function<void()> refresh) {
+void PlacementAgent::refreshIconEvery(std::function<void()> refresh, std::string_view periodLine) {
     stopIconTimer();
     int period = QvUtils::getConfigIntValue("native_icon_refresh_time", 15);
-    QvUtils::showLog(fmt::format("服务器原生悬浮ICON 配置：#native_icon_refresh_time={}", period));
+    QvUtils::showLog(fmt::format("{}{}", periodLine, period));
     if (period <= 3) {
         QvUtils::showLog("悬浮ICON必须大于3秒，当前默认为15秒刷新");
         period = 15;

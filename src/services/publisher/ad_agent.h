@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "services/ads/reward_video_call_back.h"
 #include "services/publisher/qv_ad_parame.h"
@@ -54,11 +55,15 @@ protected:
     bool bannerAllowed(const QvAdParame& parame);
     bool interstitialAllowed(const QvAdParame& parame) const;
 
-    /// Sets the banner's refresh going again, by "banner_refresh_time", when that is above 0.
-    void refreshBannerEvery(std::function<void()> refresh);
+    /// Sets the banner's refresh going again, by "banner_refresh_time", when that is above 0. The
+    /// line that gives the period begins with `periodLine`.
+    void refreshBannerEvery(std::function<void()> refresh,
+                            std::string_view periodLine = "服务器Banner 配置：#refreshBannerTime");
     void stopBannerTimer();
     /// The icon always refreshes, at least every 4 s.
-    void refreshIconEvery(std::function<void()> refresh);
+    void refreshIconEvery(
+        std::function<void()> refresh,
+        std::string_view periodLine = "服务器原生悬浮ICON 配置：#native_icon_refresh_time=");
     void stopIconTimer();
 
 private:

@@ -14,7 +14,8 @@ void QvAdAgentDebug::initAdConfig() {
 void QvAdAgentDebug::showBannerAd(const QvAdParame& parame) {
     if (!bannerAllowed(parame)) return;
     QvUtils::createNativeBanner();
-    refreshBannerEvery([] { QvUtils::createNativeBanner(); });
+    refreshBannerEvery([] { QvUtils::createNativeBanner(); },
+                       "服务器Banner 配置：#refreshBannerTime:");
 }
 
 void QvAdAgentDebug::hideBannerAd() {
@@ -32,7 +33,8 @@ void QvAdAgentDebug::showReardVideo(const RewardVideoCallBack& callBack) {
 
 void QvAdAgentDebug::showNativeIcon(QvAdParame parame) {
     QvUtils::createNativeIcon(parame);
-    refreshIconEvery([parame] { QvUtils::createNativeIcon(parame); });
+    refreshIconEvery([parame] { QvUtils::createNativeIcon(parame); },
+                     "服务器原生悬浮ICON 配置：#icon_jump_native=");
 }
 
 void QvAdAgentDebug::hideNativeIcon() {

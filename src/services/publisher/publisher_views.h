@@ -40,14 +40,34 @@ public:
     void OnBtnClickListener();
 };
 
+/// The more-games widget's button: opens the platform's page of more games.
+class MoreGameWidget : public Component {
+public:
+    void OnBtnClickListener();
+};
+
+/// The button of the remove-ads widget that the game draws where no native SDK draws its own: it
+/// takes the ads away at once, as the SDK's purchase would, and the widget with them.
+class RemoveAdWidget : public Component {
+public:
+    void OnBtnClickListener();
+};
+
+/// The row of the home screen that holds the widgets; they are placed on the whole screen where
+/// it is missing.
+inline constexpr const char* widgetLayerName = "publisherWidgets";
+
 /// Places the privacy and more-games widgets when it starts.
 class ShowPrivacyWidget : public Component {
     void start() override;
 };
 
-/// Places the remove-ads widget, and is kept.
+/// Places the remove-ads widget, and is kept. A later copy, made by the next visit to the menu,
+/// takes the place of the one kept before, so that one is kept at most.
 class showZF : public Component {
     void awake() override;
+
+    static inline Static<Ref<Node>> kept;
 };
 
 }  // namespace services

@@ -50,7 +50,7 @@ void QvUtils::init() {
     Log::info("Android");
     const Json section = loadConfig();
     adManager->chooseAgent();
-    chooseTool();
+    chooseTool(section);
     registerServerInitEvent({this, [] { startAds(); }});
     (*qvTool)->init(section);
     Scene::keep(node());
@@ -63,7 +63,7 @@ Json QvUtils::loadConfig() {
     return (*PlatUtils::isWechat ? wechat : test).json();
 }
 
-void QvUtils::chooseTool() {
+void QvUtils::chooseTool(const Json& section) {
     if (PlatUtils::isAndroid()) {
         showLog("当前平台为：Android");
         qvTool = std::make_unique<QvToolNativeAndroid>();
@@ -72,6 +72,7 @@ void QvUtils::chooseTool() {
     } else if (*PlatUtils::isWechat) {
         showLog("当前平台为：微信小游戏");
         qvTool = std::make_unique<QvToolWechat>();
+        showLog("本地配置文件：" + engine::dumpJson(section));
     } else {
         showLog("当前平台为：编辑器");
         qvTool = std::make_unique<QvToolDebug>();

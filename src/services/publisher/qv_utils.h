@@ -108,7 +108,7 @@ public:
 private:
     void awake() override { init(); }
     void init();
-    static void chooseTool();
+    static void chooseTool(const engine::Json& section);
     static void startAds();
     static void payCallBack(const std::string& result);
 

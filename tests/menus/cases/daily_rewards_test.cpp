@@ -206,6 +206,29 @@ TEST_F(DailyRewardsTest, WhenTheCalendarStartsOverOnTheOpenPanelEveryRewardShows
     }
 }
 
+TEST_F(DailyRewardsTest, TheStreaksCellsShowThePrizesAsPlainNumbersAndTheLastFollowsTheDay) {
+    const auto figures = [](auto label) {
+        std::vector<std::string> shown;
+        for (const auto& cell : DailyBonusController::instance()->dailyBonuses)
+            shown.push_back((cell.*label)->text());
+        return shown;
+    };
+    using Cell = DailyBonusController::DailyBonus;
+    if (DailyLoginBonusController::isOpen()) escape();
+    press("MenuController.buttonDailyBonusClicked");
+    frames(2);
+    // The daily races pay 500 coins and 250 more each day.
+    EXPECT_THAT(figures(&Cell::coinLabel),
+                testing::ElementsAre("500", "750", "1000", "1250", "1500", "1750"));
+    EXPECT_THAT(figures(&Cell::ticketLabel), testing::ElementsAre("1", "1", "1", "1", "2", "3"));
+
+    DataController::lastClaimedDailyBonusDayNumber(6);  // today is the seventh day
+    DailyBonusController::display();                    // which draws the cells again
+    frames(2);
+    EXPECT_EQ(figures(&Cell::coinLabel).back(), "2000");
+    EXPECT_EQ(figures(&Cell::ticketLabel).back(), "3");
+}
+
 TEST_F(DailyRewardsTest, TheStreakClimbsWithWinsOverAWeekRestartsWhenMissedAndWaitsForMidnight) {
     const auto bonusDay = [] { return modes::RacingController::instance()->currentBonusDay; };
     const auto panel = [] { return DailyBonusController::instance(); };

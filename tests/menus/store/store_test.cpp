@@ -188,6 +188,29 @@ TEST_F(StoreTest, TheVipClubShowsTheLevelReachedAndItsGain) {
     EXPECT_NEAR(store().vipBarFg->width() / store().vipBarBg->width(), (3 + 20 / 150.f) / 5, 1e-4);
 }
 
+TEST_F(StoreTest, TheTabShownHasItsCaptionInTheCoinsGoldAndTheOthersInWhite) {
+    const Color gold = app::GameColors::coinColor, white = colors::white;
+    const struct {
+        const char* handler;
+        Color coins, tickets, free;
+    } cases[] = {
+        {"StoreController.tabTicketsClicked", white, gold, white},
+        {"StoreController.tabFreeClicked", white, white, gold},
+        {"StoreController.tabCoinsClicked", gold, white, white},
+        {"StoreController.tabVipClicked", white, white, white},
+    };
+    const auto caption = [](const Ref<ui::Toggle>& tab) {
+        return tab->node().at("line/label").require<ui::Text>().color();
+    };
+    StoreController::display(StoreTypes::Coin);
+    for (const auto& each : cases) {
+        press(each.handler);
+        EXPECT_EQ(caption(store().coinsToggle), each.coins) << each.handler;
+        EXPECT_EQ(caption(store().ticketsToggle), each.tickets) << each.handler;
+        EXPECT_EQ(caption(store().freeToggle), each.free) << each.handler;
+    }
+}
+
 TEST_F(StoreTest, TheTopBarAndTheHomeOpenTheStoreOnTheirPages) {
     const struct {
         const char* handler;
