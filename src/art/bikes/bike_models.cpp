@@ -374,18 +374,20 @@ void rearViewMirrors(Node& steering, Vec3 grip, Vec3 eye, BikeNodes& made,
         render::makeMaterial({.name = "mirror", .shader = Shader::Mirror, .color = colors::white});
     for (const float side : {-1.f, 1.f}) {
         const Vec3 root{side * (grip.x - 0.08f), grip.y, grip.z};
-        const Vec3 head{side * (grip.x + 0.15f), grip.y + 0.25f, grip.z + 0.1f};
+        const Vec3 head{side * (grip.x + 0.12f), grip.y + 0.34f, grip.z + 0.04f};
         // Its normal halves the angle between the ray from the rider's eye and the road behind,
-        // outward past the rider's own shoulder, as a rider sets a mirror.
+        // a little down: the glass stands out past the shoulder, and the lane behind the bike fills
+        // its middle.
         const Vec3 look = glm::normalize(head - eye);
-        const Vec3 behind = glm::normalize(Vec3{side * 0.55f, 0.02f, -1});
+        const Vec3 behind = glm::normalize(Vec3{0, -0.05f, -1});
         const Vec3 normal = glm::normalize(behind - look);
         stalks.add(beam(root, head - normal * 0.025f, {0.012f, 0.012f}).paint(darkMetal));
         Node& glass = mirrors.addChild(side > 0 ? "right_mirror" : "left_mirror", head);
         glass.localRotation(Quat(Vec3{0, 1, 0}, normal));
-        // The shell and the glass are drawn in the glass's own space, where y is its normal.
+        // The shell and the glass are drawn in the glass's own space, where y is its normal; the
+        // shell's back stays below the glass.
         meshNode(glass, "shell",
-                 ellipsoid({0.065f, 0.018f, 0.04f}, 10).move({0, -0.012f, 0}).paint(darkMetal),
+                 ellipsoid({0.065f, 0.018f, 0.04f}, 10).move({0, -0.02f, 0}).paint(darkMetal),
                  metal);
         glass.add<MeshRenderer>(disc(0.056f, 12).scale({1, 1, 0.6f}).paint(rgb(0xd8e0e8)).mesh(),
                                 glassMaterial);
