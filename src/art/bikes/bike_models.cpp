@@ -531,7 +531,14 @@ BikeNodes buildBike(Node& root, const BikeProportions& p) {
     const float toBars = glm::degrees(std::atan2(eye - p.barHeight, p.barZ - eyeAt.z));
     made.camPivot = &orbit.addChild("camPivot", eyeAt);
     made.camPivot->localEulerAngles({clamp(toBars - 28, 12, 24), 0, 0});
-    made.headPivot = &orbit.addChild("headPivot", {0, eye + 0.18f, p.seatZ + 0.32f});
+    // The head of the rider sitting up sees more of the bike: it is higher and further back than
+    // that eye, and bows so that the bars, the hands on them and the dials stand in the lower
+    // part of the view.
+    const Vec3 headEye{0, eye + 0.12f, p.seatZ};
+    const float headBow = clamp(
+        glm::degrees(std::atan2(headEye.y - p.barHeight, p.barZ - headEye.z)) - 24, 10.f, 26.f);
+    made.headPivot = &orbit.addChild("headPivot", headEye);
+    made.headPivot->localEulerAngles({headBow, 0, 0});
     const float lean = p.barHeight < 0.95f ? 0.18f : 0.05f;
     root.addChild("spineIK",
                   {0, p.seatHeight + 0.48f, p.seatZ - p.wheelbase * 0.5f + 0.15f + lean});
