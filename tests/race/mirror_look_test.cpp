@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "race/bike/car_controller.h"
 #include "race/run/game_controller.h"
 #include "race/traffic/ai_controller.h"
@@ -47,25 +48,28 @@ protected:
         car.positionZ = car.getPosition().z;
     }
 
-    /// Where a glass is on the screen, in pixels from the top left.
-    static engine::Vec2 onScreen(const char* glass) {
-        const Node* node = bike().node().findDescendant(glass);
-        const Vec3 at = render::Camera::main()->worldToScreenPoint(node->position());
-        return {at.x, float(engine::Screen::height()) - at.y};
-    }
-
-    /// How much the pixels about a point differ between two pictures, 0 to 1.
-    static float change(const render::Bitmap& before, const render::Bitmap& after, Vec2 around) {
-        float sum = 0;
-        int count = 0;
-        for (int y = int(around.y) - 12; y <= int(around.y) + 12; ++y) {
-            for (int x = int(around.x) - 20; x <= int(around.x) + 20; ++x) {
+    /// The share of a glass's pixels that differ plainly between two pictures.
+    static float change(const render::Bitmap& before, const render::Bitmap& after,
+                        const char* glass) {
+        const auto& mirror = bike().node().findDescendant(glass)->require<render::MeshRenderer>();
+        const render::Bounds box = mirror.bounds();
+        Vec2 low{1e9f}, high{-1e9f};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                          corner & 4 ? box.max.z : box.min.z};
+            const Vec3 pixel = render::Camera::main()->worldToScreenPoint(at);
+            const Vec2 fromTop{pixel.x, float(engine::Screen::height()) - pixel.y};
+            low = glm::min(low, fromTop), high = glm::max(high, fromTop);
+        }
+        int changed = 0, count = 0;
+        for (int y = std::max(0, int(low.y)); y < std::min(before.height, int(high.y)); ++y) {
+            for (int x = std::max(0, int(low.x)); x < std::min(before.width, int(high.x)); ++x) {
                 const Color a = before.at(x, y), b = after.at(x, y);
-                sum += (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b)) / 3;
+                changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.3f;
                 ++count;
             }
         }
-        return sum / float(count);
+        return float(changed) / float(std::max(count, 1));
     }
 };
 
@@ -79,10 +83,22 @@ TEST_F(MirrorLook, BothGlassesShowAVehicleRightBehindTheBike) {
         const render::Bitmap followed = picture();
         keepPicture(fmt::format("mirrors_vehicle_{}m_behind", behind));
         for (const char* glass : {"left_mirror", "right_mirror"}) {
-            EXPECT_GT(change(empty, followed, onScreen(glass)), 0.04f) << glass << " " << behind;
+            EXPECT_GT(change(empty, followed, glass), 0.05f) << glass << " " << behind;
         }
         TrafficController::instance()->makeReusable(
             *TrafficController::instance()->activeAI.back());
+    }
+}
+
+TEST_F(MirrorLook, BothGlassesShowARivalRidingRightBehind) {
+    Scene::root().findDescendant("controls")->setActive(false);
+    const render::Bitmap empty = picture();
+    Node& rival = Templates::instantiate("Traffic/rival_05");
+    rival.position(bike().getPosition() + Vec3{0, 0, -6});
+    const render::Bitmap followed = picture();
+    keepPicture("mirrors_rival_behind");
+    for (const char* glass : {"left_mirror", "right_mirror"}) {
+        EXPECT_GT(change(empty, followed, glass), 0.05f) << glass;
     }
 }
 
