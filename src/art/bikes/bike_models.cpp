@@ -374,12 +374,12 @@ void rearViewMirrors(Node& steering, Vec3 grip, Vec3 eye, BikeNodes& made,
         render::makeMaterial({.name = "mirror", .shader = Shader::Mirror, .color = colors::white});
     for (const float side : {-1.f, 1.f}) {
         const Vec3 root{side * (grip.x - 0.08f), grip.y, grip.z};
-        const Vec3 head{side * (grip.x + 0.16f), grip.y + 0.34f, grip.z + 0.04f};
+        const Vec3 head{side * (grip.x + 0.1f), grip.y + 0.32f, grip.z + 0.1f};
         // Its normal halves the angle between the ray from the rider's eye and the road behind,
         // a little down and in: the glass stands out past the shoulder, and both glasses meet on
         // what follows the bike a few lengths back.
         const Vec3 look = glm::normalize(head - eye);
-        const Vec3 behind = glm::normalize(Vec3{-side * 0.04f, -0.05f, -1});
+        const Vec3 behind = glm::normalize(Vec3{-side * 0.02f, -0.05f, -1});
         const Vec3 normal = glm::normalize(behind - look);
         stalks.add(beam(root, head - normal * 0.025f, {0.012f, 0.012f}).paint(darkMetal));
         Node& glass = mirrors.addChild(side > 0 ? "right_mirror" : "left_mirror", head);
