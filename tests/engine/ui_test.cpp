@@ -321,6 +321,35 @@ TEST_F(UiControlTest, ShortcutKeysPressThroughTheOrdinaryHitTest) {
     EXPECT_FALSE(cover.isPressed());
 }
 
+TEST_F(UiControlTest, AKeyOrPointerHeldFromBeforePressesAPedalOnceItIsLiveButClicksNothing) {
+    auto& pedal = box(root(), "pedal", {300, 300}, {100, 100}).node().add<ui::PointerArea>();
+    pedal.onDown.add(BIND(counter, typed, std::string("down")));
+    pedal.onUp.add(BIND(counter, typed, std::string("up")));
+    pedal.shortcuts = {Key::Up};
+    auto& ok = button(root(), "ok", {900, 300});
+    ok.shortcuts = {Key::Space};
+    auto& cover = box(root(), "cover", {640, 360}, {1280, 720});
+    pedal.node().setActive(false);
+    ok.node().setActive(false);
+
+    key(Key::Up, true);
+    key(Key::Space, true);
+    pointer(PointerEvent::Phase::Down, {300, 300});
+    pedal.node().setActive(true);  // shown under the cover: still out of reach
+    ok.node().setActive(true);
+    frames(2);
+    EXPECT_THAT(counter.calls, IsEmpty());
+
+    cover.node().setActive(false);
+    frames(1);
+    EXPECT_THAT(counter.calls, ElementsAre("typed down", "typed down"));  // the key's, the mouse's
+    EXPECT_FALSE(ok.isPressed());
+    key(Key::Space, false);
+    key(Key::Up, false);
+    pointer(PointerEvent::Phase::Up, {300, 300});
+    EXPECT_THAT(counter.calls, ElementsAre("typed down", "typed down", "typed up", "typed up"));
+}
+
 TEST_F(UiControlTest, SendClickReachesTheControlWhateverCoversIt) {
     auto& ok = button(root(), "ok", {640, 360});
     Node& icon = box(ok.node(), "icon", {640, 360}, {20, 20}).node();

@@ -209,6 +209,44 @@ TEST_F(BikeRide, TheViewsFromTheSaddleHideTheHeadAndShowTheInstruments) {
     EXPECT_FALSE(bike->dashboardTransform->activeSelf());
 }
 
+// Neither view from the saddle floats over the road: the bars, the hands on their grips and the
+// dials are in sight on every bike, on every shape of screen, from where the camera rides.
+TEST_F(BikeRide, FromTheSaddleTheBarsHandsAndDialsAreInView) {
+    Node& eye = Scene::create("eye");
+    auto& lens = eye.add<render::Camera>();
+    lens.fieldOfView = 70;
+    for (const app::CarData& data : app::loadBikeCatalogue()) {
+        CarController& made = CarController::InstantiatePlayer(data.model);
+        const Node& bars = *made.steeringTransform;
+        const Vec3 seen[] = {bars.at("leftHandIK").position(), bars.at("rightHandIK").position(),
+                             made.dashboardTransform->position()};
+        const struct {
+            const char* name;
+            Node* pivot;
+            Vec3 at;
+        } views[] = {{"HOOD", made.camPivot.get(), Vec3{0}},
+                     {"FRONT", made.headPivot.get(), Vec3{0}}};
+        for (const auto& view : views) {
+            eye.setParent(view.pivot, false);
+            eye.localPosition(view.at);
+            eye.localRotation(noRotation);
+            for (const float aspect : {4.f / 3, 16.f / 9}) {
+                lens.fixedAspect = aspect;
+                for (const Vec3 point : seen) {
+                    const Vec3 at = lens.worldToViewportPoint(point);
+                    EXPECT_GT(at.z, 0) << data.model << " " << view.name;
+                    EXPECT_THAT(at.x, testing::AllOf(testing::Gt(0.03f), testing::Lt(0.97f)))
+                        << data.model << " " << view.name << " " << aspect;
+                    EXPECT_THAT(at.y, testing::AllOf(testing::Gt(0.03f), testing::Lt(0.97f)))
+                        << data.model << " " << view.name << " " << aspect;
+                }
+            }
+        }
+        eye.setParent(nullptr, false);
+        engine::destroy(made.node());
+    }
+}
+
 TEST_F(BikeRide, TheHeadlightShinesAtNightAndTheMirrorsShowFromQuality2) {
     auto* beam = bike->headlight->getInChildren<render::SpotLight>();
     bike->SetLights(false);

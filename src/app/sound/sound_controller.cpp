@@ -15,6 +15,12 @@ const Vec3 windHeight{0, 1.33f, 0};  // above the bike, where the rider's helmet
 
 }  // namespace
 
+// The run may fade the music in before this has started: the volumes are known from the outset.
+void SoundController::awake() {
+    sfxVolume = DataController::sfxVolume();
+    musicVolume = DataController::musicVolume();
+}
+
 void SoundController::onEnable() {
     listen(DataController::sfxVolumeChanged, &SoundController::sfxVolumeChanged);
     listen(DataController::musicVolumeChanged, &SoundController::musicVolumeChanged);
@@ -164,7 +170,7 @@ void SoundController::startMusic() {
 
 void SoundController::fadeInMusicVolume() {
     if (!audioMusic->isPlaying()) startMusic();
-    startRoutine(tweenSound(audioMusic, 0, musicVolume, musicFadeSeconds));
+    startRoutine(fadeMusicIn());
 }
 
 void SoundController::fadeOutMusicVolume() {
@@ -185,6 +191,17 @@ void SoundController::slowDownAudio() {
 
 void SoundController::endSlowDownAudio() {
     audioMusic->pitch = 1;
+}
+
+/// Up to the music volume as it stands at each frame, so that a change of it during the fade
+/// counts.
+Routine SoundController::fadeMusicIn() {
+    const float start = Time::time();
+    while (Time::time() - start < musicFadeSeconds) {
+        co_await endOfFrame();
+        audioMusic->volume = lerp(0, musicVolume, (Time::time() - start) / musicFadeSeconds);
+    }
+    audioMusic->volume = musicVolume;
 }
 
 Routine SoundController::tweenSound(Ref<audio::Source> audio, float startVolume, float endVolume,

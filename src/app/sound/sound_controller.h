@@ -57,6 +57,7 @@ public:
     void fadeInAllSounds();
 
 private:
+    void awake() override;
     void onEnable() override;
     void start() override;
     void lateUpdate() override;
@@ -65,6 +66,7 @@ private:
     void fadeListener(float target);
     void playWind();
     Routine fadeAllSounds(float target);
+    Routine fadeMusicIn();
     Routine tweenSound(Ref<audio::Source> audio, float startVolume, float endVolume,
                        float duration);
     Routine releaseBrake();

@@ -520,18 +520,20 @@ void rearViewMirrors(Node& steering, Vec3 grip, Vec3 eye, BikeNodes& made,
         render::makeMaterial({.name = "mirror", .shader = Shader::Mirror, .color = colors::white});
     for (const float side : {-1.f, 1.f}) {
         const Vec3 root{side * (grip.x - 0.08f), grip.y, grip.z};
-        const Vec3 head{side * (grip.x + 0.15f), grip.y + 0.25f, grip.z + 0.1f};
+        const Vec3 head{side * (grip.x + 0.1f), grip.y + 0.32f, grip.z + 0.1f};
         // Its normal halves the angle between the ray from the rider's eye and the road behind,
-        // outward past the rider's own shoulder, as a rider sets a mirror.
+        // a little down and in: the glass stands out past the shoulder, and both glasses meet on
+        // what follows the bike a few lengths back.
         const Vec3 look = glm::normalize(head - eye);
-        const Vec3 behind = glm::normalize(Vec3{side * 0.55f, 0.02f, -1});
+        const Vec3 behind = glm::normalize(Vec3{-side * 0.02f, -0.05f, -1});
         const Vec3 normal = glm::normalize(behind - look);
         stalks.add(beam(root, head - normal * 0.025f, {0.012f, 0.012f}).paint(darkMetal));
         Node& glass = mirrors.addChild(side > 0 ? "right_mirror" : "left_mirror", head);
         glass.localRotation(Quat(Vec3{0, 1, 0}, normal));
-        // The shell and the glass are drawn in the glass's own space, where y is its normal.
+        // The shell and the glass are drawn in the glass's own space, where y is its normal; the
+        // shell's back stays below the glass.
         meshNode(glass, "shell",
-                 ellipsoid({0.065f, 0.018f, 0.04f}, 10).move({0, -0.012f, 0}).paint(darkMetal),
+                 ellipsoid({0.065f, 0.018f, 0.04f}, 10).move({0, -0.02f, 0}).paint(darkMetal),
                  metal);
         glass.add<MeshRenderer>(disc(0.056f, 12).scale({1, 1, 0.6f}).paint(rgb(0xd8e0e8)).mesh(),
                                 glassMaterial);
@@ -677,7 +679,14 @@ BikeNodes buildBike(Node& root, const BikeProportions& p) {
     const float toBars = glm::degrees(std::atan2(eye - p.barHeight, p.barZ - eyeAt.z));
     made.camPivot = &orbit.addChild("camPivot", eyeAt);
     made.camPivot->localEulerAngles({clamp(toBars - 28, 12, 24), 0, 0});
-    made.headPivot = &orbit.addChild("headPivot", {0, eye + 0.18f, p.seatZ + 0.32f});
+    // The head of the rider sitting up sees more of the bike: it is higher and further back than
+    // that eye, and bows so that the bars, the hands on them and the dials stand in the lower
+    // part of the view.
+    const Vec3 headEye{0, eye + 0.12f, p.seatZ};
+    const float headBow = clamp(
+        glm::degrees(std::atan2(headEye.y - p.barHeight, p.barZ - headEye.z)) - 24, 10.f, 26.f);
+    made.headPivot = &orbit.addChild("headPivot", headEye);
+    made.headPivot->localEulerAngles({headBow, 0, 0});
     const float lean = p.barHeight < 0.95f ? 0.18f : 0.05f;
     root.addChild("spineIK",
                   {0, p.seatHeight + 0.48f, p.seatZ - p.wheelbase * 0.5f + 0.15f + lean});

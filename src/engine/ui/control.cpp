@@ -31,6 +31,8 @@ struct PointerState {
 };
 
 Static<PointerState> pointerState;
+/// Every live control, so that a held key or pointer finds one that has just become live.
+Static<std::vector<Ref<Control>>> liveControls;
 
 template <class Wanted>
 Control* nearest(Node* from, Wanted wanted) {
@@ -45,10 +47,14 @@ Control* nearest(Node* from, Wanted wanted) {
 
 }  // namespace
 
-void Control::onEnable() {}
+void Control::onEnable() {
+    liveControls->emplace_back(this);
+}
 
 void Control::onDisable() {
     hovered = false;
+    std::erase_if(*liveControls,
+                  [this](const Ref<Control>& each) { return !each || each == this; });
 }
 
 void Control::passDown(Inherited& state) const {
@@ -115,6 +121,7 @@ public:
         }
         if (Input::wheel() != 0) turnWheel(Input::wheel());
         pressKeys();
+        pressHeld();
     }
 
 private:
@@ -264,6 +271,80 @@ private:
                 s.keys.pop_back();
             }
         }
+    }
+
+    /// A key or the pointer held down since before a control was live, or while something lay
+    /// over it, presses it once it can be reached, if it acts while held. The UI is looked at only
+    /// when there is such a control, so that holding a key allocates nothing.
+    void pressHeld() {
+        if (!std::ranges::any_of(*liveControls, [&](const Ref<Control>& each) {
+                return each && isWaiting(*each);
+            })) {
+            return;
+        }
+        // A handler may show or hide controls.
+        for (std::size_t i = 0; i < liveControls->size(); ++i) {
+            Control* control = (*liveControls)[i].get();
+            if (control && isWaiting(*control)) pressWaiting(*control);
+        }
+    }
+
+    static bool pointerIsFree() {
+        const PointerState& s = state();
+        return s.isDown && !s.dragging && !(s.pressed && s.pressed->isActiveAndEnabled());
+    }
+
+    static KeyPress* keyPress(Key key, const Control& owner) {
+        for (KeyPress& held : state().keys) {
+            if (held.key == key && held.owner == &owner) return &held;
+        }
+        return nullptr;
+    }
+
+    static bool keyIsWaiting(Key key, const Control& owner) {
+        if (!Input::isHeld(key)) return false;
+        const KeyPress* held = keyPress(key, owner);
+        return !held || !held->target;
+    }
+
+    static bool isWaiting(const Control& control) {
+        if (!control.isActiveAndEnabled() || !control.takesHeldPress()) return false;
+        if (pointerIsFree() && control.rect().screenRect().contains(state().pointer.position)) {
+            return true;
+        }
+        return std::ranges::any_of(control.shortcuts,
+                                   [&](Key key) { return keyIsWaiting(key, control); });
+    }
+
+    void pressWaiting(Control& control) {
+        PointerState& s = state();
+        for (const Key key : control.shortcuts) {
+            if (!keyIsWaiting(key, control)) continue;
+            const Vec2 middle = control.rect().screenRect().center();
+            if (Dispatcher::pressTarget(snapshot().hit(middle)) != &control ||
+                !Dispatcher::isUsable(control)) {
+                continue;
+            }
+            KeyPress* held = keyPress(key, control);
+            if (!held) held = &s.keys.emplace_back(KeyPress{key, &control, nullptr, {}});
+            held->target = &control;
+            held->pointer = {middle, middle, Vec2{0}};
+            ++control.presses;
+            control.pointerDown(held->pointer);
+        }
+        if (!pointerIsFree()) return;
+        Node* hit = snapshot().hit(s.pointer.position);
+        Control* target = Dispatcher::pressTarget(hit);
+        if (!target || !target->takesHeldPress() || !Dispatcher::isUsable(*target)) return;
+        if (Control* gone = s.pressed) letGo(*gone, s.pointer);
+        s.pointer.pressPosition = s.pointer.position;
+        s.dragTried = false;
+        s.pressedHit = hit;
+        s.pressed = target;
+        s.mayClick = false;  // it was pressed on something else
+        s.selected = &target->node();
+        ++target->presses;
+        target->pointerDown(s.pointer);
     }
 
     static void endKey(KeyPress& held) {

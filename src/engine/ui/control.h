@@ -28,6 +28,9 @@ public:
 
 protected:
     virtual bool takesPress() const { return true; }
+    /// Whether a key or the pointer that was already down when it became live presses it: true of
+    /// what acts for as long as it is held, as a pedal does, and never of what acts on a click.
+    virtual bool takesHeldPress() const { return false; }
     /// Asked once the pointer has moved a little way from its press, in this direction.
     virtual bool takesDrag(Vec2 /*direction*/) const { return false; }
 
@@ -78,6 +81,7 @@ public:
 
 private:
     bool takesPress() const override;
+    bool takesHeldPress() const override { return !onDown.empty(); }
     bool takesDrag(Vec2 direction) const override;
     void pointerDown(const Pointer& pointer) override { onDown.raise(pointer); }
     void pointerUp(const Pointer& pointer) override { onUp.raise(pointer); }

@@ -35,8 +35,12 @@ void buildCar(Node& root, const app::CarData& data) {
     bike.steeringTransform = nodes.steering;
     bike.dashboardTransform = nodes.dashboard;
     bike.shadowGameTransform = nodes.shadow;
-    // Each glass shows the rider's own view turned about its plane: the road behind.
-    for (Node* glass : nodes.mirrorGlasses) glass->add<MirrorReflection>().m_TextureSize = 128;
+    // Each glass shows the rider's own view turned about its plane: the road behind. The glasses
+    // stand on the layer that no reflection draws, so neither shows the other.
+    for (Node* glass : nodes.mirrorGlasses) {
+        glass->layer = MirrorReflection::hiddenLayer;
+        glass->add<MirrorReflection>();
+    }
     bike.originalTireHeight = art::proportionsFor(data.style).wheelRadius;
 
     auto& speed = nodes.speedNeedle->add<Dashboard>();

@@ -205,8 +205,11 @@ private:
     void setDrivingValues();
 
     void crashInto(CollisionType collisionType, AIController& vehicle);
-    /// Where a crash on that side throws its sparks: the bike's edge there.
+    /// Where a crash on that side throws its sparks: the bike's edge there, or the face of the
+    /// vehicle that it met.
     Vec3 sparksAt(CollisionType side) const;
+    Vec3 sparksAt(CollisionType side, const AIController& vehicle) const;
+    static constexpr float sparkHeight = 0.35f;  // above the road, where metal meets metal
     void bump(CollisionType collisionType, AIController& vehicle);
     void keepBehind(const AIController& vehicle);
     void handleSideHit(bool isSteeringAway);

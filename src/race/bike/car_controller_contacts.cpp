@@ -78,7 +78,7 @@ void CarController::AIColliderEnter(CollisionType collisionType, AIController& a
 void CarController::crashInto(CollisionType collisionType, AIController& vehicle) {
     if (GameController* run = GameController::instance().get()) {
         run->playerMadeCrash(collisionType);
-        run->playCrashParticleAtPos(sparksAt(collisionType), true);
+        run->playCrashParticleAtPos(sparksAt(collisionType, vehicle), true);
     }
     if (InGameController* hud = InGameController::instance().get()) {
         hud->displayBrokenGlass(vehicle.getPosition().x < getPosition().x);
@@ -89,8 +89,9 @@ void CarController::crashInto(CollisionType collisionType, AIController& vehicle
     if (soundController) soundController->fadeOutCarEngineVolume();
 }
 
+/// Where the bike's side meets the road edge, down where a peg would scrape.
 Vec3 CarController::sparksAt(CollisionType side) const {
-    const Vec3 at = node().position();
+    const Vec3 at = node().position() + Vec3{0, sparkHeight, 0};
     switch (side) {
         case CollisionType::LEFT: return at - node().right() * halfWidth;
         case CollisionType::RIGHT: return at + node().right() * halfWidth;
@@ -99,6 +100,24 @@ Vec3 CarController::sparksAt(CollisionType side) const {
         case CollisionType::NONE: return at;
     }
     return at;
+}
+
+/// On the face of the vehicle that the bike met, just outside it, so that its body hides none
+/// of the sparks.
+Vec3 CarController::sparksAt(CollisionType side, const AIController& vehicle) const {
+    constexpr float outside = 0.1f;
+    const Vec3 bike = node().position(), car = vehicle.getPosition();
+    const float alongX = clamp(bike.x, car.x - vehicle.halfWidth, car.x + vehicle.halfWidth);
+    const float alongZ = clamp(bike.z, car.z - vehicle.halfLength, car.z + vehicle.halfLength);
+    const float y = bike.y + sparkHeight;
+    switch (side) {
+        case CollisionType::LEFT: return {car.x + vehicle.halfWidth + outside, y, alongZ};
+        case CollisionType::RIGHT: return {car.x - vehicle.halfWidth - outside, y, alongZ};
+        case CollisionType::FRONT: return {alongX, y, car.z - vehicle.halfLength - outside};
+        case CollisionType::BACK: return {alongX, y, car.z + vehicle.halfLength + outside};
+        case CollisionType::NONE: break;
+    }
+    return sparksAt(side);
 }
 
 void CarController::bump(CollisionType collisionType, AIController& vehicle) {

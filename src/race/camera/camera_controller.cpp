@@ -17,6 +17,11 @@ using app::CameraMode, app::DataController;
 
 namespace {
 
+constexpr float wreckGap = 2.8f;  // behind the wreck, for the views from the saddle
+constexpr float wreckViewHeight = 2.1f;
+constexpr float wreckLag = 6;        // the most that the camera falls back from there
+constexpr float pullBackSpeed = 10;  // units a second, back to that place when past it
+
 float farDistance(int quality) {
     return quality > 0 ? 400.f : 201.f;
 }
@@ -113,14 +118,28 @@ void CameraController::easeAcceleration() {
     }
 }
 
+/// The camera coasts on after the crash, but never up to the wreck nor far behind it, so that the
+/// wreck stays in view: the views from above stand back from it by themselves, those from the
+/// saddle are pulled back behind it.
 void CameraController::driftAfterCrash() {
     const float dt = Time::deltaTime();
+    // Off the saddle, the rider is seen whole.
+    if (node().parent()) carController->hideRider(false);
     node().setParent(nullptr, true);
-    carPosition.z += cameraSpeed * dt;
+    const float coasted = carPosition.z + cameraSpeed * dt;
     cameraSpeed = std::max(cameraSpeed - 30 * dt, 0.f);
+    const float wreck = carController->getPosition().z - (isFirstPerson() ? wreckGap : 0.f);
+    if (coasted <= wreck) {
+        carPosition.z = std::max(coasted, wreck - wreckLag);
+    } else {
+        carPosition.z = std::max(wreck, std::min(coasted, carPosition.z) - pullBackSpeed * dt);
+    }
     const CameraMode mode = currentCameraSettings.mode;
     const float back = mode == CameraMode::TOP ? -5.f : mode == CameraMode::BACK ? -3.f : 0.f;
-    targetPosition = {carPosition.x, clamp(node().position().y, 0.3f, 3),
+    // From the saddle's height the bike itself would hide where it struck: that view rises.
+    const float height =
+        isFirstPerson() ? lerp(node().position().y, wreckViewHeight, dt * 4) : node().position().y;
+    targetPosition = {carPosition.x, clamp(height, 0.3f, 3),
                       carPosition.z + animationZOffset + back};
 }
 

@@ -77,6 +77,8 @@ void InputController::onEnable() {
     // button back, and the back key pauses only while it shows.
     listen(modes::TutorialController::frontLiftTutorialEnded, [this] { screenTimerEnded(); });
     listen(modes::TutorialController::nitroTutorialEnded, [this] { screenTimerEnded(); });
+    listen(GameController::gameStarted, &InputController::pressHeldControls);
+    listen(GameController::gameResumed, &InputController::pressHeldControls);
     listen(GameController::gameEnded, [this] { showRidingControls(false); });
     listen(GameController::gameRestarted, [this] { showRidingControls(true); });
 }
@@ -86,6 +88,16 @@ void InputController::showRidingControls(bool on) {
     show(ridingControls, on);
     show(cameraButtonGO, on);
     if (!on) show(pauseButtonGO, false);
+}
+
+/// What is held as the run gets going acts at once: the run ignores a wheelie or nitro pressed
+/// in the countdown, and a new run lets go of the pedals.
+void InputController::pressHeldControls() {
+    Node* riding = ridingControls.get();
+    if (!riding) return;
+    for (ui::PointerArea* control : riding->getAllInChildren<ui::PointerArea>()) {
+        if (control->isActiveAndEnabled() && control->isPressed()) control->onDown.raise();
+    }
 }
 
 void InputController::screenTimerBegan() {

@@ -91,6 +91,7 @@ public:
 
 private:
     void showRidingControls(bool on);
+    void pressHeldControls();
     void awake() override;
     void onEnable() override;
     void start() override;

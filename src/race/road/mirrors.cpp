@@ -48,8 +48,14 @@ Mat4 MirrorReflection::CalculateObliqueMatrix(Mat4 projection, Vec4 clipPlane) {
 }
 
 void MirrorReflection::onEnable() {
-    if (auto* mirror = node().get<MeshRenderer>()) {
-        listen(mirror->willRender, &MirrorReflection::aboutToRender);
+    auto* mirror = node().get<MeshRenderer>();
+    if (!mirror) return;
+    listen(mirror->willRender, &MirrorReflection::aboutToRender);
+    // Mirrors made from one model share its material: each glass takes a copy of its own, so that
+    // it shows its own reflection and not the last one drawn.
+    if (mirror->material && mirror->material != ownMaterial) {
+        ownMaterial = std::make_shared<render::Material>(*mirror->material);
+        mirror->material = ownMaterial;
     }
 }
 
@@ -65,12 +71,14 @@ void MirrorReflection::onDisable() {
 void MirrorReflection::aboutToRender(Ref<Camera> current) {
     auto* mirror = node().get<MeshRenderer>();
     if (!enabled() || !mirror || !mirror->enabled() || !mirror->material) return;
+    // A reflection's own camera is never the view to reflect.
+    if (s_InsideRendering) return;
     if (!cam) cam = current;
-    if (!cam || s_InsideRendering) return;
+    if (!cam) return;
     s_InsideRendering = true;
     Camera& reflection = CreateMirrorObjects(*current);
     UpdateCameraModes(*cam, reflection);
-    renderReflection(reflection);
+    renderReflection(reflection, *mirror);
     showReflection(*mirror);
     s_InsideRendering = false;
 }
@@ -104,14 +112,40 @@ void MirrorReflection::UpdateCameraModes(const Camera& src, Camera& dest) {
     dest.orthographicSize = src.orthographicSize;
 }
 
-void MirrorReflection::renderReflection(Camera& reflection) {
+/// The part of the view that the glass covers, stretched over the whole texture, so that every
+/// texel of the reflection lands on the glass; the whole view while the glass is not all in front.
+Mat4 MirrorReflection::glassCrop(const MeshRenderer& mirror) const {
+    const render::Bounds box = mirror.bounds();
+    const Mat4 toClip = cam->projectionMatrix() * cam->worldToCameraMatrix();
+    Vec2 low{1}, high{-1};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                      corner & 4 ? box.max.z : box.min.z};
+        const Vec4 clip = toClip * Vec4{at, 1};
+        if (clip.w <= 0.01f) return Mat4{1};
+        low = glm::min(low, Vec2{clip} / clip.w);
+        high = glm::max(high, Vec2{clip} / clip.w);
+    }
+    const float margin = 0.01f;
+    low = glm::max(low - margin, Vec2{-1});
+    high = glm::min(high + margin, Vec2{1});
+    if (high.x <= low.x || high.y <= low.y) return Mat4{1};
+    const Vec2 scale = 2.f / (high - low), middle = (low + high) * 0.5f;
+    Mat4 crop{1};
+    crop[0][0] = scale.x, crop[1][1] = scale.y;
+    crop[3][0] = -scale.x * middle.x, crop[3][1] = -scale.y * middle.y;
+    return crop;
+}
+
+void MirrorReflection::renderReflection(Camera& reflection, const MeshRenderer& mirror) {
     const Vec3 pos = node().position(), n = node().up();
     const Vec4 plane{n, -glm::dot(n, pos) - m_ClipPlaneOffset};
     const Mat4 r = CalculateReflectionMatrix(plane);
     const Mat4 view = cam->worldToCameraMatrix() * r;
     reflection.viewOverride = view;
     const Vec4 clip = CameraSpacePlane(view, pos, n, 1, m_ClipPlaneOffset);
-    reflection.projectionOverride = CalculateObliqueMatrix(cam->projectionMatrix(), clip);
+    crop = glassCrop(mirror);
+    reflection.projectionOverride = CalculateObliqueMatrix(crop * cam->projectionMatrix(), clip);
     reflection.cullingMask = m_ReflectLayers & ~render::layerBit(hiddenLayer);
     reflection.targetTexture = m_ReflectionTexture;
     reflection.pixelLights = !m_DisablePixelLights;
@@ -125,11 +159,12 @@ void MirrorReflection::renderReflection(Camera& reflection) {
 }
 
 void MirrorReflection::showReflection(const MeshRenderer& mirror) {
-    // The reflection was drawn with the view's own lens, and a point on the mirror's plane is its
-    // own reflection, so the view's projection finds where each point of the glass is in it. The
-    // shader takes the glass's points in world space.
+    // The reflection was drawn with the view's own lens, cropped to the glass, and a point on the
+    // mirror's plane is its own reflection, so that lens finds where each point of the glass is in
+    // it. The shader takes the glass's points in world space.
     mirror.material->set("_MirrorReflection", render::TexturePtr{m_ReflectionTexture});
-    mirror.material->set("_ProjMatrix", cam->projectionMatrix() * cam->worldToCameraMatrix());
+    mirror.material->set("_ProjMatrix",
+                         crop * cam->projectionMatrix() * cam->worldToCameraMatrix());
 }
 
 void MirrorView::start() {

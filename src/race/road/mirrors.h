@@ -5,6 +5,7 @@
 
 #include "engine/prelude.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 
 namespace engine::render {
 class MeshRenderer;
@@ -43,13 +44,16 @@ private:
     void aboutToRender(Ref<render::Camera> current);
     render::Camera& CreateMirrorObjects(render::Camera& currentCamera);
     static void UpdateCameraModes(const render::Camera& src, render::Camera& dest);
-    void renderReflection(render::Camera& reflection);
+    Mat4 glassCrop(const render::MeshRenderer& mirror) const;
+    void renderReflection(render::Camera& reflection, const render::MeshRenderer& mirror);
     void showReflection(const render::MeshRenderer& mirror);
 
     static inline Static<bool> s_InsideRendering;
     std::vector<std::pair<Ref<render::Camera>, Ref<render::Camera>>> m_ReflectionCameras;
     render::RenderTexturePtr m_ReflectionTexture;
     int m_OldReflectionTextureSize = 0;
+    render::MaterialPtr ownMaterial;
+    Mat4 crop{1};  // from the view's clip space to that of the part the glass covers
 };
 
 /// A plain mirror camera that draws into a small texture whenever its surface is about to be drawn.

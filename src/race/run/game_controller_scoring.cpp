@@ -88,7 +88,7 @@ void GameController::endNitro() {
 }
 
 void GameController::frontLiftPressed() {
-    if (!isInGame() || !canLift()) return;
+    if (!isInGame() || !canLift() || isfrontLiftActive) return;
     isfrontLiftDown = true;
     isfrontLiftActive = true;
     if (CarController* bike = playerBike()) bike->frontLift();

@@ -51,24 +51,38 @@ void buildFinishLine(Node& line) {
                                    render::makeMaterial());
 }
 
-/// Sparks that streak and fall, and a puff of grey grit, thrown back off the bike.
+/// A flash where metal meets, sparks that streak and fall from it, and a puff of grey grit.
 void buildCrashParticle(Node& effect) {
-    render::ParticleStyle sparks{.burst = 46,
-                                 .lifetime = 0.6f,
-                                 .area = {0.4f, 0.2f, 0.4f},
-                                 .velocity = {0, 2.5f, -3},
-                                 .scatter = {5, 3, 4},
+    render::ParticleStyle sparks{.burst = 90,
+                                 .lifetime = 0.9f,
+                                 .area = {0.3f, 0.15f, 0.3f},
+                                 .velocity = {0, 2.2f, -2.2f},
+                                 .scatter = {3.5f, 2.5f, 3},
                                  .gravity = {0, -9, 0},
-                                 .startSize = 0.11f,
-                                 .endSize = 0.02f,
-                                 .stretch = 0.07f,
-                                 .startColor = rgb(0xffd36b),
+                                 .startSize = 0.16f,
+                                 .endSize = 0.04f,
+                                 .stretch = 0.05f,
+                                 .startColor = rgb(0xffe9a0),
                                  .endColor = rgb(0xff4a12, 0)};
     auto& hot = effect.addChild("sparks").add<render::ParticleSystem>(
         sparks, render::makeMaterial({.shader = render::Shader::Unlit,
                                       .texture = render::softDot(),
                                       .blend = render::Blend::Additive}));
     hot.playOnAwake = false;
+
+    render::ParticleStyle glare{.burst = 5,
+                                .lifetime = 0.25f,
+                                .area = {0.15f, 0.1f, 0.15f},
+                                .scatter = {0.4f, 0.4f, 0.4f},
+                                .startSize = 0.7f,
+                                .endSize = 1.2f,
+                                .startColor = rgb(0xfff2c8, 0.9f),
+                                .endColor = rgb(0xffa040, 0)};
+    auto& flash = effect.addChild("flash").add<render::ParticleSystem>(
+        glare, render::makeMaterial({.shader = render::Shader::Unlit,
+                                     .texture = render::softDot(),
+                                     .blend = render::Blend::Additive}));
+    flash.playOnAwake = false;
 
     render::ParticleStyle grit{.burst = 14,
                                .lifetime = 1.2f,
