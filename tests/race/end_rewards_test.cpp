@@ -48,6 +48,7 @@ TEST(EndRewards, BadgesAndCoinTexts) {
     EXPECT_EQ(multiplierText(1.2f), "+20%");
     EXPECT_EQ(multiplierText(1.1f), "+10%");
     EXPECT_EQ(multiplierText(2.5f), "+150%");
+    EXPECT_EQ(multiplierText(0), "×0") << "nothing paid, not a loss of 100%";
     EXPECT_EQ(coinText(1234), "1,234©");
     EXPECT_EQ(coinText(0), "0©");
     EXPECT_EQ(coinText(99.6f), "100©");

@@ -23,6 +23,22 @@ protected:
     }
 };
 
+TEST_F(RaceHud, TheNitroTankFillsTheRimOfItsButton) {
+    Node& nitro = *Scene::find("controls/riding/nitro");
+    const auto rectOf = [&](const char* child) {
+        return nitro.findDescendant(child)->require<ui::RectTransform>().screenRect();
+    };
+    const engine::ui::Rect face = nitro.require<ui::RectTransform>().screenRect();
+    const engine::ui::Rect rim = rectOf("rim"), tank = rectOf("bar");
+    // A part-full tank is an arc: on the rim it traces the disc, off it it reads as offset.
+    for (const auto& [a, b] : {std::pair{tank.min, rim.min}, {tank.max, rim.max}}) {
+        EXPECT_NEAR(a.x, b.x, 0.5f);
+        EXPECT_NEAR(a.y, b.y, 0.5f);
+    }
+    EXPECT_NEAR(tank.center().x, face.center().x, 0.5f);
+    EXPECT_NEAR(tank.center().y, face.center().y, 0.5f);
+}
+
 TEST_F(RaceHud, SpeedAndDistanceReadInTheChosenUnitWithTheRacesLength) {
     go(GameType::FreeRide);
     auto& bike = heldBike();

@@ -173,9 +173,12 @@ void RacingUIController::setUpParticipants() {
             if (cursor.name.empty()) cursor.name = app::term("you");
         }
         if (k > 0) cursor.aiController = racing.getAiControllerForRacer(cursor.label);
+        // Until "go" every place reads the grid: the player starts last, the last rival first.
+        const std::string gridPlace = std::to_string(racerCursors.size() - k);
         if (k < listRows.size()) {
             cursor.row = listRows[k];
             write(cursor.row.name, cursor.name);
+            write(cursor.row.position, gridPlace);
             if (ui::Image* photo = cursor.row.photo.get(); photo && data) {
                 photo->sprite(ui::Sprite{data->avatar.avatar});
             }
@@ -184,7 +187,7 @@ void RacingUIController::setUpParticipants() {
         if (k < cursors.size()) {
             cursor.cursor = cursors[k];
             write(cursor.cursor.name, cursor.name);
-            write(cursor.cursor.rank, "1");
+            write(cursor.cursor.rank, gridPlace);
         }
     }
     for (std::size_t k = racerCursors.size(); k < cursors.size(); ++k) {

@@ -123,12 +123,33 @@ void TutorialController::onEnable() {
     listen(InputController::nitroPressed, [this] {
         if (isShowing(nitroGO)) nitroButtonClicked();
     });
+    listen(race::GameController::gameEnded, &TutorialController::runEnded);
+}
+
+void TutorialController::runEnded() {
+    if (!isCardActive()) return;
+    for (RoutineHandle* routine : {&autoRelease, &stepRoutine, &spotlightRoutine}) routine->stop();
+    for (const Ref<Node>* card : {&controlsGO, &highSpeedGO, &frontLiftGO, &nitroGO, &bgGO})
+        show(*card, false);
+    if (ui::Spotlight* mask = maskBackground.get()) mask->node().setActive(false);
+    if (ui::PointerArea* area = eventButton.get()) area->node().setActive(false);
+    if (tutorialStep <= 4) {
+        tutorialStep = 1;
+        putAway = true;
+    }
+    Time::timeScale(1);
+    engineFadeIn();
 }
 
 // What the race asks for
 
 void TutorialController::displayControls() {
-    loadIfNeeded();
+    TutorialController* overlay = loadIfNeeded();
+    // A lesson that a run's end put away comes back with the next run.
+    if (overlay && overlay->putAway) {
+        overlay->putAway = false;
+        overlay->displayStep();
+    }
     engineFadeOut();
 }
 

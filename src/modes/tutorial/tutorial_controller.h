@@ -70,6 +70,9 @@ private:
     void displayStep();
     void closeActiveControlTutorial();
     bool isCardActive() const;
+    /// A run that ends under a card takes the card with it, so that nothing covers the results;
+    /// an unfinished lesson starts again from its first step in the next run.
+    void runEnded();
 
     void startSpotlight(Node* target, float radius);
     Routine animateAndShow(Node* target, float radius);
@@ -82,6 +85,7 @@ private:
 
     RoutineHandle autoRelease, stepRoutine, spotlightRoutine;
     float phoneAngle = 0;  // degrees about the view's axis
+    bool putAway = false;  // the last run ended under the lesson
 };
 
 }  // namespace modes

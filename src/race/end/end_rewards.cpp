@@ -27,6 +27,7 @@ float gainMultiplier(GameType mode, WeatherType weather, const CustomTraffic* cu
 }
 
 std::string multiplierText(float gain) {
+    if (gain <= 0) return "\u00d70";  // "-100%" would read as a loss, not as nothing paid
     const float percent = gain * 100 - 100;
     const int whole = truncateToInt(std::round(percent));  // halves away from zero
     std::string digits = std::to_string(std::abs(whole));

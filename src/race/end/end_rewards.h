@@ -20,7 +20,7 @@ struct CustomTraffic {
 /// custom game, and in a custom race against rivals.
 float gainMultiplier(app::GameType mode, app::WeatherType weather, const CustomTraffic* custom);
 
-/// The multiplier's badge: "+20%", "-05%"; whole per cent.
+/// The multiplier's badge: "+20%", "-05%"; whole per cent. A ride that pays nothing says "×0".
 std::string multiplierText(float gain);
 
 /// "1,234C": whole coins with separators and the coin sign.

@@ -131,10 +131,8 @@ void GameOverController::showDoublingOffer() {
     const bool offered = services::AdManager::isRewardBasedVideoLoaded() && application &&
                          application->syncedData.isWatchAndMultiplyEnable &&
                          !DataController::adFree();
-    // Nothing to double after a lost duel.
-    const bool lostDuel =
-        ApplicationController::currentGameType == GameType::Multiplayer && totalCoins == 0;
-    show(watchAndMultiplyButton, offered && !lostDuel);
+    // Nothing to double after a lost duel, or a ride whose multiplier left it nothing.
+    show(watchAndMultiplyButton, offered && totalCoins > 0);
     write(initialRewardLabel, std::to_string(totalCoins) + end::coinSign);
     write(multipliedRewardLabel, std::to_string(2 * totalCoins) + end::coinSign);
 }

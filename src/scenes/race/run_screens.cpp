@@ -142,8 +142,9 @@ void addControlSet(Node& controls, InputController& input, ControlMode mode,
 /// The wheelie and the nitro sit above the pedals, where the thumb reaches them.
 void addBoostButtons(Node& controls, InputController& input) {
     const float y = edge + pedal + padGap + roundButton / 2;
+    // The tank fills the button's own rim, so that a part-full tank traces the disc.
     auto& nitro = padFace(controls, "nitro", ui::anchor::bottomRight, {-edge - roundButton / 2, y},
-                          roundButton, glyphs::nitro, term("nitro"), kit::palette::amber);
+                          roundButton, glyphs::nitro, term("nitro"), kit::palette::steel);
     pedalArea(nitro, BIND(input, nitroPointerDown), BIND(input, nitroPointerUp),
               {Key::Shift, Key::PadX});
     input.nitroButtonGO = nitro.node();
@@ -153,7 +154,7 @@ void addBoostButtons(Node& controls, InputController& input) {
     bar.fill = ui::Fill::Radial;
     bar.round = true;  // while full
     bar.hollow = ringHollow;
-    bar.rect().stretch(ui::Edges::symmetric(-10, -10));
+    bar.rect().stretch();
     input.nitroBar = bar;
 
     auto& lift = padFace(controls, "wheelie", ui::anchor::bottomRight,

@@ -106,6 +106,27 @@ TEST_F(CustomRace, AFreeRideRunsOnTheChosenRoadAndPaysTheMultiplierItShowed) {
     EXPECT_NEAR(race::GameOverController::instance()->gain, gain, 1e-4) << shown;
 }
 
+/// The emptiest road pays nothing, as the set-up's multiplier of 0 said: the end says so
+/// plainly and offers no video to double nothing.
+TEST_F(CustomRace, AFreeRideOnTheEmptiestRoadSaysItPaysNothing) {
+    screen().trafficRateSlider->value(0);
+    EXPECT_EQ(prize(), "×0.00");
+    press("CustomizeUIController.buttonStartClicked");
+    awaitScene("game");
+    const int coins = DataController::coins();
+    ride(true);
+    step(8);
+    ride(false);
+    race::GameController::instance()->endGame();
+    ASSERT_TRUE(stepUntil([] { return *race::GameOverController::isOpen; }, 5));
+    const auto& end = *race::GameOverController::instance();
+    EXPECT_EQ(end.gainMultiplierLabel->text(), "×0");
+    EXPECT_EQ(end.totalCoinsLabel->text(), "0©");
+    EXPECT_FALSE(end.watchAndMultiplyButton->activeSelf());
+    step(3);
+    EXPECT_EQ(DataController::coins(), coins);
+}
+
 }  // namespace
 
 namespace {

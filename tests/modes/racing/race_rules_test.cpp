@@ -1,5 +1,6 @@
 #include "app/application_controller.h"
 #include "app/data_controller.h"
+#include "engine/ui/ui.h"
 #include "modes/racing/racing_controller.h"
 #include "modes/racing/racing_ui_controller.h"
 #include "race/end/game_over_controller.h"
@@ -53,6 +54,24 @@ protected:
             seconds);
     }
 };
+
+TEST_F(RaceRulesTest, TheCountdownShowsTheGridsPlacesOnTheRowsAndTheTags) {
+    boot();
+    modes::RaceData& race = *modes::RacingController::instance()->currentRace();
+    race.racers = {modes::RacerLabels::Racer1, modes::RacerLabels::Racer2};
+    app::ApplicationController::currentGameType = app::GameType::Racing;
+    Scene::load("game");
+    awaitScene("game");
+    step(0.5);
+    ASSERT_EQ(state()["gameStatus"], "STARTING");
+    const auto& cursors = RacingUIController::instance()->racerCursors;
+    ASSERT_EQ(cursors.size(), 3u);
+    // The player starts last and the last rival of the list first.
+    for (const auto& [k, place] : {std::pair{0, "3"}, {1, "2"}, {2, "1"}}) {
+        EXPECT_EQ(cursors[k].row.position->text(), place) << "row " << k;
+        EXPECT_EQ(cursors[k].cursor.rank->text(), place) << "tag " << k;
+    }
+}
 
 TEST_F(RaceRulesTest, AnEliminationPutsTheLastOutAtEachIntervalAndTheOneLeftWins) {
     RacingUIController& rivals = start(RaceMode::Elimination, 4);

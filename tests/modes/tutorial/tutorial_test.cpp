@@ -94,6 +94,17 @@ TEST_F(TutorialTest, ANewSavePlaysTheLessonByKeysToItsEndAndNeverAgain) {
     EXPECT_EQ(tutorialStep(), 5);
 }
 
+TEST_F(TutorialTest, ARunThatEndsUnderTheLessonTakesItAway) {
+    ride(ControlMode::GYRO);
+    awaitSpotlight();
+    race::GameController::instance()->displayGameOver();
+    frames(2);
+    EXPECT_FALSE(TutorialController::isOpen()) << "the lesson covers the results";
+    EXPECT_FALSE(tutorial().maskBackground->node().activeSelf());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(Prefs::getInt("tutorialStep", 1), 1) << "an unfinished lesson is not stored";
+}
+
 TEST_F(TutorialTest, TheTiltStepsFollowTheLeanOnlyInTheTiltAndStickModes) {
     struct Case {
         ControlMode mode;
