@@ -72,7 +72,7 @@ void fill(server::MatchService& service, int rides) {
         for (int i = 0; i < 500 && done < rides; ++i, ++done) {
             const int rating = 50 + int(random() % 950);
             batch.push_back({{"rider", "Rider " + std::to_string(done % 2000)},
-                             {"country", "no"},
+                             {"country", "NO"},
                              {"user_level", 10},
                              {"room_id", done % 4},
                              {"seed", done},

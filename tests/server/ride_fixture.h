@@ -37,7 +37,7 @@ inline std::string events(float finish = 3.0f) {
 /// One house ride as the shipped file lists it.
 inline engine::Json houseRide(int room, int rating, std::string rider, bool isPlayer1 = true) {
     return {{"rider", std::move(rider)},
-            {"country", "no"},
+            {"country", "NO"},
             {"user_level", 12},
             {"room_id", room},
             {"seed", 1000 + rating},
