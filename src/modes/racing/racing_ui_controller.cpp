@@ -308,8 +308,19 @@ void RacingUIController::floatCursor(const RacerCursor& cursor, float lead) {
     tag->anchors({clamp01(seen.x), seen.y});
     const float s = clamp01(15 / seen.z);
     tag->node().localScale(Vec3{std::min(s, 0.9f)});
-    group->alpha(s);
     tag->anchoredPosition({0, 0});
+    // A tag that would lie over the standings gives way to them: they name the same riders.
+    group->alpha(coversStandings(*tag) ? 0 : s);
+}
+
+bool RacingUIController::coversStandings(ui::RectTransform& tag) const {
+    const ui::Rect at = tag.screenRect();
+    for (const StandingsRow& row : listRows) {
+        Node* shown = row.node.get();
+        if (!shown || !shown->activeInHierarchy()) continue;
+        if (!at.overlap(ui::rectOf(*shown).screenRect()).isEmpty()) return true;
+    }
+    return false;
 }
 
 void RacingUIController::runRaceTimer() {

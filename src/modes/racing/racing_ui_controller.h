@@ -129,6 +129,7 @@ private:
     void updateCursor(std::size_t k, int position);
     /// Over the vehicle while it is up to 150 m ahead, larger and clearer the nearer it is.
     void floatCursor(const RacerCursor& cursor, float lead);
+    bool coversStandings(ui::RectTransform& tag) const;
     void runRaceTimer();
     void runBonusTimer();
     void eliminateLast();
