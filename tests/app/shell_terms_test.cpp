@@ -71,7 +71,7 @@ protected:
 
 TEST_F(TermsTest, EachLanguageHasATextForEveryKeyTheGameReads) {
     const auto languages = all();
-    ASSERT_EQ(languages.size(), 2u);
+    ASSERT_EQ(languages.size(), Localization::languages().size()) << "two languages of one name";
     for (const auto& [name, terms] : languages) {
         for (const std::string& key : keysTheGameReads()) {
             const auto found = terms.find(key);
