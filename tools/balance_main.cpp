@@ -12,7 +12,9 @@
 // each, and prints how each ended and on which bike.
 // --newcomer rides only the newcomer's first race.
 // --paces prints instead, for each map, each bike's mean pace in metres a second on the map's
-// first race, as it comes and with its speed and push upgraded in full, and the rival's pace.
+// first race, as it comes and with its speed and push upgraded in full, under the bike's name,
+// and the rival's pace; every bike of the catalogue has its column, and --maps N keeps to the
+// first N maps.
 
 #include <fmt/format.h>
 
@@ -172,6 +174,7 @@ public:
         openMap(map);
         const Outcome outcome = ride(map, race, 0);
         rivalPace = shown.races[std::size_t(race)].distance / outcome.rivalTime;
+        mapName = shown.name;
         return shown.races[std::size_t(race)].distance / outcome.time;
     }
 
@@ -257,6 +260,7 @@ public:
 
     tools::Driver* driver = nullptr;
     double rivalPace = 0;
+    std::string mapName;    // of the last `pace`
     bool newcomer = false;  // rides with a newcomer's habits
 
 private:
@@ -500,6 +504,32 @@ private:
     Settings settings;
 };
 
+/// For each of the first `settings.maps` maps, the rival's pace and each bike's, as it comes and
+/// upgraded in full, on the map's first race: a column for every bike of the catalogue, headed
+/// by its name.
+void printPaces(const Settings& settings) {
+    std::vector<std::string> names;
+    for (const CarData& bike : app::loadBikeCatalogue()) names.push_back(bike.name);
+    const auto width = [](const std::string& head) {
+        return std::max<std::size_t>(head.size(), 9);
+    };
+    std::string heads = fmt::format("{:<8} {:>5}", "map", "rival");
+    for (const std::string& name : names) heads += fmt::format("  {:>{}}", name, width(name));
+    std::cout << heads << "\n";
+    for (int map = 0; map < settings.maps; ++map) {
+        std::string row;
+        for (std::size_t bike = 0; bike < names.size(); ++bike) {
+            CareerRun trial(settings);
+            const double stock = trial.pace(int(bike), 0, map, 0);
+            const double upgraded = CareerRun(settings).pace(int(bike), 20, map, 0);
+            if (bike == 0) row = fmt::format("{:<8} {:>5.1f}", trial.mapName, trial.rivalPace);
+            row += fmt::format("  {:>{}}", fmt::format("{:.1f}/{:.1f}", stock, upgraded),
+                               width(names[bike]));
+        }
+        std::cout << row << std::endl;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -558,17 +588,7 @@ int main(int argc, char** argv) {
         return status;
     }
     if (settings.paces) {
-        for (int map = 0; map < 7; ++map) {
-            std::string line = fmt::format("map {}:", map + 1);
-            for (int bike = 0; bike < 10; ++bike) {
-                CareerRun trial(settings);
-                const double stock = trial.pace(bike, 0, map, 0);
-                line += fmt::format(" {:.1f}/{:.1f}", stock,
-                                    CareerRun(settings).pace(bike, 20, map, 0));
-                if (bike == 0) line += fmt::format(" (rival {:.1f})", trial.rivalPace);
-            }
-            std::cout << line << std::endl;
-        }
+        printPaces(settings);
         return 0;
     }
     {

@@ -122,7 +122,13 @@ TEST_F(BikeUpgrades, AStoredItemOutsideItsListReadsAsTheFirst) {
 }
 
 TEST(BikeCatalogue, TheShippedBikesGoFromScooterToSuperbike) {
+    std::vector<std::string> warnings;  // such as a key that nothing reads
+    engine::Log::sink([&](const engine::LogLine& line) {
+        if (line.level != engine::LogLevel::info) warnings.push_back(line.text);
+    });
     const std::vector<CarData> bikes = loadBikeCatalogue();
+    engine::Log::sink({});
+    EXPECT_THAT(warnings, testing::IsEmpty());
     std::vector<std::string> styles;
     for (const CarData& bike : bikes) {
         styles.push_back(bike.style);

@@ -60,10 +60,12 @@ std::multiset<std::string> placeholders(const std::string& text) {
 
 class TermsTest : public EngineTest {
 protected:
+    /// Each language's terms, under its folder and its name: "assets/languages/de/ (German)".
     std::map<std::string, Localization::Terms> all() {
         std::map<std::string, Localization::Terms> languages;
         for (const auto& language : Localization::languages()) {
-            languages[language.name] = Localization::load(language);
+            languages[fmt::format("assets/languages/{}/ ({})", language.code, language.name)] =
+                Localization::load(language);
         }
         return languages;
     }
@@ -71,7 +73,7 @@ protected:
 
 TEST_F(TermsTest, EachLanguageHasATextForEveryKeyTheGameReads) {
     const auto languages = all();
-    ASSERT_EQ(languages.size(), 2u);
+    ASSERT_EQ(languages.size(), Localization::languages().size()) << "two languages of one name";
     for (const auto& [name, terms] : languages) {
         for (const std::string& key : keysTheGameReads()) {
             const auto found = terms.find(key);
@@ -82,7 +84,7 @@ TEST_F(TermsTest, EachLanguageHasATextForEveryKeyTheGameReads) {
 
 TEST_F(TermsTest, TheLanguagesHaveTheSameKeysAndTheSamePlaceholders) {
     const auto languages = all();
-    const Localization::Terms& english = languages.at("English");
+    const Localization::Terms english = Localization::load(Localization::languages().front());
     for (const auto& [name, terms] : languages) {
         for (const auto& [key, text] : english) {
             const auto found = terms.find(key);

@@ -174,8 +174,7 @@ TEST_F(ShellTest, CataloguesAnswerUnknownNamesWithTheirFallbacks) {
     ASSERT_GE(cars.size(), 10u);
     EXPECT_EQ(&ApplicationController::getCarWithModel(""), &cars.front());
     EXPECT_EQ(&ApplicationController::getCarWithModel("HONDA_PCX_125"), &cars.front());
-    EXPECT_EQ(ApplicationController::getCarWithModel("kawasaki_ninja_zx10r").model,
-              cars.back().model);
+    EXPECT_EQ(&ApplicationController::getCarWithModel(cars.back().model), &cars.back());
     for (std::size_t i = 0; i < cars.size(); ++i) {
         EXPECT_EQ(cars[i].index, int(i));
         for (std::size_t n = 0; n < cars[i].availableTires.size(); ++n) {

@@ -1,8 +1,10 @@
 #include "engine/scene/animator.h"
+#include "engine/ui/binding.h"
 #include "support/engine_test.h"
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -196,6 +198,29 @@ TEST_F(SceneTest, ALoadWaitsForTheFrameEndAndSparesKeptNodes) {
     EXPECT_EQ(Keeper::instance().get(), keeper.get());
     EXPECT_EQ(Scene::root().childCount(), 1);
     EXPECT_THAT(takeNotes(), ElementsAre("kept"));
+}
+
+/// A screen's controller, which the button of another screen opens.
+struct Notice : SceneSingleton<Notice> {
+    bool open = false;
+};
+
+TEST_F(SceneTest, AButtonThatOpensAScreenTheSceneDidNotBuildLogsAnErrorNamingIt) {
+    ui::Handlers pressed;
+    pressed.add(ui::Binding{"Home.buttonNoticeClicked", [] { Notice::inScene().open = true; }});
+    Scene::define("stage", [](Node&) {});
+    Scene::load("stage");
+    frames();
+    pressed.raise({});
+    EXPECT_THAT(takeLog(engine::LogLevel::error),
+                ElementsAre(AllOf(HasSubstr("Home.buttonNoticeClicked"), HasSubstr("\"stage\""),
+                                  HasSubstr("Notice"))));
+
+    Scene::define("stage", [](Node& root) { root.addChild("notice").add<Notice>(); });
+    Scene::load("stage");
+    frames();
+    pressed.raise({});
+    EXPECT_TRUE(Notice::inScene().open);
 }
 
 Static<int> counter{7};

@@ -55,7 +55,7 @@ std::vector<std::string> unfitTexts(int width, int height, const std::string& la
     return walk.unfit;
 }
 
-TEST(MenuLook, EveryTextFitsInBothLanguagesFromFourByThreeToTwentyOneByNine) {
+TEST(MenuLook, EveryTextFitsInEveryLanguageFromFourByThreeToTwentyOneByNine) {
     expectEveryTextFits(unfitTexts);
 }
 

@@ -179,16 +179,16 @@ struct MenuAtSize : tools::Driver {
     }
 };
 
-TEST(PopupLook, EveryShapeFitsInBothLanguagesFromFourByThreeToTwentyOneByNine) {
+TEST(PopupLook, EveryShapeFitsInEveryLanguageFromFourByThreeToTwentyOneByNine) {
     const char* folder = std::getenv("VELOCREST_PICTURES");
     for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
         MenuAtSize menu{width, height};
         const ui::Rect screen{{0, 0}, {float(width), float(height)}};
-        for (const char* language : {"English", "Chinese"}) {
-            engine::Localization::currentLanguage(language);
+        for (const auto& language : engine::Localization::languages()) {
+            engine::Localization::currentLanguage(language.name);
             for (int buttons = 1; buttons <= 3; ++buttons) {
                 const std::string shape =
-                    fmt::format("{} {}x{} {}", language, width, height, buttons);
+                    fmt::format("{} {}x{} {}", language.name, width, height, buttons);
                 showPopupWith(buttons);
                 menu.frames(2);
                 for (const auto& text : menu.texts()) {

@@ -40,15 +40,32 @@ TEST_F(SettingsTest, QualitySetsTheShaderCeilingAndTheSameChoiceTouchesNothing) 
     EXPECT_EQ(DataController::qualityLevel(), 3);
 }
 
-TEST_F(SettingsTest, LanguagesAreListedInTheirOwnNamesAndSwitchAtOnce) {
-    EXPECT_THAT(settings().nativeLanguages, testing::ElementsAre("简体中文", "English"))
-        << "ordered by the languages' names, Chinese before English";
-    press("SelectBox.toggle", "language");
-    press("SelectBox.optionSelected", "简体中文");
-    EXPECT_EQ(engine::Localization::currentLanguage(), "Chinese");
-    for (const auto& shown : texts()) {
-        if (shown.path.ends_with("sfx/caption")) {
-            EXPECT_EQ(shown.text, "音效");
+TEST_F(SettingsTest, EveryLanguageIsListedInItsOwnNameAndSwitchesAtOnce) {
+    using engine::Localization;
+    // The languages of assets/languages/languages.json, ordered by their English names, each
+    // shown by its own name.
+    std::vector<Localization::Language> languages = Localization::languages();
+    std::ranges::sort(languages, {}, &Localization::Language::name);
+    std::vector<std::string> ownNames;
+    for (const auto& language : languages) {
+        ownNames.push_back(
+            Localization::lookUpTerm(Localization::load(language), {}, "nativelanguages"));
+    }
+    EXPECT_THAT(settings().nativeLanguages, testing::ElementsAreArray(ownNames));
+    const auto& listed = settings().nativeLanguages;
+    EXPECT_LT(std::ranges::find(listed, "简体中文"), std::ranges::find(listed, "English"))
+        << "Chinese before English";
+
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        press("SelectBox.toggle", "language");
+        press("SelectBox.optionSelected", ownNames[i]);
+        EXPECT_EQ(Localization::currentLanguage(), languages[i].name);
+        const std::string sfx =
+            Localization::lookUpTerm(Localization::load(languages[i]), {}, "sfx");
+        for (const auto& shown : texts()) {
+            if (shown.path.ends_with("sfx/caption")) {
+                EXPECT_EQ(shown.text, sfx) << languages[i].name;
+            }
         }
     }
 }

@@ -120,6 +120,8 @@ TEST_F(CareerCatalogue, TheShippedCareerHasSevenMapsOfTenEndingInABoss) {
     }
     EXPECT_EQ(catalogue.dailyRaces.size(), 7u);
     EXPECT_EQ(catalogue.racers.size(), 21u);
+    EXPECT_THAT(takeLog(engine::LogLevel::warning), testing::IsEmpty())
+        << "such as a key that nothing reads";
 }
 
 TEST_F(CareerCatalogue, ARivalsRatingRoundsHalvesToEven) {

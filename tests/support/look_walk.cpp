@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/platform/files.h"
+#include "engine/platform/localization.h"
 #include "engine/platform/prefs.h"
 #include "engine/prelude.h"
 
@@ -48,10 +49,17 @@ void LookWalk::escape() {
     menu.step(0.6);
 }
 
+std::vector<std::string> shippedLanguages() {
+    std::vector<std::string> names;
+    for (const auto& language : engine::Localization::languages()) names.push_back(language.name);
+    return names;
+}
+
 void expectEveryTextFits(const std::function<std::vector<std::string>(int width, int height,
                                                                       const std::string&)>& walk) {
+    const std::vector<std::string> languages = shippedLanguages();
     for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 720}, {2560, 1080}}) {
-        for (const char* language : {"English", "Chinese"}) {
+        for (const std::string& language : languages) {
             EXPECT_THAT(walk(width, height, language), testing::IsEmpty())
                 << language << " " << width << "x" << height;
         }

@@ -30,6 +30,11 @@ private:
     std::string language;
 };
 
-/// Runs `walk` in each language at 4:3, 16:9 and 21:9; a text that does not fit fails the test.
+/// The names of the languages that assets/languages/languages.json lists, so that a language added
+/// there is walked with the others.
+std::vector<std::string> shippedLanguages();
+
+/// Runs `walk` in each shipped language at 4:3, 16:9 and 21:9; a text that does not fit fails the
+/// test.
 void expectEveryTextFits(
     const std::function<std::vector<std::string>(int width, int height, const std::string&)>& walk);

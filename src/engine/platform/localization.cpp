@@ -76,7 +76,8 @@ bool Localization::hasTerm(std::string_view key) {
 std::string Localization::translate(std::string_view key) {
     const Terms& terms = current().terms;
     if (const auto found = terms.find(key); found != terms.end()) return found->second;
-    Log::warning("{} has no term \"{}\"", currentLanguage(), key);
+    Log::warning("assets/languages/{}/: {} has no term \"{}\"", currentLanguageCode(),
+                 currentLanguage(), key);
     if (!*firstLanguagesTerms) *firstLanguagesTerms = load(languages().front());
     return lookUpTerm(terms, **firstLanguagesTerms, key);
 }

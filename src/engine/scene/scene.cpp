@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/type_name.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -71,6 +72,12 @@ void Scene::keep(Node& node) {
 
 Node* Scene::find(std::string_view nameOrPath) {
     return findActive(root(), nameOrPath);
+}
+
+void missingFromScene(const std::type_info& type) {
+    throw std::logic_error(fmt::format(
+        "the scene \"{}\" has no {}: its screen's builder is not called from the scene's builder",
+        Scene::name(), typeName(type)));
 }
 
 void Templates::define(std::string path, TemplateBuilder builder) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/static.h"
@@ -55,6 +56,10 @@ struct Templates {
     static Node& instantiate(std::string_view path, Node* parent = nullptr);
 };
 
+/// Throws the error of a component that the scene should have and does not: its builder was not
+/// called from the scene's builder.
+[[noreturn]] void missingFromScene(const std::type_info& type);
+
 /// A component of which a scene has one.
 template <class T>
 class SceneSingleton : public Component {
@@ -63,6 +68,12 @@ public:
     static Ref<T> instance() {
         if (!*known && mayExist) known = Scene::findObject<T>();
         return *known;
+    }
+    /// For a caller that cannot do without it, as the button that opens a screen: when the
+    /// scene has none, throws an error that names it, which the frame logs.
+    static T& inScene() {
+        if (T* found = instance().get()) return *found;
+        missingFromScene(typeid(T));
     }
 
 protected:

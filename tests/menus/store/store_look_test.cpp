@@ -62,7 +62,7 @@ std::vector<std::string> unfitTexts(int width, int height, const std::string& la
     return walk.unfit;
 }
 
-TEST(StoreLook, EveryTextFitsInBothLanguagesFromFourByThreeToTwentyOneByNine) {
+TEST(StoreLook, EveryTextFitsInEveryLanguageFromFourByThreeToTwentyOneByNine) {
     LoopbackServer server{[picture = banner()](const LoopbackServer::Request&) {
         return LoopbackServer::Reply{200, picture};
     }};

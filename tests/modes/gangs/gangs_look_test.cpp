@@ -24,7 +24,7 @@ std::vector<std::string> unfitTexts(int width, int height, const std::string& la
     return walk.unfit;
 }
 
-TEST(GangsLook, TheGuideAndTheGangsFitInBothLanguagesFromFourByThreeToTwentyOneByNine) {
+TEST(GangsLook, TheGuideAndTheGangsFitInEveryLanguageFromFourByThreeToTwentyOneByNine) {
     expectEveryTextFits(unfitTexts);
 }
 
