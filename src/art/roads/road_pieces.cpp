@@ -209,9 +209,31 @@ Shape tower(Scatter& scatter, Vec3 size) {
                      .paint(lit ? windowLit : darkGlass)
                      .move({0, y, -size.z / 2 - 0.01f}));
     }
-    made.add(box({size.x * 0.5f, 1.5f, size.z * 0.5f})
-                 .paint(rgb(0x4a4f57))
-                 .move({0, size.y + 0.75f, 0}));
+    // Some step back to a narrower top; the rest carry their plant room on the roof.
+    if (size.y > 30 && scatter.between(0, 1) > 0.4f) {
+        const Vec3 top{size.x * 0.6f, size.y * 0.3f, size.z * 0.7f};
+        made.add(box(top, 0.1f).paint(wall * Color{0.9f}).move({0, size.y + top.y / 2, 0}));
+        made.add(panel({0.05f, top.y * 0.7f, top.z * 0.8f}, {1, 0, 0})
+                     .paint(darkGlass)
+                     .move({top.x / 2 + 0.01f, size.y + top.y / 2, 0}));
+        made.add(panel({0.05f, top.y * 0.7f, top.z * 0.8f}, {-1, 0, 0})
+                     .paint(darkGlass)
+                     .move({-top.x / 2 - 0.01f, size.y + top.y / 2, 0}));
+    } else {
+        made.add(box({size.x * 0.5f, 1.5f, size.z * 0.5f})
+                     .paint(rgb(0x4a4f57))
+                     .move({0, size.y + 0.75f, 0}));
+    }
+    // Shop fronts along the street, lit after dark.
+    const Finish shop{.color = rgb(0xd8b070), .gloss = 0.6f, .glow = 1};
+    for (float side : {-1.f, 1.f}) {
+        made.add(panel({0.05f, 2.2f, size.z * 0.9f}, {side, 0, 0})
+                     .paint(shop)
+                     .move({side * (size.x / 2 + 0.02f), 1.4f, 0}));
+        made.add(box({0.8f, 0.15f, size.z * 0.9f})
+                     .paint(rgb(0x3a3f47))
+                     .move({side * (size.x / 2 + 0.4f), 2.7f, 0}));
+    }
     return made;
 }
 
@@ -567,6 +589,8 @@ void tunnel(TilePieces& tile) {
         tile.lamplight.add(pool(4.5f).move({-(roadHalfWidth - 1), 0.03f, z}));
     }
     tile.far.add(box({2 * roadHalfWidth + 60, 22, L}).paint(rock).move({0, 11, L / 2}));
+    tile.far.add(extrude(ridge, 4).turn({0, 90, 0}).paint(rock).flat().move({0, 0, 2}));
+    tile.far.add(extrude(snow, 4.4f).turn({0, 90, 0}).paint(rgb(0xf4f8fc)).flat().move({0, 0, 2}));
 }
 
 /// A chair lift crossing high over the road between two masts.
