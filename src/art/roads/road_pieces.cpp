@@ -195,16 +195,19 @@ Shape panel(Vec3 size, Vec3 outward) {
         [outward](Vec3, Vec3 normal) { return glm::dot(normal, outward) < 0.5f; });
 }
 
-Shape tower(Scatter& scatter, Vec3 size) {
+/// A tower whose front to the road is `facing` (-1 or 1 across x). Its back and its foot are never
+/// seen from the road, so they are left out.
+Shape tower(Scatter& scatter, Vec3 size, float facing) {
     const Color wall = lerp(rgb(0x5d6470), rgb(0xa3a8ae), scatter.between(0, 1));
-    Shape made = box(size, 0.1f).paint(wall).move({0, size.y / 2, 0});
+    const auto unseen = [facing](Vec3, Vec3 normal) {
+        return normal.x * facing < -0.5f || normal.y < -0.5f;
+    };
+    Shape made = box(size).removeFaces(unseen).paint(wall).move({0, size.y / 2, 0});
     for (float y = 4; y < size.y - 2; y += 3.5f) {
         const bool lit = scatter.between(0, 1) > 0.35f;
-        for (float side : {-1.f, 1.f}) {
-            made.add(panel({0.05f, 1.6f, size.z * 0.84f}, {side, 0, 0})
-                         .paint(lit ? windowLit : darkGlass)
-                         .move({side * (size.x / 2 + 0.01f), y, 0}));
-        }
+        made.add(panel({0.05f, 1.6f, size.z * 0.84f}, {facing, 0, 0})
+                     .paint(lit ? windowLit : darkGlass)
+                     .move({facing * (size.x / 2 + 0.01f), y, 0}));
         made.add(panel({size.x * 0.84f, 1.6f, 0.05f}, {0, 0, -1})
                      .paint(lit ? windowLit : darkGlass)
                      .move({0, y, -size.z / 2 - 0.01f}));
@@ -212,28 +215,27 @@ Shape tower(Scatter& scatter, Vec3 size) {
     // Some step back to a narrower top; the rest carry their plant room on the roof.
     if (size.y > 30 && scatter.between(0, 1) > 0.4f) {
         const Vec3 top{size.x * 0.6f, size.y * 0.3f, size.z * 0.7f};
-        made.add(box(top, 0.1f).paint(wall * Color{0.9f}).move({0, size.y + top.y / 2, 0}));
-        made.add(panel({0.05f, top.y * 0.7f, top.z * 0.8f}, {1, 0, 0})
+        made.add(box(top)
+                     .removeFaces(unseen)
+                     .paint(wall * Color{0.9f})
+                     .move({0, size.y + top.y / 2, 0}));
+        made.add(panel({0.05f, top.y * 0.7f, top.z * 0.8f}, {facing, 0, 0})
                      .paint(darkGlass)
-                     .move({top.x / 2 + 0.01f, size.y + top.y / 2, 0}));
-        made.add(panel({0.05f, top.y * 0.7f, top.z * 0.8f}, {-1, 0, 0})
-                     .paint(darkGlass)
-                     .move({-top.x / 2 - 0.01f, size.y + top.y / 2, 0}));
+                     .move({facing * (top.x / 2 + 0.01f), size.y + top.y / 2, 0}));
     } else {
         made.add(box({size.x * 0.5f, 1.5f, size.z * 0.5f})
+                     .removeFaces(unseen)
                      .paint(rgb(0x4a4f57))
                      .move({0, size.y + 0.75f, 0}));
     }
-    // Shop fronts along the street, lit after dark.
+    // A shop front along the street under its awning, lit after dark.
     const Finish shop{.color = rgb(0xd8b070), .gloss = 0.6f, .glow = 1};
-    for (float side : {-1.f, 1.f}) {
-        made.add(panel({0.05f, 2.2f, size.z * 0.9f}, {side, 0, 0})
-                     .paint(shop)
-                     .move({side * (size.x / 2 + 0.02f), 1.4f, 0}));
-        made.add(box({0.8f, 0.15f, size.z * 0.9f})
-                     .paint(rgb(0x3a3f47))
-                     .move({side * (size.x / 2 + 0.4f), 2.7f, 0}));
-    }
+    made.add(panel({0.05f, 2.2f, size.z * 0.9f}, {facing, 0, 0})
+                 .paint(shop)
+                 .move({facing * (size.x / 2 + 0.02f), 1.4f, 0}));
+    made.add(box({0.8f, 0.15f, size.z * 0.9f})
+                 .paint(rgb(0x3a3f47))
+                 .move({facing * (size.x / 2 + 0.4f), 2.7f, 0}));
     return made;
 }
 
@@ -711,7 +713,7 @@ void cityTile(TilePieces& tile, TileDesign design, Scatter& scatter) {
                             scatter.between(low ? 10.f : 22.f, low ? 18.f : 60.f),
                             scatter.between(14, 18)};
             const float x = side * (roadHalfWidth + 8 + size.x / 2 + scatter.between(0, 4));
-            tile.scenery.add(tower(scatter, size).move({x, 0, z}));
+            tile.scenery.add(tower(scatter, size, -side).move({x, 0, z}));
             tile.far.add(box(size).paint(rgb(0x7d838b)).move({x, size.y / 2, z}));
         }
         tile.scenery.add(streetLamp(side, tile.lamplight).move({0, 0, side < 0 ? 10.f : 40.f}));
