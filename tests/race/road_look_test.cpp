@@ -2,6 +2,7 @@
 
 #include "app/application_controller.h"
 #include "art/kit/solids.h"
+#include "art/roads/road_pieces.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
@@ -90,6 +91,34 @@ TEST_F(RoadLook, NightIsDarkerThanDay) {
     EXPECT_LT(night, day - 0.3f);
     look("City", LevelType::City, WeatherType::Night);
     look("Desert", LevelType::Desert, WeatherType::Evening);
+}
+
+/// Setting VELOCREST_PICTURES to a folder draws every tile of each theme's loop by day, from a
+/// little before its start, at the rider's height.
+TEST_F(RoadLook, TilePictures) {
+    const char* folder = std::getenv("VELOCREST_PICTURES");
+    if (!folder) GTEST_SKIP();
+    for (const char* theme : {"Village", "Desert", "Winter", "City"}) {
+        options.width = 640, options.height = 360;
+        restart();
+        render::Quality::level(2);
+        ApplicationController::currentWeatherType = WeatherType::Day;
+        race::defineRoadTemplates();
+        auto& level =
+            Templates::instantiate(std::string{"Theme/"} + theme).require<race::LevelController>();
+        Node& eye = Scene::create("camera");
+        eye.eulerAngles({4, 0, 0});
+        eye.add<render::Camera>().farClipPlane = 400;
+        int shown = 0;
+        for (float z = 0; z < level.levelLength; z += art::tileLength, ++shown) {
+            eye.position({1.45f, 2.1f, z - 12});
+            frames(1);
+            engine->draw();
+            std::ofstream(fmt::format("{}/tile_{}_{:02}.png", folder, theme, shown),
+                          std::ios::binary)
+                << render::readScreen().encodePng();
+        }
+    }
 }
 
 /// A glass ahead of the eye, turned to face it, shows what stands behind the eye.

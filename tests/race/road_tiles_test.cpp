@@ -1,8 +1,13 @@
+#include <cmath>
+#include <map>
+#include <set>
+
 #include "app/application_controller.h"
 #include "art/kit/solids.h"
 #include "art/roads/road_pieces.h"
 #include "engine/render/environment.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "race/road/level_controller.h"
 #include "race/road/road_templates.h"
 #include "support/engine_test.h"
@@ -54,18 +59,19 @@ protected:
     }
 };
 
-TEST_F(RoadTiles, TheLoopIsLaidTwiceWithATileBehindTheStart) {
+TEST_F(RoadTiles, TheLoopIsLaidTwiceBehindTheTileThatEndsIt) {
     LevelController& level = theme({{10, 3, {1}}, {25, 0, {0}}});
     EXPECT_FLOAT_EQ(level.levelLength, 4 * 10 + 25);
-    EXPECT_EQ(placesOf(level, "tile0"), (std::vector<float>{-10, 0, 10, 20, 30, 65, 75, 85}))
+    EXPECT_EQ(placesOf(level, "tile0"), (std::vector<float>{0, 10, 20, 30, 65, 75, 85}))
         << "the second pass ends with tile 0's copies, its follower list used up";
-    EXPECT_EQ(placesOf(level, "tile1"), (std::vector<float>{40}));
+    EXPECT_EQ(placesOf(level, "tile1"), (std::vector<float>{-25, 40}))
+        << "behind the start, what is behind the wrap";
 }
 
 TEST_F(RoadTiles, TheSecondPassRepeatsTheFirstTenTimesAtMost) {
     LevelController& level = theme({{10, 25, {1}}, {20, 0, {0}}});
     EXPECT_FLOAT_EQ(level.levelLength, 26 * 10 + 20);
-    EXPECT_EQ(placesOf(level, "tile0").size(), 1u + 1 + 25 + 10);
+    EXPECT_EQ(placesOf(level, "tile0").size(), 1u + 25 + 10);
 }
 
 TEST_F(RoadTiles, ATileWithSeveralFollowersTakesThemInTurn) {
@@ -73,7 +79,7 @@ TEST_F(RoadTiles, ATileWithSeveralFollowersTakesThemInTurn) {
     LevelController& level = theme({{10, 0, {1, 1}}, {10, 0, {2, 3}}, {10, 0, {1}}, {10, 0, {0}}});
     EXPECT_FLOAT_EQ(level.levelLength, 50);
     EXPECT_EQ(placesOf(level, "tile1"), (std::vector<float>{10, 30, 60, 80}));
-    EXPECT_EQ(placesOf(level, "tile3"), (std::vector<float>{40, 90}));
+    EXPECT_EQ(placesOf(level, "tile3"), (std::vector<float>{-10, 40, 90}));
 }
 
 TEST_F(RoadTiles, LampsGlowOnlyAfterDark) {
@@ -132,6 +138,49 @@ TEST_F(RoadTiles, EveryThemeLooksTheSameAcrossTheWrap) {
             ++matched;
         }
         EXPECT_GE(float(matched) * art::tileLength, 400) << "as far as a rider sees";
+        destroy(level.node());
+        frames(1);
+    }
+}
+
+/// How a tile's scenery looks, in brief: how much of it there is, and where it stands.
+std::tuple<int, long, long> lookOf(LevelTile& tile) {
+    const auto& data = tile.node().at("scenery").require<render::MeshRenderer>().mesh->data();
+    long across = 0, along = 0;
+    for (const render::Vertex& each : data.vertices) {
+        across += std::lround(each.position.x * 10);
+        along += std::lround(each.position.z * each.position.y);
+    }
+    return {data.triangleCount(), across, along};
+}
+
+// A strip is a tile's design, its kind and its dressing, which names the tile and all its copies.
+TEST_F(RoadTiles, NoStripOfRoadsideComesBackWithin500Metres) {
+    race::defineRoadTemplates();
+    for (const char* theme : {"Village", "Desert", "Winter", "City"}) {
+        SCOPED_TRACE(theme);
+        auto& level =
+            Templates::instantiate(std::string{"Theme/"} + theme).require<LevelController>();
+        std::map<float, LevelTile*> laid;  // both passes and the tile behind the start
+        std::map<std::string, std::tuple<int, long, long>> looks;
+        for (LevelTile* tile : level.getTiles()) {
+            laid[tile->node().localPosition().z] = tile;
+            const auto [known, added] = looks.try_emplace(tile->node().name, lookOf(*tile));
+            EXPECT_EQ(known->second, lookOf(*tile)) << "copies of " << tile->node().name;
+        }
+        std::set<std::tuple<int, long, long>> different;
+        for (const auto& [name, look] : looks) different.insert(look);
+        EXPECT_EQ(different.size(), looks.size()) << "two designs that look the same";
+        ASSERT_GE(laid.size(), 3u);
+        EXPECT_GE(laid.rbegin()->first + art::tileLength - laid.begin()->first,
+                  level.levelLength + 500)
+            << "laid far enough to see past the wrap";
+        for (auto a = laid.begin(); a != laid.end(); ++a) {
+            for (auto b = std::next(a); b != laid.end() && b->first - a->first < 500; ++b) {
+                EXPECT_NE(a->second->node().name, b->second->node().name)
+                    << "at " << a->first << " and " << b->first;
+            }
+        }
         destroy(level.node());
         frames(1);
     }

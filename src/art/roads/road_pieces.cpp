@@ -195,45 +195,154 @@ Shape panel(Vec3 size, Vec3 outward) {
         [outward](Vec3, Vec3 normal) { return glm::dot(normal, outward) < 0.5f; });
 }
 
-Shape tower(Scatter& scatter, Vec3 size) {
+/// A tower whose front to the road is `facing` (-1 or 1 across x). Its back and its foot are never
+/// seen from the road, so they are left out.
+Shape tower(Scatter& scatter, Vec3 size, float facing) {
     const Color wall = lerp(rgb(0x5d6470), rgb(0xa3a8ae), scatter.between(0, 1));
-    Shape made = box(size, 0.1f).paint(wall).move({0, size.y / 2, 0});
+    const auto unseen = [facing](Vec3, Vec3 normal) {
+        return normal.x * facing < -0.5f || normal.y < -0.5f;
+    };
+    Shape made = box(size).removeFaces(unseen).paint(wall).move({0, size.y / 2, 0});
     for (float y = 4; y < size.y - 2; y += 3.5f) {
         const bool lit = scatter.between(0, 1) > 0.35f;
-        for (float side : {-1.f, 1.f}) {
-            made.add(panel({0.05f, 1.6f, size.z * 0.84f}, {side, 0, 0})
-                         .paint(lit ? windowLit : darkGlass)
-                         .move({side * (size.x / 2 + 0.01f), y, 0}));
-        }
+        made.add(panel({0.05f, 1.6f, size.z * 0.84f}, {facing, 0, 0})
+                     .paint(lit ? windowLit : darkGlass)
+                     .move({facing * (size.x / 2 + 0.01f), y, 0}));
         made.add(panel({size.x * 0.84f, 1.6f, 0.05f}, {0, 0, -1})
                      .paint(lit ? windowLit : darkGlass)
                      .move({0, y, -size.z / 2 - 0.01f}));
     }
-    made.add(box({size.x * 0.5f, 1.5f, size.z * 0.5f})
-                 .paint(rgb(0x4a4f57))
-                 .move({0, size.y + 0.75f, 0}));
+    // Some step back to a narrower top; the rest carry their plant room on the roof.
+    if (size.y > 30 && scatter.between(0, 1) > 0.4f) {
+        const Vec3 top{size.x * 0.6f, size.y * 0.3f, size.z * 0.7f};
+        made.add(box(top)
+                     .removeFaces(unseen)
+                     .paint(wall * Color{0.9f})
+                     .move({0, size.y + top.y / 2, 0}));
+        made.add(panel({0.05f, top.y * 0.7f, top.z * 0.8f}, {facing, 0, 0})
+                     .paint(darkGlass)
+                     .move({facing * (top.x / 2 + 0.01f), size.y + top.y / 2, 0}));
+    } else {
+        made.add(box({size.x * 0.5f, 1.5f, size.z * 0.5f})
+                     .removeFaces(unseen)
+                     .paint(rgb(0x4a4f57))
+                     .move({0, size.y + 0.75f, 0}));
+    }
+    // A shop front along the street under its awning, lit after dark.
+    const Finish shop{.color = rgb(0xd8b070), .gloss = 0.6f, .glow = 1};
+    made.add(panel({0.05f, 2.2f, size.z * 0.9f}, {facing, 0, 0})
+                 .paint(shop)
+                 .move({facing * (size.x / 2 + 0.02f), 1.4f, 0}));
+    made.add(box({0.8f, 0.15f, size.z * 0.9f})
+                 .paint(rgb(0x3a3f47))
+                 .move({facing * (size.x / 2 + 0.4f), 2.7f, 0}));
     return made;
 }
 
-void villageTile(TilePieces& tile, int kind, Scatter& scatter) {
-    const Color greens[] = {rgb(0x3f7a2c), rgb(0x4e8c34), rgb(0x2f6a2a)};
-    if (kind == 0 || kind == 3) {
-        for (float side : {-1.f, 1.f}) {
-            for (int i = 0; i < 4; ++i) {
-                const Color crop = i % 2 ? rgb(0xd9b44a) : rgb(0x7fae45);
-                tile.scenery.add(plane({12, L - 2})
-                                     .paint(crop)
-                                     .move({side * (16 + 13 * float(i)), 0.01f, L / 2}));
-                tile.far.add(plane({12, L - 2})
-                                 .paint(crop)
-                                 .move({side * (16 + 13 * float(i)), 0.01f, L / 2}));
-            }
+/// A landmark's pieces, added on the side of the road where the design puts them.
+void addLandmark(TilePieces& tile, TilePieces landmark, bool otherSide) {
+    if (otherSide) {
+        for (Shape* each : {&landmark.scenery, &landmark.far, &landmark.lamplight})
+            each->scale({-1, 1, 1});
+    }
+    tile.scenery.add(landmark.scenery);
+    tile.far.add(landmark.far);
+    tile.lamplight.add(landmark.lamplight);
+}
+
+/// Strips of crop on both sides, clear of the railway on the right.
+void fields(TilePieces& tile, Color a, Color b) {
+    for (float side : {-1.f, 1.f}) {
+        const float start = side < 0 ? 16.f : 29.f;
+        for (int i = 0; i < 4; ++i) {
+            const Shape strip = plane({12, L - 2})
+                                    .paint(i % 2 ? a : b)
+                                    .move({side * (start + 13 * float(i)), 0.01f, L / 2});
+            tile.scenery.add(strip);
+            tile.far.add(strip);
         }
+    }
+}
+
+/// The railway on the right of the village road: ballast, two rails and flat sleepers.
+void railway(TilePieces& tile) {
+    tile.scenery.add(box({5, 0.3f, L}).paint(rgb(0x8a8272)).move({railwayX, 0, L / 2}));
+    for (float dx : {-0.7f, 0.7f}) {
+        tile.scenery.add(
+            beam({railwayX + dx, 0.25f, 0}, {railwayX + dx, 0.25f, L}, {0.1f, 0.15f}).paint(metal));
+    }
+    for (float z = 0.5f; z < L; z += 1.5f) {
+        tile.scenery.add(
+            panel({2.6f, 0.05f, 0.3f}, {0, 1, 0}).paint(rgb(0x5a4532)).move({railwayX, 0.17f, z}));
+    }
+    tile.far.add(box({5, 0.3f, L}).paint(rgb(0x8a8272)).move({railwayX, 0, L / 2}));
+}
+
+Shape church(Color wall, Color roof) {
+    Shape made = house({8, 6, 14}, wall, roof);
+    made.add(box({4, 13, 4}, 0.05f).paint(wall).move({0, 6.5f, -8.5f}));
+    made.add(cone({0, 13, -8.5f}, {0, 20, -8.5f}, 2.8f, 0, 4)
+                 .turn({0, 45, 0}, {0, 0, -8.5f})
+                 .paint(roof));
+    made.add(panel({0.05f, 1.4f, 0.9f}, {1, 0, 0}).paint(windowLit).move({2.02f, 10, -8.5f}));
+    return made;
+}
+
+/// A lane crossing high over the road and the railway on a stone bridge.
+void laneBridge(TilePieces& tile) {
+    const Finish stone{rgb(0x9a8f7e)}, darkStone{rgb(0x7a7060)};
+    const float z = 45, top = 6.4f;  // clear of the telegraph poles
+    tile.scenery.add(
+        boxBetween({-16, top - 1.1f, z - 3.5f}, {24, top, z + 3.5f}, 0.1f).paint(stone));
+    for (float edge : {-3.3f, 3.3f}) {
+        tile.scenery.add(boxBetween({-16, top, z + edge - 0.25f}, {24, top + 1, z + edge + 0.25f})
+                             .paint(darkStone));
+    }
+    for (float x : {-roadHalfWidth - 3, roadHalfWidth + 3.f, railwayX + 4.f}) {
+        tile.scenery.add(
+            boxBetween({x - 0.9f, 0, z - 3.2f}, {x + 0.9f, top - 1.1f, z + 3.2f}).paint(stone));
+    }
+    // Earth ramps carry the lane down to the fields on either side.
+    for (float side : {-1.f, 1.f}) {
+        const float from = side < 0 ? -16.f : 24.f;
+        tile.scenery.add(extrude({{0, 0}, {0, top}, {side * 26, 0}}, 8)
+                             .turn({0, 90, 0})
+                             .paint(rgb(0x55893a))
+                             .flat()
+                             .move({from, 0, z}));
+    }
+    tile.far.add(boxBetween({-16, top - 1.1f, z - 3.5f}, {24, top + 1, z + 3.5f}).paint(stone));
+}
+
+void powerLine(TilePieces& tile, float z, Finish steel) {
+    for (float side : {-1.f, 1.f}) {
+        const float x = side * (side < 0 ? 18.f : 27.f);
+        tile.scenery.add(cone({x, 0, z}, {x, 22, z}, 1.6f, 0.3f, 4).paint(steel));
+        tile.scenery.add(box({7, 0.3f, 0.3f}).paint(steel).move({x, 19, z}));
+        tile.scenery.add(box({5, 0.3f, 0.3f}).paint(steel).move({x, 15.5f, z}));
+        tile.far.add(cone({x, 0, z}, {x, 22, z}, 1.6f, 0.3f, 4).paint(steel));
+    }
+    for (float dz : {-2.8f, 2.8f}) {
+        tile.scenery.add(
+            tube({{-18 + dz, 18.6f, z}, {4, 15.5f, z}, {27 + dz, 18.6f, z}}, 0.04f, 3, Ends::Open)
+                .paint(rgb(0x30343a)));
+    }
+}
+
+void villageTile(TilePieces& tile, TileDesign design, Scatter& scatter) {
+    const Color greens[] = {rgb(0x3f7a2c), rgb(0x4e8c34), rgb(0x2f6a2a)};
+    const int kind = design.kind, variant = design.variant;
+    railway(tile);
+    if (kind != 1 && kind != 3) {
+        const Color crops[][2] = {{rgb(0xd9b44a), rgb(0x7fae45)},
+                                  {rgb(0x8a6a48), rgb(0x9fc25a)},
+                                  {rgb(0xe8c93a), rgb(0x5f9a3c)}};
+        fields(tile, crops[variant % 3][0], crops[variant % 3][1]);
     }
     for (int i = 0; i < 7; ++i) {
         const float side = scatter.side(), z = scatter.between(2, L - 2);
         const float h = scatter.between(4, 7.5f);
-        const Vec3 at{side * scatter.between(11, 16), 0, z};
+        const Vec3 at{side * scatter.between(11, 14.5f), 0, z};
         tile.scenery.add(tree(h, greens[i % 3]).move(at));
         tile.far.add(tree(h, greens[i % 3], true).move(at));
     }
@@ -248,56 +357,154 @@ void villageTile(TilePieces& tile, int kind, Scatter& scatter) {
     }
     telegraphLine(tile, -9.6f, rgb(0x5b4633));
     verge(tile, scatter, rgb(0x4c7f33), 6, 0.7f);
+    TilePieces landmark;
     if (kind == 0) {
-        // Round bales drying on the stubble.
-        for (int i = 0; i < 5; ++i) {
-            const Vec3 at{scatter.side() * scatter.between(20, 50), 0.8f,
-                          scatter.between(4, L - 4)};
-            tile.scenery.add(cylinder({-0.8f, 0, 0}, {0.8f, 0, 0}, 0.8f, 8)
-                                 .paint(rgb(0xd8b65a))
-                                 .turn({0, scatter.between(0, 180), 0})
-                                 .move(at));
+        // Round bales drying on the stubble, or stooks of hay.
+        for (int i = 0; i < 6; ++i) {
+            const Vec3 at{-scatter.between(20, 50), 0, scatter.between(4, L - 4)};
+            if (variant == 1) {
+                landmark.scenery.add(
+                    cone(at, at + Vec3{0, 2.4f, 0}, 1.1f, 0.15f, 6).paint(rgb(0xc9a14a)));
+            } else {
+                landmark.scenery.add(cylinder({-0.8f, 0, 0}, {0.8f, 0, 0}, 0.8f, 8)
+                                         .paint(rgb(0xd8b65a))
+                                         .turn({0, scatter.between(0, 180), 0})
+                                         .move(at + Vec3{0, 0.8f, 0}));
+            }
         }
-    }
-    if (kind == 1) {
-        tile.scenery.add(house({10, 7, 14}, rgb(0xa8322a), rgb(0x4a3a33)).move({-32, 0, 30}));
-        tile.scenery.add(cylinder({-22, 0, 44}, {-22, 14, 44}, 2.6f, 10).paint(rgb(0xc9cdd2)));
-        tile.scenery.add(lathe({{2.6f, 0}, {0, 2}}, 10).paint(rgb(0x8a8f96)).move({-22, 14, 44}));
-        tile.scenery.add(house({8, 5, 9}, rgb(0xe8dfcc), rgb(0x7a2e24)).move({30, 0, 20}));
-        tile.far.add(box({10, 9, 14}).paint(rgb(0xa8322a)).move({-32, 4.5f, 30}));
+        if (variant == 2) {
+            landmark.scenery.add(
+                house({5, 3.5f, 6}, rgb(0x7a5a3a), rgb(0x4a3a33)).move({-40, 0, 34}));
+            landmark.far.add(box({5, 5, 6}).paint(rgb(0x7a5a3a)).move({-40, 2.5f, 34}));
+        }
+    } else if (kind == 1) {
+        const Color wall = variant ? rgb(0xe8dfcc) : rgb(0xa8322a);
+        landmark.scenery.add(house({10, 7, 14}, wall, rgb(0x4a3a33)).move({-34, 0, 30}));
+        for (int i = 0; i <= variant; ++i) {
+            const float z = 46 + 6 * float(i);
+            landmark.scenery.add(
+                cylinder({-24, 0, z}, {-24, 14, z}, 2.6f, 10).paint(rgb(0xc9cdd2)));
+            landmark.scenery.add(
+                lathe({{2.6f, 0}, {0, 2}}, 10).paint(rgb(0x8a8f96)).move({-24, 14, z}));
+            landmark.far.add(cylinder({-24, 0, z}, {-24, 15, z}, 2.6f, 4).paint(rgb(0xc9cdd2)));
+        }
+        landmark.scenery.add(house({8, 5, 9}, rgb(0xe8dfcc), rgb(0x7a2e24)).move({-22, 0, 12}));
+        landmark.far.add(box({10, 9, 14}).paint(wall).move({-34, 4.5f, 30}));
     } else if (kind == 2) {
-        for (float x : {25.3f, 26.7f})
-            tile.scenery.add(beam({x, 0.25f, 0}, {x, 0.25f, L}, {0.1f, 0.15f}).paint(metal));
-        for (float z = 0.5f; z < L; z += 1.5f)
-            tile.scenery.add(box({2.6f, 0.15f, 0.3f}).paint(rgb(0x5a4532)).move({26, 0.1f, z}));
-        tile.scenery.add(box({5, 0.3f, L}).paint(rgb(0x8a8272)).move({26, 0, L / 2}));
-        // A power line crosses high over the road on two lattice masts.
-        const Finish steelGrey{rgb(0x8d949c), 0.3f};
-        for (float side : {-1.f, 1.f}) {
-            const float x = side * 18;
-            tile.scenery.add(cone({x, 0, 40}, {x, 22, 40}, 1.6f, 0.3f, 4).paint(steelGrey));
-            tile.scenery.add(box({7, 0.3f, 0.3f}).paint(steelGrey).move({x, 19, 40}));
-            tile.far.add(cone({x, 0, 40}, {x, 22, 40}, 1.6f, 0.3f, 4).paint(steelGrey));
-        }
-        for (float dz : {-2.8f, 2.8f}) {
-            tile.scenery.add(tube({{-18 + dz, 18.6f, 40}, {0, 15.5f, 40}, {18 + dz, 18.6f, 40}},
-                                  0.04f, 3, Ends::Open)
-                                 .paint(rgb(0x30343a)));
-        }
+        powerLine(landmark, variant ? 18.f : 40.f, Finish{rgb(0x8d949c), 0.3f});
     } else if (kind == 3) {
         for (int i = 0; i < 3; ++i) {
-            const float side = i % 2 ? 1.f : -1.f;
-            tile.scenery.add(house({7, 5.5f, 8}, rgb(0xe9e2d0), rgb(0x8c3b2b))
-                                 .move({side * 17, 0, 8 + 20 * float(i)}));
+            if (variant == 1 && i == 1) {
+                landmark.scenery.add(church(rgb(0xd9d2c0), rgb(0x5a4a44)).move({-24, 0, 32}));
+                landmark.far.add(box({4, 18, 4}).paint(rgb(0xd9d2c0)).move({-24, 9, 23.5f}));
+                continue;
+            }
+            const float x = i % 2 ? 32.f : -18.f;
+            landmark.scenery.add(
+                house({7, 5.5f, 8}, rgb(0xe9e2d0), rgb(0x8c3b2b)).move({x, 0, 8 + 20 * float(i)}));
+            landmark.far.add(
+                box({7, 7, 8}).paint(rgb(0xe9e2d0)).move({x, 3.5f, 8 + 20 * float(i)}));
         }
-        tile.scenery.add(streetLamp(1, tile.lamplight).move({0, 0, 15}));
-        tile.scenery.add(streetLamp(-1, tile.lamplight).move({0, 0, 45}));
+        landmark.scenery.add(streetLamp(1, landmark.lamplight).move({0, 0, 15}));
+        landmark.scenery.add(streetLamp(-1, landmark.lamplight).move({0, 0, 45}));
+    } else {
+        laneBridge(landmark);
+    }
+    addLandmark(tile, std::move(landmark), false);
+}
+
+/// Red rock walls close to the road, with a natural arch over it in the first dressing.
+void rockCutting(TilePieces& tile, int variant, const Palette& palette) {
+    const Finish rock{palette.accent}, ledge{rgb(0xc26a40)};
+    for (float side : {-1.f, 1.f}) {
+        const float h = variant ? (side < 0 ? 22.f : 9.f) : 15.f;
+        const Outline face{{-0.5f, 0}, {2, h * 0.45f}, {1, h * 0.6f}, {3.5f, h}, {18, h}, {18, 0}};
+        Shape wall = extrude(face, L + 0.2f).turn({0, 90, 0}).paint(rock).flat();
+        wall.scale({side, 1, 1}).move({side * 11.5f, 0, L / 2});
+        tile.scenery.add(wall);
+        tile.scenery.add(box({14, 0.8f, L}).paint(ledge).move({side * 22.5f, h, L / 2}));
+        tile.far.add(box({18, h, L}).paint(rock).move({side * 20.5f, h / 2, L / 2}));
+    }
+    if (variant == 0) {
+        Path span;
+        for (int i = 0; i <= 8; ++i) {
+            const float a = glm::radians(180.f * float(i) / 8);
+            span.push_back({-14 * std::cos(a), 15 * std::sin(a) + 1, 30});
+        }
+        tile.scenery.add(tube(span, 2.6f, 6).paint(rock).flat());
+        tile.far.add(tube(span, 2.6f, 4).paint(rock).flat());
+    } else {
+        for (int i = 0; i < 5; ++i) {
+            const float r = 0.6f + 0.3f * float(i % 3);
+            tile.scenery.add(ellipsoid({r * 1.3f, r, r}, 5)
+                                 .paint(rgb(0x8e4c2e))
+                                 .flat()
+                                 .move({-10.2f - r, r * 0.5f, 8 + 11 * float(i)}));
+        }
     }
 }
 
-void desertTile(TilePieces& tile, int kind, Scatter& scatter, const Palette& palette) {
+void cactus(TilePieces& tile, Scatter& scatter, float maxX) {
+    const float h = scatter.between(2.5f, 4.5f);
+    Shape made = cylinder({0, 0, 0}, {0, h, 0}, 0.28f, 6).paint(rgb(0x4f7a3a));
+    made.add(tube({{0, h * 0.45f, 0}, {0.8f, h * 0.5f, 0}, {0.8f, h * 0.8f, 0}}, 0.18f, 5)
+                 .paint(rgb(0x4f7a3a)));
+    const Vec3 at{scatter.side() * scatter.between(10, maxX), 0, scatter.between(2, L - 2)};
+    tile.scenery.add(made.turn({0, scatter.between(0, 360), 0}).move(at));
+    tile.far.add(cylinder({0, 0, 0}, {0, h, 0}, 0.3f, 4).paint(rgb(0x4f7a3a)).move(at));
+}
+
+void roadSign(TilePieces& tile, int variant) {
+    if (variant == 0) {
+        // The next fuel, some way off.
+        tile.scenery.add(box({0.12f, 2.6f, 0.12f}).paint(metal).move({9.2f, 1.3f, 40}));
+        tile.scenery.add(
+            box({1.8f, 1.1f, 0.08f}).paint(Finish{rgb(0x1f6a3a), 0.3f}).move({9.2f, 2.5f, 40}));
+        tile.scenery.add(box({1.4f, 0.12f, 0.02f}).paint(whiteMark).move({9.2f, 2.7f, 39.95f}));
+        tile.scenery.add(box({0.9f, 0.12f, 0.02f}).paint(whiteMark).move({9.0f, 2.35f, 39.95f}));
+        return;
+    }
+    // A faded billboard on two legs, facing the riders.
+    const float x = -16;
+    for (float dx : {-2.5f, 2.5f})
+        tile.scenery.add(box({0.25f, 6, 0.25f}).paint(rgb(0x5a4a3a)).move({x + dx, 3, 30}));
+    tile.scenery.add(
+        box({8, 3.6f, 0.2f}).paint(Finish{rgb(0xe8d2a0), 0.1f, 0.3f}).move({x, 6.5f, 30}));
+    tile.scenery.add(panel({7, 1, 0.05f}, {0, 0, -1})
+                         .paint(Finish{rgb(0xc8402a), 0, 0.3f})
+                         .move({x, 7.2f, 29.88f}));
+    tile.scenery.add(panel({4.5f, 0.6f, 0.05f}, {0, 0, -1})
+                         .paint(Finish{rgb(0x2a4a7a), 0, 0.3f})
+                         .move({x - 1, 5.8f, 29.88f}));
+    tile.far.add(box({8, 3.6f, 0.2f}).paint(rgb(0xe8d2a0)).move({x, 6.5f, 30}));
+}
+
+void fuelStop(TilePieces& tile, Shape& lamplight) {
+    const float x = -(roadHalfWidth + 14);
+    tile.scenery.add(box({10, 0.5f, 16}).paint(rgb(0xd8d4cc)).move({x, 5.5f, 30}));
+    tile.scenery.add(
+        box({10.2f, 0.6f, 16.2f}).paint(Finish{rgb(0xd13a2a), 0, 0.4f}).move({x, 5.1f, 30}));
+    for (float dx : {-3.f, 3.f}) {
+        for (float dz : {24.f, 36.f})
+            tile.scenery.add(box({0.35f, 5, 0.35f}).paint(concrete).move({x + dx, 2.5f, dz}));
+        tile.scenery.add(box({0.8f, 1.6f, 0.6f}).paint(rgb(0xd13a2a)).move({x + dx, 0.8f, 30}));
+    }
+    tile.scenery.add(house({9, 4, 12}, rgb(0xe6d8bf), rgb(0x9a5b3a)).move({x - 12, 0, 32}));
+    tile.scenery.add(cylinder({x + 7, 0, 14}, {x + 7, 9, 14}, 0.2f, 6).paint(metal));
+    tile.scenery.add(
+        box({3.5f, 2.2f, 0.3f}).paint(Finish{rgb(0xffcc33), 0.3f, 0.6f}).move({x + 7, 9, 14}));
+    tile.scenery.add(streetLamp(-1, lamplight).move({0, 0, 30}));
+    tile.far.add(box({10, 6, 16}).paint(rgb(0xd8d4cc)).move({x, 3, 30}));
+}
+
+void desertTile(TilePieces& tile, TileDesign design, Scatter& scatter, const Palette& palette) {
+    const int kind = design.kind, variant = design.variant;
     telegraphLine(tile, 9.8f, rgb(0x6a5138));
     verge(tile, scatter, rgb(0x8f8a52), 7, 0.45f);
+    if (kind == 4) {
+        rockCutting(tile, variant, palette);
+        return;
+    }
     // Red boulders, split and weathered, close to the road.
     for (int i = 0; i < 3; ++i) {
         const Vec3 at{scatter.side() * scatter.between(10.5f, 16), 0, scatter.between(2, L - 2)};
@@ -311,14 +518,6 @@ void desertTile(TilePieces& tile, int kind, Scatter& scatter, const Palette& pal
             rock.turn({0, scatter.between(0, 360), 0}).move(at + Vec3{0, r * 0.35f, 0}));
         tile.far.add(box(Vec3{r * 2}).paint(rgb(0xa45a36)).move(at + Vec3{0, r * 0.5f, 0}));
     }
-    if (kind == 0) {
-        // A sign by the road: the next fuel, some way off.
-        tile.scenery.add(box({0.12f, 2.6f, 0.12f}).paint(metal).move({9.2f, 1.3f, 40}));
-        tile.scenery.add(
-            box({1.8f, 1.1f, 0.08f}).paint(Finish{rgb(0x1f6a3a), 0.3f}).move({9.2f, 2.5f, 40}));
-        tile.scenery.add(box({1.4f, 0.12f, 0.02f}).paint(whiteMark).move({9.2f, 2.7f, 39.95f}));
-        tile.scenery.add(box({0.9f, 0.12f, 0.02f}).paint(whiteMark).move({9.0f, 2.35f, 39.95f}));
-    }
     for (int i = 0; i < 4; ++i) {
         const float side = scatter.side();
         tile.scenery.add(
@@ -326,25 +525,30 @@ void desertTile(TilePieces& tile, int kind, Scatter& scatter, const Palette& pal
                 .paint(palette.ground)
                 .move({side * scatter.between(18, 40), -0.5f, scatter.between(0, L)}));
     }
-    if (kind == 1) {
+    if (kind == 0) {
+        roadSign(tile, variant);
+        for (int i = 0; i < 3; ++i) cactus(tile, scatter, 22);
+    } else if (kind == 1) {
         for (float side : {-1.f, 1.f}) {
             const float x = side * scatter.between(45, 60);
+            if (variant == 1 && side > 0) {
+                // A lone butte: a tall stack narrowing to its cap.
+                Shape butte = hull({{20, 0, 20, 7, 6, 0.3f}, {30, 0, 38, 6, 6, 0.25f}}, 6)
+                                  .paint(palette.accent)
+                                  .flat();
+                butte.add(box({9, 1, 9}).paint(rgb(0xc26a40)).move({0, 38, 25}));
+                tile.scenery.add(butte.move({x - 10, 0, 0}));
+                tile.far.add(box({12, 38, 10}).paint(palette.accent).move({x - 10, 19, 25}));
+                continue;
+            }
             Shape mesa = hull({{10, 0, 28, 14, 8, 0.35f}, {50, 0, 34, 16, 8, 0.3f}}, 8)
                              .paint(palette.accent);
             mesa.add(box({22, 1.2f, 36}).paint(rgb(0xc26a40)).move({0, 30, 30}));
             tile.scenery.add(mesa.move({x, 0, 0}));
             tile.far.add(box({26, 30, 40}).paint(palette.accent).move({x, 15, 30}));
         }
-    } else if (kind == 2 || kind == 0) {
-        for (int i = 0; i < (kind == 2 ? 7 : 3); ++i) {
-            const float h = scatter.between(2.5f, 4.5f);
-            Shape cactus = cylinder({0, 0, 0}, {0, h, 0}, 0.28f, 6).paint(rgb(0x4f7a3a));
-            cactus.add(tube({{0, h * 0.45f, 0}, {0.8f, h * 0.5f, 0}, {0.8f, h * 0.8f, 0}}, 0.18f, 5)
-                           .paint(rgb(0x4f7a3a)));
-            const Vec3 at{scatter.side() * scatter.between(10, 22), 0, scatter.between(2, L - 2)};
-            tile.scenery.add(cactus.turn({0, scatter.between(0, 360), 0}).move(at));
-            tile.far.add(cylinder({0, 0, 0}, {0, h, 0}, 0.3f, 4).paint(rgb(0x4f7a3a)).move(at));
-        }
+    } else if (kind == 2) {
+        for (int i = 0; i < 7 - variant; ++i) cactus(tile, scatter, 22 + 6 * float(variant));
         for (int i = 0; i < 4; ++i) {
             tile.scenery.add(
                 ellipsoid(Vec3{scatter.between(0.6f, 1.6f)}, 5)
@@ -352,116 +556,185 @@ void desertTile(TilePieces& tile, int kind, Scatter& scatter, const Palette& pal
                     .move({scatter.side() * scatter.between(10, 30), 0.2f, scatter.between(0, L)}));
         }
     } else {
-        const float x = -(roadHalfWidth + 14);
-        tile.scenery.add(box({10, 0.5f, 16}).paint(rgb(0xd8d4cc)).move({x, 5.5f, 30}));
-        tile.scenery.add(
-            box({10.2f, 0.6f, 16.2f}).paint(Finish{rgb(0xd13a2a), 0, 0.4f}).move({x, 5.1f, 30}));
-        for (float dx : {-3.f, 3.f}) {
-            for (float dz : {24.f, 36.f})
-                tile.scenery.add(box({0.35f, 5, 0.35f}).paint(concrete).move({x + dx, 2.5f, dz}));
-            tile.scenery.add(box({0.8f, 1.6f, 0.6f}).paint(rgb(0xd13a2a)).move({x + dx, 0.8f, 30}));
-        }
-        tile.scenery.add(house({9, 4, 12}, rgb(0xe6d8bf), rgb(0x9a5b3a)).move({x - 12, 0, 32}));
-        tile.scenery.add(cylinder({x + 7, 0, 14}, {x + 7, 9, 14}, 0.2f, 6).paint(metal));
-        tile.scenery.add(
-            box({3.5f, 2.2f, 0.3f}).paint(Finish{rgb(0xffcc33), 0.3f, 0.6f}).move({x + 7, 9, 14}));
-        tile.scenery.add(streetLamp(-1, tile.lamplight).move({0, 0, 30}));
-        tile.far.add(box({10, 6, 16}).paint(rgb(0xd8d4cc)).move({x, 3, 30}));
+        fuelStop(tile, tile.lamplight);
     }
 }
 
-void winterTile(TilePieces& tile, int kind, Scatter& scatter) {
+void tunnel(TilePieces& tile) {
+    const Finish rock{rgb(0x6b6e73)};
+    for (float side : {-1.f, 1.f}) {
+        tile.scenery.add(
+            box({2, 7, L}).paint(concrete).move({side * (roadHalfWidth + 3), 3.5f, L / 2}));
+        tile.scenery.add(
+            box({30, 22, L}).paint(rock).move({side * (roadHalfWidth + 19), 9, L / 2}));
+    }
+    tile.scenery.add(box({2 * roadHalfWidth + 8, 1, L}).paint(concrete).move({0, 7.5f, L / 2}));
+    // The mountain's face over the mouth: a ragged ridge with snow on its shoulders, and a
+    // concrete frame round the mouth itself.
+    const float half = roadHalfWidth + 30;
+    const Outline ridge{{-half, 7}, {half, 7}, {half, 13}, {24, 19},   {11, 27},
+                        {2, 24},    {-9, 31},  {-22, 21},  {-half, 14}};
+    tile.scenery.add(extrude(ridge, 4).turn({0, 90, 0}).paint(rock).flat().move({0, 0, 2}));
+    const Outline snow{{-13, 27.5f}, {-5, 27.5f}, {2, 24.6f}, {11, 27.6f}, {-9, 31.6f}};
+    tile.scenery.add(
+        extrude(snow, 4.4f).turn({0, 90, 0}).paint(rgb(0xf4f8fc)).flat().move({0, 0, 2}));
+    tile.scenery.add(
+        box({2 * roadHalfWidth + 6, 1.4f, 0.8f}).paint(concrete).move({0, 8.4f, -0.2f}));
+    for (float side : {-1.f, 1.f}) {
+        tile.scenery.add(box({1.2f, 8.4f, 0.8f})
+                             .paint(concrete)
+                             .move({side * (roadHalfWidth + 2.4f), 4.2f, -0.2f}));
+    }
+    for (float z = 5; z < L; z += 10) {
+        tile.scenery.add(
+            box({1.2f, 0.2f, 0.4f}).paint(lampHead).move({-(roadHalfWidth + 1.5f), 6.8f, z}));
+        tile.lamplight.add(pool(4.5f).move({-(roadHalfWidth - 1), 0.03f, z}));
+    }
+    tile.far.add(box({2 * roadHalfWidth + 60, 22, L}).paint(rock).move({0, 11, L / 2}));
+    tile.far.add(extrude(ridge, 4).turn({0, 90, 0}).paint(rock).flat().move({0, 0, 2}));
+    tile.far.add(extrude(snow, 4.4f).turn({0, 90, 0}).paint(rgb(0xf4f8fc)).flat().move({0, 0, 2}));
+}
+
+/// A chair lift crossing high over the road between two masts.
+void chairLift(TilePieces& tile, float z, int chairs) {
+    const Finish steel{rgb(0x5d646c), 0.3f}, seat{rgb(0xd8402a), 0.3f};
+    for (float x : {-22.f, 22.f}) {
+        tile.scenery.add(cylinder({x, 0, z}, {x, 15, z}, 0.35f, 6).paint(steel));
+        tile.scenery.add(box({0.4f, 0.4f, 4}).paint(steel).move({x, 15, z}));
+        tile.far.add(box({0.6f, 15, 0.6f}).paint(steel).move({x, 7.5f, z}));
+    }
+    for (float dz : {-1.8f, 1.8f}) {
+        tile.scenery.add(tube({{-22, 14.8f, z + dz}, {0, 13.6f, z + dz}, {22, 14.8f, z + dz}},
+                              0.04f, 3, Ends::Open)
+                             .paint(rgb(0x26282c)));
+    }
+    for (int i = 0; i < chairs; ++i) {
+        const float x = -16 + 32 * float(i) / float(chairs - 1), dz = i % 2 ? 1.8f : -1.8f;
+        const float y = 13.6f + 1.2f * (x / 22) * (x / 22);
+        tile.scenery.add(box({0.06f, 1.8f, 0.06f}).paint(steel).move({x, y - 0.9f, z + dz}));
+        tile.scenery.add(box({1.4f, 0.12f, 0.6f}).paint(seat).move({x, y - 1.9f, z + dz}));
+        tile.scenery.add(box({1.4f, 0.7f, 0.1f}).paint(seat).move({x, y - 1.5f, z + dz - 0.3f}));
+    }
+}
+
+void winterTile(TilePieces& tile, TileDesign design, Scatter& scatter) {
+    const int kind = design.kind, variant = design.variant;
     for (float side : {-1.f, 1.f}) {
         tile.scenery.add(hull({{0, -0.3f, 1.1f, 1.6f, 2}, {L, -0.3f, 1.1f, 1.6f, 2}}, 8)
                              .paint(rgb(0xf4f8fc))
                              .move({side * (roadHalfWidth + 3.5f), 0, 0}));
     }
     if (kind == 2) {
-        const Finish rock{rgb(0x6b6e73)};
-        for (float side : {-1.f, 1.f}) {
-            tile.scenery.add(
-                box({2, 7, L}).paint(concrete).move({side * (roadHalfWidth + 3), 3.5f, L / 2}));
-            tile.scenery.add(
-                box({30, 22, L}).paint(rock).move({side * (roadHalfWidth + 19), 9, L / 2}));
-        }
-        tile.scenery.add(box({2 * roadHalfWidth + 8, 1, L}).paint(concrete).move({0, 7.5f, L / 2}));
-        // The mountain's face over the mouth: a ragged ridge with snow on its shoulders, and a
-        // concrete frame round the mouth itself.
-        const float half = roadHalfWidth + 30;
-        const Outline ridge{{-half, 7}, {half, 7}, {half, 13}, {24, 19},   {11, 27},
-                            {2, 24},    {-9, 31},  {-22, 21},  {-half, 14}};
-        tile.scenery.add(extrude(ridge, 4).turn({0, 90, 0}).paint(rock).flat().move({0, 0, 2}));
-        const Outline snow{{-13, 27.5f}, {-5, 27.5f}, {2, 24.6f}, {11, 27.6f}, {-9, 31.6f}};
-        tile.scenery.add(
-            extrude(snow, 4.4f).turn({0, 90, 0}).paint(rgb(0xf4f8fc)).flat().move({0, 0, 2}));
-        tile.scenery.add(
-            box({2 * roadHalfWidth + 6, 1.4f, 0.8f}).paint(concrete).move({0, 8.4f, -0.2f}));
-        for (float side : {-1.f, 1.f}) {
-            tile.scenery.add(box({1.2f, 8.4f, 0.8f})
-                                 .paint(concrete)
-                                 .move({side * (roadHalfWidth + 2.4f), 4.2f, -0.2f}));
-        }
-        for (float z = 5; z < L; z += 10) {
-            tile.scenery.add(
-                box({1.2f, 0.2f, 0.4f}).paint(lampHead).move({-(roadHalfWidth + 1.5f), 6.8f, z}));
-            tile.lamplight.add(pool(4.5f).move({-(roadHalfWidth - 1), 0.03f, z}));
-        }
-        tile.far.add(box({2 * roadHalfWidth + 60, 22, L}).paint(rock).move({0, 11, L / 2}));
+        tunnel(tile);
         return;
     }
     verge(tile, scatter, rgb(0xe4ebf2), 6, 0.8f);
-    if (kind == 0) {
+    TilePieces landmark;
+    if (kind == 0 && variant < 2) {
         // A slatted fence that holds the drifts off the road.
         for (float z = 1; z < L; z += 1.2f)
-            tile.scenery.add(box({0.08f, 1.4f, 0.5f}).paint(rgb(0x6e4e34)).move({14, 0.7f, z}));
-        tile.scenery.add(beam({14, 1.1f, 0}, {14, 1.1f, L}, {0.1f, 0.12f}).paint(rgb(0x5a3e2a)));
-        tile.far.add(box({0.1f, 1.4f, L}).paint(rgb(0x6e4e34)).move({14, 0.7f, L / 2}));
+            landmark.scenery.add(box({0.08f, 1.4f, 0.5f}).paint(rgb(0x6e4e34)).move({14, 0.7f, z}));
+        landmark.scenery.add(
+            beam({14, 1.1f, 0}, {14, 1.1f, L}, {0.1f, 0.12f}).paint(rgb(0x5a3e2a)));
+        landmark.far.add(box({0.1f, 1.4f, L}).paint(rgb(0x6e4e34)).move({14, 0.7f, L / 2}));
+    } else if (kind == 0) {
+        // A grey crag with snow on its ledges, close on one side.
+        const Finish rock{rgb(0x6b6e73)};
+        const Outline crag{{0, 0}, {6, 14}, {14, 18}, {24, 11}, {34, 16}, {44, 8}, {52, 0}};
+        landmark.scenery.add(extrude(crag, 12).paint(rock).flat().move({-19, 0, 4}));
+        landmark.scenery.add(box({12.4f, 0.6f, 9}).paint(rgb(0xf4f8fc)).move({-19, 17.6f, 18}));
+        landmark.far.add(box({12, 16, 50}).paint(rock).move({-19, 8, 30}));
     }
-    const int pines = kind == 3 ? 6 : 10;
+    const int pines = kind == 3 ? 6 : (kind == 0 && variant >= 2 ? 7 : 10);
     for (int i = 0; i < pines; ++i) {
         const float side = kind == 3 ? 1.f : scatter.side();
         const float h = scatter.between(6, 11);
         const Vec3 at{side * scatter.between(11, 30), 0, scatter.between(0, L)};
-        tile.scenery.add(pine(h, true).move(at));
-        tile.far.add(pine(h, true, true).move(at));
+        landmark.scenery.add(pine(h, true).move(at));
+        landmark.far.add(pine(h, true, true).move(at));
     }
     if (kind == 1) {
-        tile.scenery.add(house({7, 4, 9}, rgb(0x6b4630), rgb(0xf4f8fc)).move({-20, 0, 20}));
-        tile.scenery.add(house({6, 3.5f, 7}, rgb(0x7a5236), rgb(0xf4f8fc)).move({22, 0, 44}));
-        tile.scenery.add(streetLamp(-1, tile.lamplight).move({0, 0, 20}));
+        landmark.scenery.add(house({7, 4, 9}, rgb(0x6b4630), rgb(0xf4f8fc)).move({-20, 0, 20}));
+        landmark.scenery.add(house({6, 3.5f, 7}, rgb(0x7a5236), rgb(0xf4f8fc)).move({22, 0, 44}));
+        landmark.far.add(box({7, 6, 9}).paint(rgb(0x6b4630)).move({-20, 3, 20}));
+        if (variant == 1) {
+            landmark.scenery.add(house({5, 3, 6}, rgb(0x8a3a2a), rgb(0xf4f8fc)).move({-26, 0, 48}));
+            for (int i = 0; i < 4; ++i) {
+                landmark.scenery.add(cylinder({-19, 0.25f + 0.5f * float(i), 26},
+                                              {-19, 0.25f + 0.5f * float(i), 30}, 0.25f, 5)
+                                         .paint(rgb(0x7a5236)));
+            }
+        }
+        landmark.scenery.add(streetLamp(-1, landmark.lamplight).move({0, 0, 20}));
     } else if (kind == 3) {
-        tile.scenery.add(disc(40, 16)
-                             .paint(Finish{rgb(0xbfd9ec), 0.8f})
-                             .scale({1, 1, 1.2f})
-                             .move({-55, 0.02f, L / 2}));
+        landmark.scenery.add(disc(40, 16)
+                                 .paint(Finish{rgb(0xbfd9ec), 0.8f})
+                                 .scale({1, 1, 1.2f})
+                                 .move({-55, 0.02f, L / 2}));
+    } else if (kind == 4) {
+        chairLift(landmark, variant ? 18.f : 36.f, variant ? 5 : 4);
     }
+    addLandmark(tile, std::move(landmark), variant % 2 == 1);
 }
 
-void cityTile(TilePieces& tile, int kind, Scatter& scatter) {
+/// A steel truss that carries a railway over the road.
+void railBridge(TilePieces& tile) {
+    const Finish steel{rgb(0x3f6f8a), 0.3f};
+    const float z = 30, span = roadHalfWidth + 10;
+    tile.scenery.add(boxBetween({-span, 6.5f, z - 3}, {span, 7.3f, z + 3}).paint(concrete));
+    for (float edge : {-3.f, 3.f}) {
+        tile.scenery.add(
+            beam({-span, 7.5f, z + edge}, {span, 7.5f, z + edge}, {0.3f, 0.5f}).paint(steel));
+        tile.scenery.add(
+            beam({-span, 10.5f, z + edge}, {span, 10.5f, z + edge}, {0.3f, 0.4f}).paint(steel));
+        for (int i = 0; i < 8; ++i) {
+            const float x0 = -span + 2 * span * float(i) / 8,
+                        x1 = -span + 2 * span * float(i + 1) / 8;
+            tile.scenery.add(
+                beam({x0, 7.5f, z + edge}, {x1, 10.5f, z + edge}, {0.2f, 0.2f}).paint(steel));
+            tile.scenery.add(
+                beam({x1, 7.5f, z + edge}, {x1, 10.5f, z + edge}, {0.2f, 0.2f}).paint(steel));
+        }
+    }
+    for (float side : {-1.f, 1.f}) {
+        tile.scenery.add(boxBetween({side * (roadHalfWidth + 2) - 1, 0, z - 3.2f},
+                                    {side * (roadHalfWidth + 2) + 1, 6.5f, z + 3.2f})
+                             .paint(concrete));
+    }
+    tile.far.add(boxBetween({-span, 6.5f, z - 3}, {span, 10.7f, z + 3}).paint(steel));
+}
+
+void cityTile(TilePieces& tile, TileDesign design, Scatter& scatter) {
+    const int kind = design.kind, variant = design.variant;
+    const bool low = kind == 3;
     for (float side : {-1.f, 1.f}) {
         for (float z = 8; z < L; z += 22) {
             const Vec3 size{scatter.between(12, 18),
-                            scatter.between(kind == 3 ? 10.f : 22.f, kind == 3 ? 18.f : 60.f),
+                            scatter.between(low ? 10.f : 22.f, low ? 18.f : 60.f),
                             scatter.between(14, 18)};
             const float x = side * (roadHalfWidth + 8 + size.x / 2 + scatter.between(0, 4));
-            tile.scenery.add(tower(scatter, size).move({x, 0, z}));
+            tile.scenery.add(tower(scatter, size, -side).move({x, 0, z}));
             tile.far.add(box(size).paint(rgb(0x7d838b)).move({x, size.y / 2, z}));
         }
         tile.scenery.add(streetLamp(side, tile.lamplight).move({0, 0, side < 0 ? 10.f : 40.f}));
     }
     if (kind == 1) {
         const Finish deck{rgb(0x9c9d9a)};
+        const float z = variant ? 18.f : 30.f, y = variant ? 9.6f : 7.6f;
+        const float width = variant ? 18.f : 12.f;
         tile.scenery.add(
-            box({2 * roadHalfWidth + 40, 1.4f, 12}, 0.1f).paint(deck).move({0, 7.6f, 30}));
-        tile.scenery.add(box({2 * roadHalfWidth + 40, 1, 0.3f}).paint(metal).move({0, 8.8f, 24}));
+            box({2 * roadHalfWidth + 40, 1.4f, width}, 0.1f).paint(deck).move({0, y, z}));
+        tile.scenery.add(
+            box({2 * roadHalfWidth + 40, 1, 0.3f}).paint(metal).move({0, y + 1.2f, z - width / 2}));
         for (float side : {-1.f, 1.f}) {
-            tile.scenery.add(box({1.4f, 7, 1.4f})
+            tile.scenery.add(box({1.4f, y, 1.4f})
                                  .paint(concrete)
-                                 .move({side * (roadHalfWidth + 2.6f), 3.5f, 30}));
+                                 .move({side * (roadHalfWidth + 2.6f), y / 2, z}));
         }
-        tile.far.add(box({2 * roadHalfWidth + 40, 1.4f, 12}).paint(deck).move({0, 7.6f, 30}));
+        tile.far.add(box({2 * roadHalfWidth + 40, 1.4f, width}).paint(deck).move({0, y, z}));
     } else if (kind == 2) {
-        const Finish sign{rgb(0x1f7a46), 0.3f, 0.3f};
+        const Finish sign =
+            variant ? Finish{rgb(0x1f4f9a), 0.3f, 0.3f} : Finish{rgb(0x1f7a46), 0.3f, 0.3f};
         tile.scenery.add(
             beam({-(roadHalfWidth + 2), 6.5f, 30}, {roadHalfWidth + 2, 6.5f, 30}, {0.3f, 0.4f})
                 .paint(metal));
@@ -474,28 +747,44 @@ void cityTile(TilePieces& tile, int kind, Scatter& scatter) {
             tile.scenery.add(
                 box({2.2f, 0.25f, 0.05f}).paint(whiteMark).move({side * 3 - 0.5f, 5, 29.7f}));
         }
+        tile.far.add(box({2 * roadHalfWidth + 4, 2, 0.4f}).paint(sign).move({0, 5.6f, 30}));
     } else if (kind == 3) {
         for (int i = 0; i < 4; ++i) {
             tile.scenery.add(
-                tree(scatter.between(4, 7), rgb(0x3f7a2c))
+                tree(scatter.between(4, 7), variant ? rgb(0x4e8c34) : rgb(0x3f7a2c))
                     .move({scatter.side() * (roadHalfWidth + 4.2f), 0.25f, 5 + 15 * float(i)}));
         }
+    } else if (kind == 4) {
+        railBridge(tile);
     }
 }
 
 }  // namespace
 
-TilePieces roadTile(Landscape landscape, int kind) {
+std::vector<TileDesign> tileLoop(Landscape landscape) {
+    switch (landscape) {
+        case Landscape::Desert:
+            return {{0, 0}, {1, 0}, {2, 0}, {4, 0}, {3, 0}, {0, 1}, {1, 1}, {2, 1}, {4, 1}, {2, 2}};
+        case Landscape::Winter:
+            return {{0, 0}, {1, 0}, {4, 0}, {0, 1}, {3, 0}, {2, 0}, {1, 1}, {0, 2}, {3, 1}, {4, 1}};
+        case Landscape::City:
+            return {{0, 0}, {2, 0}, {1, 0}, {3, 0}, {0, 1}, {4, 0}, {2, 1}, {0, 2}, {1, 1}, {3, 1}};
+        default:
+            return {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 1}, {4, 0}, {1, 1}, {2, 1}, {3, 1}, {0, 2}};
+    }
+}
+
+TilePieces roadTile(Landscape landscape, TileDesign design) {
     TilePieces tile;
     const Palette palette = paletteOf(landscape);
-    Scatter scatter(int(landscape) * 10 + kind);
+    Scatter scatter(int(landscape) * 100 + design.kind * 10 + design.variant);
     tile.road = road(palette);
     tile.scenery.add(edges(landscape));
     switch (landscape) {
-        case Landscape::Village: villageTile(tile, kind, scatter); break;
-        case Landscape::Desert: desertTile(tile, kind, scatter, palette); break;
-        case Landscape::Winter: winterTile(tile, kind, scatter); break;
-        case Landscape::City: cityTile(tile, kind, scatter); break;
+        case Landscape::Village: villageTile(tile, design, scatter); break;
+        case Landscape::Desert: desertTile(tile, design, scatter, palette); break;
+        case Landscape::Winter: winterTile(tile, design, scatter); break;
+        case Landscape::City: cityTile(tile, design, scatter); break;
     }
     // The ground goes last, so that what stands on it hides it before it is drawn.
     tile.scenery.add(ground(palette, landscape));

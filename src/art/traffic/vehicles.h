@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/prelude.h"
+#include "engine/render/mesh.h"
 
 namespace engine::render {
 class MeshRenderer;
@@ -12,7 +13,19 @@ class MeshRenderer;
 namespace art {
 
 /// The outline a vehicle is built on.
-enum class VehicleShape { Saloon, Hatchback, Van, Pickup, Bus, Lorry, LongLorry, Sport, Police };
+enum class VehicleShape {
+    Saloon,
+    Hatchback,
+    Estate,
+    Van,
+    Pickup,
+    Bus,
+    Lorry,      // a rigid lorry, its box on its own chassis
+    LongLorry,  // a tractor and its trailer
+    Sport,      // a rounded coupé with a fastback
+    Wedge,      // a flat, sharp-edged sports car with a wing
+    Police      // a saloon at rank 1, an estate at 2, an interceptor on a sports body at 3
+};
 
 /// A vehicle's proportions and paint, in metres. It faces +z with its origin on the road under
 /// its middle.
@@ -37,8 +50,19 @@ struct VehicleParts {
     std::vector<render::MeshRenderer*> renderers;  // the body's
 };
 
-/// Builds the vehicle under `root`. Wheels are nodes of their own from quality 2, where they turn;
-/// below, they are part of the body.
-VehicleParts buildVehicle(Node& root, const VehiclePlan& plan, int paintIndex, bool separateWheels);
+/// The meshes of a body, made once and shared by every copy on the road.
+struct VehicleModel {
+    render::MeshPtr body, far, wheel, shadow, blinkerLeft, blinkerRight;
+    render::MeshPtr tailGlows, headGlows, beams, siren, sirenGlow;
+    std::vector<Vec3> wheelPlaces;
+    bool separateWheels = false;
+};
+
+/// Wheels are meshes of their own when `separateWheels`, so that they can turn; otherwise they are
+/// part of the body.
+VehicleModel makeVehicleModel(const VehiclePlan& plan, bool separateWheels);
+/// Builds a copy of the vehicle under `root`, in the plan's paint `paintIndex`.
+VehicleParts buildVehicle(Node& root, const VehiclePlan& plan, const VehicleModel& model,
+                          int paintIndex);
 
 }  // namespace art

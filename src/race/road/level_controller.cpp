@@ -97,9 +97,16 @@ void LevelController::setOvercast(bool isOvercast, bool wetRoad) {
 void LevelController::prepareTiles() {
     const std::vector<LevelTile*> tiles = getTiles();
     if (tiles.empty()) return;
-    placeCopy(*tiles[0], -tiles[0]->tileLength());
     levelLength = layPass(tiles, 0, false);
     layPass(tiles, levelLength, true);
+    // Behind the start stands what stands behind the wrap, the tile that ends the loop.
+    for (LevelTile* each : getTiles()) {
+        const float end = each->node().localPosition().z + each->tileLength();
+        if (std::abs(end - levelLength) < 0.01f) {
+            placeCopy(*each, -each->tileLength());
+            break;
+        }
+    }
 }
 
 float LevelController::layPass(const std::vector<LevelTile*>& tiles, float z, bool isSecond) {

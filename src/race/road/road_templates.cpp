@@ -72,38 +72,36 @@ WeatherData weatherFor(Landscape landscape, WeatherType time) {
     return weather;
 }
 
-/// Where a tile of the loop sends the road next. The road runs plain, a landmark, plain and so on,
-/// and the second pass of the layout repeats the first exactly.
-struct TileStep {
-    int kind;
-    std::vector<int> next;
-};
-const TileStep loopOfTiles[] = {{0, {1, 1}}, {0, {2, 1, 3, 1, 4, 0}}, {1, {1}}, {2, {1}}, {3, {1}}};
-
-void addTile(Node& level, Landscape landscape, int index, const render::MaterialPtr& road,
-             const render::MaterialPtr& scenery, const render::MaterialPtr& lamplight) {
-    const TileStep& step = loopOfTiles[index];
-    art::TilePieces pieces = art::roadTile(landscape, step.kind);
-    Node& node = level.addChild(fmt::format("tile{}", index));
-    auto& tile = node.add<LevelTile>();
-    tile.tileGround = pieces.road.mesh();
-    tile.nextTileTypes = step.next;
-    node.addChild("road").add<MeshRenderer>(tile.tileGround, road).drawDistance = 520;
-    auto& standing = node.addChild("scenery").add<MeshRenderer>(pieces.scenery.mesh(), scenery);
-    standing.farMesh = pieces.far.mesh();
-    standing.farDistance = 160;
-    standing.drawDistance = 520;
-    if (!pieces.lamplight.empty()) {
-        node.addChild("lampglow")
-            .add<MeshRenderer>(pieces.lamplight.mesh(), lamplight)
-            .drawDistance = 200;
+/// Lays a landscape's tiles out in its loop's order. The first tile sends the road on twice, so
+/// that the second pass of the layout runs the whole loop again.
+void addTiles(Node& level, Landscape landscape, const render::MaterialPtr& road,
+              const render::MaterialPtr& scenery, const render::MaterialPtr& lamplight) {
+    const std::vector<art::TileDesign> designs = art::tileLoop(landscape);
+    const int count = int(designs.size());
+    for (int i = 0; i < count; ++i) {
+        const art::TileDesign design = designs[std::size_t(i)];
+        art::TilePieces pieces = art::roadTile(landscape, design);
+        Node& node = level.addChild(fmt::format("tile{}_{}", design.kind, design.variant));
+        auto& tile = node.add<LevelTile>();
+        tile.tileGround = pieces.road.mesh();
+        tile.nextTileTypes = i == 0 ? std::vector<int>{1, 1} : std::vector<int>{(i + 1) % count};
+        node.addChild("road").add<MeshRenderer>(tile.tileGround, road).drawDistance = 520;
+        auto& standing = node.addChild("scenery").add<MeshRenderer>(pieces.scenery.mesh(), scenery);
+        standing.farMesh = pieces.far.mesh();
+        standing.farDistance = 160;
+        standing.drawDistance = 520;
+        if (!pieces.lamplight.empty()) {
+            node.addChild("lampglow")
+                .add<MeshRenderer>(pieces.lamplight.mesh(), lamplight)
+                .drawDistance = 200;
+        }
     }
 }
 
 /// The train that runs beside the village road, far along the loop and back to its start.
 void addTrain(Node& level) {
-    Node& start = level.addChild("trainStart", {26, 0, -200});
-    Node& end = level.addChild("trainEnd", {26, 0, 1400});
+    Node& start = level.addChild("trainStart", {art::railwayX, 0, -200});
+    Node& end = level.addChild("trainEnd", {art::railwayX, 0, 1400});
     Node& train = level.addChild("train", start.localPosition());
     train.add<MeshRenderer>(art::train().mesh(), render::makeMaterial({.glowGlobal = "_Lights"}));
     auto& mover = train.add<LocomotiveController>();
@@ -128,9 +126,7 @@ void buildTheme(Node& root, Landscape landscape) {
                                                  .blend = Blend::Additive,
                                                  .depthOffset = 1,
                                                  .renderQueue = render::queues::groundMarks});
-    for (int i = 0; i < int(std::size(loopOfTiles)); ++i) {
-        addTile(root, landscape, i, level.roadMaterial, scenery, lamplight);
-    }
+    addTiles(root, landscape, level.roadMaterial, scenery, lamplight);
     if (landscape == Landscape::Village) addTrain(root);
 }
 

@@ -1,5 +1,7 @@
 #include "race/traffic/traffic_templates.h"
 
+#include <map>
+
 #include "app/car_data.h"
 #include "app/data_controller.h"
 #include "art/bikes/bike_models.h"
@@ -32,6 +34,8 @@ struct VehicleEntry {
 };
 
 Static<int> copiesMade;  // so that a road of one body shows several paints
+/// Each body's meshes, made for its first copy and shared by the rest.
+Static<std::map<std::pair<const VehicleEntry*, bool>, art::VehicleModel>> models;
 
 const std::vector<Color> everyday{rgb(0xc8312b), rgb(0x2f6fb5), rgb(0xe8e6df), rgb(0x3b4048),
                                   rgb(0x9aa3ad), rgb(0x2e7a4f), rgb(0xd9a21f), rgb(0x6b2f6f)};
@@ -42,7 +46,7 @@ const std::vector<VehicleEntry>& vehicles() {
         {"saloon", {VehicleShape::Saloon, 4.5f, 1.82f, 1.45f, everyday}, 3, 70, 115},
         {"hatchback", {VehicleShape::Hatchback, 3.9f, 1.74f, 1.5f, everyday}, 3, 65, 105},
         {"estate",
-         {VehicleShape::Saloon, 4.7f, 1.84f, 1.5f, {rgb(0x7a2222), rgb(0x1f3d63), rgb(0xb9b3a6)}},
+         {VehicleShape::Estate, 4.7f, 1.84f, 1.5f, {rgb(0x7a2222), rgb(0x1f3d63), rgb(0xb9b3a6)}},
          1,
          70,
          110},
@@ -89,7 +93,7 @@ const std::vector<VehicleEntry>& vehicles() {
          1,
          4},
         {"sport_wedge",
-         {VehicleShape::Sport, 4.4f, 2.0f, 1.1f, {rgb(0x29b34a), rgb(0xff6a00), colors::white}},
+         {VehicleShape::Wedge, 4.4f, 2.0f, 1.1f, {rgb(0x29b34a), rgb(0xff6a00), colors::white}},
          3,
          140,
          200,
@@ -131,7 +135,9 @@ const std::vector<VehicleEntry>& vehicles() {
 /// Fills the vehicle's root: its model, and the driver that knows its parts.
 void buildVehicle(Node& root, const VehicleEntry& entry, int copy) {
     const bool detailed = app::DataController::qualityLevel() >= 2;
-    const art::VehicleParts parts = art::buildVehicle(root, entry.plan, copy, detailed);
+    auto [made, isNew] = models->try_emplace({&entry, detailed});
+    if (isNew) made->second = art::makeVehicleModel(entry.plan, detailed);
+    const art::VehicleParts parts = art::buildVehicle(root, entry.plan, made->second, copy);
     auto& ai = root.add<AIController>();
     ai.level = entry.level;
     ai.minSpeed = entry.minSpeed, ai.maxSpeed = entry.maxSpeed;
