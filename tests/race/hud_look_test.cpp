@@ -115,6 +115,10 @@ public:
             frames(2);
             const std::string view = fmt::format("{} {} {} {}x{}", ride.name, enumName(camera),
                                                  enumName(controls), width, height);
+            // What is looked at is the ride, not its countdown or a result that came too soon.
+            if (*GameController::gameStatus != app::GameStatus::INGAME)
+                faults.push_back(view + ": the ride was not under way but " +
+                                 std::string(enumName(*GameController::gameStatus)));
             for (const auto& text : texts()) {
                 std::vector<std::string> over;
                 for (const std::string& other : text.overlaps) {
@@ -167,8 +171,10 @@ private:
             ride.race(race);
             app::ApplicationController::currentGameType = GameType::Racing;
         }
+        // The last ride's scene, still "game", and its run's state, still under way, stand until
+        // the new run sets out: wait for its own countdown, then for its "go".
         Scene::load("game");
-        stepUntil([] { return Scene::name() == "game"; }, 10);
+        stepUntil([] { return *GameController::gameStatus == app::GameStatus::STARTING; }, 10);
         const bool started =
             stepUntil([] { return *GameController::gameStatus == app::GameStatus::INGAME; }, 10);
         step(1.5);  // until the countdown's "go" has faded
@@ -181,8 +187,10 @@ private:
         race::CarController& bike = **GameController::carController;
         bike.enabled(false);
         bike.currentSpeed = 288;
-        // A race keeps the bike at its start, behind the rivals, whose tags float ahead of it.
-        if (!ride.race) bike.totalDistance = 8000;
+        // A race keeps the bike at its start, behind the rivals, whose tags float ahead of it, and
+        // a duel short of its finish, which is a few kilometres off.
+        if (!ride.race && ride.type != GameType::Multiplayer) bike.totalDistance = 8000;
+        if (ride.type == GameType::Multiplayer) bike.totalDistance = 1500;
         GameController::selfScore = 1234567;
         GameController::selfScoreMultiplier = 12;
         GameController::lastSelfNearPassTime = Time::time() + 100;
