@@ -58,7 +58,7 @@ Engine::FreshProcess::~FreshProcess() {
 Engine::Engine(EngineOptions chosen) : options(std::move(chosen)), process(*this) {
     Log::sink(options.logSink);
     Random::seed(options.seed);
-    System::open(options.platform, isSimulated());
+    System::open(options.platform, isSimulated(), options.device);
     Screen::resize(options.width, options.height);
     if (isSimulated()) Calendar::simulate(*options.simulatedStart);
     DataFolder::open(options.dataFolder);

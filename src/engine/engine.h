@@ -18,6 +18,8 @@ struct EngineOptions {
     Platform platform = Platform::android;
     std::uint64_t seed = 1;
     int width = 1280, height = 720;
+    /// What a simulated engine reports of its machine, as its language; a real one measures it.
+    Device device;
     /// When set, the engine runs with no display or sound device, on a calendar that starts here.
     std::optional<DateTime> simulatedStart;
     Log::Sink logSink;

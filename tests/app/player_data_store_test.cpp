@@ -214,6 +214,25 @@ TEST_F(PlayerDataStore, ThePassIsKeptInAFileOfTheOwnersAloneAndNeverLogged) {
     for (const auto& line : log) EXPECT_THAT(line.text, Not(HasSubstr("s3cret")));
 }
 
+TEST_F(PlayerDataStore, ASecondDamagedSaveIsKeptAsideBesideTheFirst) {
+    const std::filesystem::path file = folder.path / "preferences.db";
+    ASSERT_TRUE(engine::writeFile(file, "the first save, damaged"));
+    restart();
+    DataController::addCoins(500, CoinTransactionType::SINGLEPLAYER);
+    frames();
+    restart();
+    EXPECT_EQ(DataController::coins(), 28500) << "the fresh save works";
+    ASSERT_TRUE(engine::writeFile(file, "the second save, damaged"));
+    restart();
+    EXPECT_EQ(Prefs::movedAside(), folder.path / "preferences.db.damaged-2");
+    EXPECT_EQ(engine::readFile(folder.path / "preferences.db.damaged-1"),
+              "the first save, damaged");
+    EXPECT_EQ(engine::readFile(folder.path / "preferences.db.damaged-2"),
+              "the second save, damaged");
+    EXPECT_THAT(takeLog(LogLevel::warning),
+                ElementsAre(HasSubstr("cannot read"), HasSubstr("cannot read")));
+}
+
 TEST_F(PlayerDataStore, OwnedBikesAreCountedOverTheCatalogue) {
     CarData free, scooter, tourer;
     free.model = "free";

@@ -88,6 +88,43 @@ TEST_F(ShellTest, EveryKindOfValueIsFoundAgainAfterARestart) {
     EXPECT_EQ(DataController::launchCount(), 2);
 }
 
+/// A first start on a device set to a language.
+class ShellOnADevice : public ShellTest {
+protected:
+    explicit ShellOnADevice(const std::string& languageCode) : ShellTest(onDevice(languageCode)) {}
+
+    static Options onDevice(const std::string& languageCode) {
+        Options options;
+        options.engine.device.languageCode = languageCode;
+        return options;
+    }
+};
+
+class ShellOnAChineseDevice : public ShellOnADevice {
+protected:
+    ShellOnAChineseDevice() : ShellOnADevice("zh") {}
+};
+
+class ShellOnASwahiliDevice : public ShellOnADevice {
+protected:
+    ShellOnASwahiliDevice() : ShellOnADevice("sw") {}
+};
+
+TEST_F(ShellOnAChineseDevice, TheFirstStartSpeaksTheDevicesLanguageUntilThePlayerChoosesAnother) {
+    boot();
+    EXPECT_EQ(engine::Localization::currentLanguage(), "Chinese");
+    EXPECT_EQ(app::term("nativelanguages"), "简体中文");
+    engine::Localization::currentLanguage("English");
+    relaunch();
+    boot();
+    EXPECT_EQ(engine::Localization::currentLanguage(), "English") << "the choice outlives a start";
+}
+
+TEST_F(ShellOnASwahiliDevice, ADeviceInALanguageTheGameLacksGetsTheFirstListed) {
+    boot();
+    EXPECT_EQ(engine::Localization::currentLanguage(), "English");
+}
+
 TEST_F(ShellTest, TheQualityLevelSetsTheFrameRate) {
     const struct { int quality, frameRate; } cases[] = {{0, 30}, {1, 60}, {3, 60}};
     for (const auto& c : cases) {

@@ -26,6 +26,20 @@ protected:
     fs::path file = folder.path / "preferences.db";
 };
 
+/// While it lasts, no file of this process can grow: the disk is as good as full.
+struct FullDisk {
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full{0, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual); }
+    FullDisk(const FullDisk&) = delete;
+
+    rlimit usual{};
+};
+
 TEST_F(PrefsTest, ValuesOutliveARestartInAFileOfTheOwnersAlone) {
     const Pref<Fruit> fruit{"{}_fruit_{}"};
     Prefs::setInt("gone", 1);
@@ -64,14 +78,11 @@ TEST_F(PrefsTest, ADamagedFileIsKeptAside) {
 TEST_F(PrefsTest, WritesThatMeetAFullDiskAreStoredOnceTheyCanBe) {
     Prefs::setInt("coins", 1);
     frames();
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{0, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    Prefs::setInt("coins", 2);
-    run(5);
-    setrlimit(RLIMIT_FSIZE, &usual);
+    {
+        const FullDisk full;
+        Prefs::setInt("coins", 2);
+        run(5);
+    }
     EXPECT_TRUE(Prefs::isFailing());
     EXPECT_EQ(Prefs::getInt("coins"), 2);
     EXPECT_THAT(takeLog(LogLevel::warning), ElementsAre(HasSubstr("cannot save")));
@@ -81,6 +92,21 @@ TEST_F(PrefsTest, WritesThatMeetAFullDiskAreStoredOnceTheyCanBe) {
     engine.reset();  // with no farewell
     restart();
     EXPECT_EQ(Prefs::getInt("coins"), 2);
+}
+
+TEST_F(PrefsTest, AChangeThatMetAFullDiskIsStoredByAQuitThatComesBeforeTheNextTry) {
+    Prefs::setInt("coins", 1);
+    frames();
+    {
+        const FullDisk full;
+        Prefs::setInt("coins", 2);
+        frames();
+    }
+    ASSERT_TRUE(Prefs::isFailing());
+    EXPECT_THAT(takeLog(LogLevel::warning), ElementsAre(HasSubstr("cannot save")));
+    restart();  // room again, and a quit at once, well before the next try after 2 s
+    EXPECT_EQ(Prefs::getInt("coins"), 2);
+    EXPECT_FALSE(Prefs::isFailing());
 }
 
 TEST_F(PrefsTest, AKillInTheMiddleOfACommitLeavesAWholeFrame) {

@@ -164,6 +164,47 @@ TEST_F(DuelRace, TheRideKeepsEveryBumpOfAWholeVehicleAndNoTouchOfAWreck) {
     EXPECT_EQ(contacts().size(), 2u) << "a wreck's touch is not the ride's";
 }
 
+TEST_F(DuelRace, AContactHeldAlongsideIsOneBumpThatHoldsTheBikeUntilItEnds) {
+    race(opponentRide(0, {}));
+    race::CarController& bike = **GameController::carController;
+    race::AIController& vehicle = *traffic().vehicle(0);
+    vehicle.multiplayerCrashedOffsets.push_back(vehicle.multiplayerOffset);  // held where put
+    vehicle.speed = bike.currentSpeed;                                       // a bump, not a crash
+    race::InputController::steeringAngle = 0;
+    const float freeStrafe = bike.upgradedStrafeSpeed;
+    ASSERT_GT(freeStrafe, 0);
+    const auto bumps = [] {
+        int seen = 0;
+        for (const auto& each : *GameController::multiplayerDataEvents) {
+            const auto* crash = dynamic_cast<const modes::IngameDataCrash*>(each.get());
+            seen += crash && crash->AIIndex == 0;
+        }
+        return seen;
+    };
+    // On the bike's left, overlapping its side by 0.1 m.
+    const auto alongside = [&] {
+        const race::Footprint own = vehicle.rect(), rider = bike.rect();
+        const float apart = (own.max.x - own.min.x + rider.max.x - rider.min.x) / 2 - 0.1f;
+        vehicle.node().localPosition({bike.getPosition().x - apart, 0, bike.getPosition().z});
+        frames(1);
+    };
+    for (int frame = 0; frame < 30; ++frame) {
+        alongside();
+        ASSERT_EQ(bumps(), 1) << "frame " << frame;
+        // From the frame after the touch the bike, pressed against it, cannot move aside.
+        if (frame > 0) {
+            EXPECT_EQ(bike.currentStrafeSpeed, 0) << "frame " << frame;
+        }
+    }
+    vehicle.node().localPosition({bike.getPosition().x - 6, 0, bike.getPosition().z});
+    frames(2);
+    EXPECT_EQ(bike.currentStrafeSpeed, freeStrafe);
+    EXPECT_EQ(bumps(), 1);
+    EXPECT_EQ(bike.carStatus, race::CarStatus::NORMAL);
+    alongside();
+    EXPECT_EQ(bumps(), 2) << "the contact ended, so the next touch is a new one";
+}
+
 TEST_F(DuelRace, PlayerTwoStartsOnTheLeftAndComesBackInTheUsualLane) {
     modes::GameData match = opponentRide(0, {});
     match.IsPlayer1 = false;

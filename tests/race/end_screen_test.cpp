@@ -65,6 +65,23 @@ TEST_F(EndOfRun, AFreeRidePaysItsScoreAShareOfTheMapsPrizeAndItsRows) {
     EXPECT_THAT(services::Analytics::eventLog->back(), testing::HasSubstr(R"("near_miss":"10")"));
 }
 
+TEST_F(EndOfRun, OnlyAScoreAboveTheRecordReplacesItAndGetsTheStamp) {
+    const struct {
+        int record, after;
+        bool stamp;
+    } cases[] = {{12344, 12345, true}, {12345, 12345, false}, {20000, 20000, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.record);
+        DataController::highscore(each.record);  // which only ever raises it, hence the order
+        rideThrough(GameType::FreeRide);         // 12,345 points
+        game().displayGameOver();
+        step(1);  // the stamp lands in the first half second
+        EXPECT_EQ(DataController::highscore(), each.after);
+        EXPECT_EQ(shown(screen().newHighScoreGO), each.stamp);
+        game().restartButtonClicked();
+    }
+}
+
 TEST_F(EndOfRun, TheRowsCountUpAFifthOfASecondApart) {
     rideThrough(GameType::FreeRide);
     game().displayGameOver();

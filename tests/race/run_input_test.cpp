@@ -63,6 +63,39 @@ TEST_F(InputTest, SteeringButtonsLeanLeftWhenBothAreHeldAndCentreFiveTimesFaster
     EXPECT_EQ(*InputController::steeringTemp, 0);
 }
 
+TEST_F(InputTest, TheSteeringWheelLeansTheWayItIsDraggedHoldsWhileHeldAndCentresWhenLetGo) {
+    ride(ControlMode::STEERING_WHEEL);
+    const auto found = controls();
+    const auto wheel =
+        std::ranges::find(found, "InputController.steerPressed", &engine::ui::ControlInfo::handler);
+    ASSERT_NE(wheel, found.end());
+    using Phase = engine::PointerEvent::Phase;
+    const Vec2 centre = wheel->position;
+
+    // At 1280 pixels wide and a sensitivity of 6, each 16 pixels across lean 0.15.
+    pointer(Phase::Down, centre);
+    frames(1);
+    for (int i = 1; i <= 2; ++i) {
+        pointer(Phase::Move, centre + Vec2{16.f * float(i), 0});
+        frames(1);
+    }
+    EXPECT_NEAR(*InputController::steeringAngle, 0.3f, 0.01f);
+    frames(10);
+    EXPECT_NEAR(*InputController::steeringAngle, 0.3f, 0.01f) << "held, it stays";
+
+    for (int i = 1; i <= 4; ++i) {
+        pointer(Phase::Move, centre + Vec2{32.f - 16.f * float(i), 0});
+        frames(1);
+    }
+    EXPECT_NEAR(*InputController::steeringAngle, -0.3f, 0.01f);
+
+    pointer(Phase::Up, centre - Vec2{32, 0});
+    frames(3);  // 5 a second back to the middle
+    EXPECT_NEAR(*InputController::steeringAngle, -0.05f, 0.01f);
+    frames(1);
+    EXPECT_EQ(*InputController::steeringAngle, 0);
+}
+
 TEST_F(InputTest, TheKeysAndThePadSteerAndPressThePedalsInEveryMode) {
     struct Keys {
         Key steer, gas;

@@ -73,6 +73,37 @@ TEST_F(TrafficContact, ANearPassNeedsTheBikeAt100) {
     }
 }
 
+TEST_F(TrafficContact, OnlyAVehiclePassedCloseBesideTheBikeIsANearPass) {
+    // A car is 1.8 m wide and the bike 0.8 m; closer than 0.8 m between their sides is near.
+    const struct {
+        const char* what;
+        float bikeX;
+        int lane;
+        bool near;
+    } cases[] = {
+        {"two lanes off", 2.9f, 1, false},
+        {"the next lane, the bike in the middle of its own", 1.45f, 3, false},
+        {"the next lane, the bike by the line", 2.9f, 3, true},
+        {"the next lane, 0.7 m between them", 2.5f, 3, true},
+        {"the next lane, 0.9 m between them", 2.3f, 3, false},
+        {"on the left, close", 0, 1, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        freshRoad();
+        Node& run = Scene::create("run");
+        run.setActive(false);
+        run.add<race::GameController>();
+        TrafficController& manager = traffic({{"car", 1, AIType::NORMAL}});
+        manager.bike.speed = 120;
+        manager.bike.position.x = each.bikeX;
+        // Its front 1 m behind the bike.
+        place(manager, each.lane, 50 - 2 - 1, 60, 60);
+        frames(1);
+        EXPECT_EQ(*race::GameController::finalNearPassCount, each.near ? 1 : 0);
+    }
+}
+
 TEST_F(TrafficContact, LampsLightForTheTimeOfDay) {
     const struct {
         WeatherType time;

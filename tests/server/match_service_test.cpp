@@ -207,6 +207,27 @@ TEST_F(MatchStore, ABadSaveIsRefusedWithItsReasonAndStoresNothing) {
     EXPECT_EQ(save(saveForm(match)).status, 200);  // the match was still open
 }
 
+TEST_F(MatchStore, ARideThatJumpsIsRefusedWhereverInTheRideTheJumpComes) {
+    addHouseRides({fixture::houseRide(0, 300, "Ada")});
+    const GameData match = found(0, 300);
+    for (const int sample : {1, 15, 29}) {  // the second, one midway and the last of 30
+        SCOPED_TRACE(sample);
+        // 100 units on in a tenth of a second, where a bike rides 4.
+        std::string bytes = fixture::positions();
+        const float z = 40 * 0.1f * float(sample + 1) + 100;
+        std::memcpy(bytes.data() + std::size_t(sample) * 20 + 8, &z, 4);
+        HttpForm form = saveForm(match);
+        std::ranges::find(form, "car_positions", &HttpForm::value_type::first)->second =
+            engine::toBase64(bytes);
+        const engine::HttpReply reply = save(form);
+        EXPECT_EQ(reply.status / 100, 4);
+        EXPECT_THAT(reply.body,
+                    HasSubstr(fmt::format("sample {} is faster than any bike", sample)));
+    }
+    EXPECT_EQ(service.rideCount(0), 1u);
+    EXPECT_EQ(save(saveForm(match)).status, 200);  // the match was still open
+}
+
 class BoundedMatchStore : public MatchStore {
 protected:
     BoundedMatchStore() : MatchStore({.ridesPerRoom = 3}) {}

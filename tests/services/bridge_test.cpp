@@ -5,7 +5,9 @@
 
 using services::VantorelManager;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -110,6 +112,42 @@ TEST_F(BridgeTest, AnInventoryIsLoggedOnlyWhenHeardAndWithoutItsSecrets) {
     EXPECT_THAT(lines[0], testing::StartsWith("JSON: "));
     EXPECT_THAT(lines[0], testing::Not(testing::HasSubstr("tok-123")));
     EXPECT_THAT(lines[0], testing::Not(testing::HasSubstr("sig-456")));
+}
+
+TEST_F(BridgeTest, EverySecretOfAReceiptIsBlankedInTheLogAndTheRestKept) {
+    // The store's receipt as it is copied whole into originalJson, which carries the token too.
+    const auto receipt = [](const std::string& n) {
+        const engine::Json original = {
+            {"orderId", "GPA." + n}, {"productId", "vlt.coins" + n}, {"purchaseToken", "tok-" + n}};
+        return engine::Json{{"packageName", "com.velocrest"},
+                            {"orderId", "GPA." + n},
+                            {"productId", "vlt.coins" + n},
+                            {"developerPayload", "consume"},
+                            {"type", "inapp"},
+                            {"purchaseTime", 1772366400000},
+                            {"purchaseState", 0},
+                            {"purchaseToken", "tok-" + n},
+                            {"signature", "sig-" + n},
+                            {"originalJson", engine::dumpJson(original)}};
+    };
+    VantorelManager::queryInventorySucceededEvent.add(&heard, [](const auto&, const auto&) {});
+    const engine::Json inventory = {{"purchases", {receipt("1"), receipt("2")}},
+                                    {"skus", engine::Json::array()}};
+    send("queryInventorySucceeded", engine::dumpJson(inventory));
+
+    const auto lines = takeLog(engine::LogLevel::info);
+    ASSERT_EQ(lines.size(), 1u);
+    for (const char* secret : {"tok-", "sig-"}) EXPECT_THAT(lines[0], Not(HasSubstr(secret)));
+    const auto logged = engine::parseJson(lines[0].substr(std::string("JSON: ").size()));
+    ASSERT_TRUE(logged) << lines[0];
+    ASSERT_EQ((*logged)["purchases"].size(), 2u);
+    for (const auto& purchase : (*logged)["purchases"]) {
+        for (const char* secret : {"purchaseToken", "signature", "originalJson"})
+            EXPECT_EQ(purchase[secret], "***") << secret;
+        for (const char* kept : {"packageName", "orderId", "productId", "purchaseTime"})
+            EXPECT_NE(purchase[kept], "***") << kept;
+    }
+    EXPECT_EQ((*logged)["purchases"][1]["productId"], "vlt.coins2");
 }
 
 TEST_F(BridgeTest, BadPayloadsAreDroppedAndTheNextMessageWorks) {

@@ -152,11 +152,28 @@ TEST_F(PublisherTest, ARewardedVideoPaysItsLastCallerOnceForItsFirstResult) {
 
 TEST_F(PublisherTest, AVideoResultNeverReachesAnOwnerThatIsGone) {
     startSdk(identity());
-    auto gone = std::make_unique<Listener>();
-    ads().showReardVideoAd(gone->video());
+    // What the gone owner's handlers would have done is noted out here, where it can be seen.
+    int paid = 0;
+    std::vector<std::string> refused;
+    auto gone = std::make_unique<engine::Object>();
+    ads().showReardVideoAd({{gone.get(), [&] { ++paid; }},
+                            {gone.get(), [&](const std::string& why) { refused.push_back(why); }}});
     gone.reset();
-    engine::Native::send("QvUtils", "rewardVideoAdCallBack", R"({"code":0,"msg":"closed"})");
+    for (const char* result : {R"({"code":0,"msg":"closed"})", R"({"code":1,"msg":""})"}) {
+        engine::Native::send("QvUtils", "rewardVideoAdCallBack", result);
+        frames();
+    }
+    EXPECT_EQ(paid, 0);
+    EXPECT_THAT(refused, IsEmpty());
+
+    // The next owner's video is its own: paid once for its result.
+    Listener next;
+    ads().showReardVideoAd(next.video());
+    engine::Native::send("QvUtils", "rewardVideoAdCallBack", R"({"code":1,"msg":""})");
     frames();
+    EXPECT_EQ(next.successes, 1);
+    EXPECT_THAT(next.failures, IsEmpty());
+    EXPECT_EQ(paid, 0);
 }
 
 TEST_F(PublisherTest, AVideoAskedBeforeTheSdkIsReadyFailsAtOnce) {

@@ -87,9 +87,11 @@ bool System::isQuitting() {
     return state->quitting;
 }
 
-void System::open(Platform platform, bool simulated) {
+void System::open(Platform platform, bool simulated, Device simulatedDevice) {
     state->platform = platform;
     state->simulated = simulated;
+    state->device.reset();
+    if (simulated) state->device = std::move(simulatedDevice);
 }
 
 }  // namespace engine

@@ -11,7 +11,8 @@ namespace engine {
 /// Which edition the game takes itself for.
 NAMED_ENUM(Platform, android, editor, minigame)
 
-/// Facts about the machine. These defaults are the simulated device, the same everywhere.
+/// Facts about the machine. These defaults are the simulated device, unless the engine is given
+/// another.
 struct Device {
     std::string model = "Simulated device", operatingSystem = "Linux", languageCode = "en";
     int memoryMegabytes = 2048, processorCount = 4, processorMegahertz = 1800;
@@ -40,8 +41,8 @@ struct System {
     /// Raised with every address that is opened.
     static inline Event<std::string> urlOpened;
 
-    /// For the engine. A simulated system reports the default device and opens nothing.
-    static void open(Platform platform, bool simulated);
+    /// For the engine. A simulated system reports `simulatedDevice` and opens nothing.
+    static void open(Platform platform, bool simulated, Device simulatedDevice = {});
 };
 
 }  // namespace engine
