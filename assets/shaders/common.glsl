@@ -51,13 +51,23 @@ vec3 diffuseLight(vec3 position, vec3 n) {
            spotLight(position, n);
 }
 
-// Smooth on both sides of the horizon, so that a round body shows no line across its middle.
+#ifdef REFLECTION_CUBE
+// What lies around, in every direction.
+uniform samplerCube uReflectionTex;
+#endif
+
+// What shiny things mirror: the cube map where there is one, else the air's gradient, smooth on
+// both sides of the horizon so that a round body shows no line across its middle.
 vec3 skyReflection(vec3 direction) {
+#ifdef REFLECTION_CUBE
+    return textureLod(uReflectionTex, direction, 0.0).rgb;
+#else
     if (direction.y >= 0.0) {
         float rise = 1.0 - direction.y;
         return mix(uReflectionHorizon.rgb, uReflectionZenith.rgb, 1.0 - rise * rise * rise);
     }
     return mix(uReflectionHorizon.rgb, uReflectionGround.rgb, smoothstep(0.0, 0.35, -direction.y));
+#endif
 }
 
 float fogAmount(vec3 position) {
@@ -99,7 +109,18 @@ struct Shading {
     vec3 light;
     vec3 added;
     float mirrored;  // the share of the sky's reflection in place of the surface
+    vec3 reflected;  // the direction that it mirrors
 };
+
+// The reflection, added to the rest. A vertex leaves a cube map's to its pixels, which look it up
+// along the direction passed on.
+vec3 reflectionOf(Shading s) {
+#if defined(REFLECTION_CUBE) && defined(VERTEX)
+    return vec3(0.0);
+#else
+    return skyReflection(s.reflected) * s.mirrored;
+#endif
+}
 
 Shading shadePaint(vec3 position, vec3 n) {
     vec3 toEye = normalize(uEye.xyz - position);
@@ -108,7 +129,8 @@ Shading shadePaint(vec3 position, vec3 n) {
     float sharpness = mix(6.0, 200.0, uGloss * uGloss);
     s.added = uSpecColor.rgb * uSunColor.rgb * 1.6 * highlight(n, toEye, sharpness);
     s.mirrored = uReflection * mix(0.2, 1.0, fresnel(n, toEye, 3.0));
-    s.added += skyReflection(reflect(-toEye, n)) * s.mirrored;
+    s.reflected = reflect(-toEye, n);
+    s.added += reflectionOf(s);
     return s;
 }
 
@@ -120,6 +142,7 @@ Shading shadeRoad(vec3 position, vec3 n) {
     float sheen = pow(max(dot(reflect(-uToSun.xyz, n), toEye), 0.0), 10.0);
     s.added = uSunColor.rgb * sheen * 0.18;
     s.mirrored = 0.0;
+    s.reflected = n;
     return s;
 }
 
@@ -129,8 +152,8 @@ Shading shadeLit(vec3 position, vec3 n, float gloss) {
     Shading s;
     s.light = diffuseLight(position, n);
     s.mirrored = gloss * mix(0.1, 0.6, fresnel(n, toEye, 3.0));
-    s.added = uSunColor.rgb * gloss * highlight(n, toEye, mix(8.0, 120.0, gloss)) +
-              skyReflection(reflect(-toEye, n)) * s.mirrored;
+    s.reflected = reflect(-toEye, n);
+    s.added = uSunColor.rgb * gloss * highlight(n, toEye, mix(8.0, 120.0, gloss)) + reflectionOf(s);
     return s;
 }
 

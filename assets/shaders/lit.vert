@@ -15,6 +15,10 @@ out vec3 vLight;
 out vec3 vAdded;
 out vec2 vUv;
 out vec3 vWorld;
+#ifdef REFLECTION_CUBE
+out vec3 vReflected;
+out float vMirrored;
+#endif
 
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
@@ -25,5 +29,9 @@ void main() {
     vAdded = s.added + aGlow.rgb * uGlowOn;
     vUv = aUv;
     vWorld = world.xyz;
+#ifdef REFLECTION_CUBE
+    vReflected = s.reflected;
+    vMirrored = s.mirrored;
+#endif
     gl_Position = uViewProjection * world;
 }

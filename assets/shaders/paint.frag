@@ -11,6 +11,10 @@ in vec3 vWorld;
 #ifdef PER_VERTEX
 in vec3 vLight;
 in vec3 vAdded;
+#ifdef REFLECTION_CUBE
+in vec3 vReflected;
+in float vMirrored;
+#endif
 #else
 in vec3 vNormal;
 #endif
@@ -28,6 +32,9 @@ void main() {
 #endif
 #ifdef PER_VERTEX
     vec3 shaded = surface.rgb * vLight + vAdded;
+#ifdef REFLECTION_CUBE
+    shaded += skyReflection(vReflected) * vMirrored;
+#endif
 #else
     vec3 n = normalize(vNormal) * (gl_FrontFacing ? 1.0 : -1.0);
     vec3 shaded = applyShading(shadePaint(vWorld, n), surface.rgb);

@@ -17,6 +17,10 @@ out vec3 vWorld;
 #ifdef PER_VERTEX
 out vec3 vLight;
 out vec3 vAdded;
+#ifdef REFLECTION_CUBE
+out vec3 vReflected;
+out float vMirrored;
+#endif
 #else
 out vec3 vNormal;
 #endif
@@ -32,6 +36,10 @@ void main() {
     Shading s = shadePaint(world.xyz, n);
     vLight = s.light * (1.0 - s.mirrored);
     vAdded = s.added;
+#ifdef REFLECTION_CUBE
+    vReflected = s.reflected;
+    vMirrored = s.mirrored;
+#endif
 #else
     vNormal = n;
 #endif

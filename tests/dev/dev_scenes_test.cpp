@@ -4,6 +4,7 @@
 #include "engine/platform/files.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "race/bike/car_controller.h"
 #include "race/bike/rider_bench.h"
 #include "race/bike/rider_controller.h"
@@ -100,6 +101,38 @@ TEST_F(CaptureTest, TheStudiosPhotographAtTwiceTheScreenAndStepThroughTheirList)
     }
 }
 
+/// The sum of the squared steps between neighbouring pixels: a hard edge costs more than the same
+/// edge softened over two pixels.
+double jaggedness(const engine::render::Bitmap& picture) {
+    double sum = 0;
+    for (int y = 1; y < picture.height; ++y) {
+        for (int x = 1; x < picture.width; ++x) {
+            const Vec3 here = picture.at(x, y).rgb();
+            const Vec3 across = here - picture.at(x - 1, y).rgb();
+            const Vec3 down = here - picture.at(x, y - 1).rgb();
+            sum += glm::dot(across, across) + glm::dot(down, down);
+        }
+    }
+    return sum;
+}
+
+TEST_F(CaptureTest, TheStudiosPictureIsSmoothedWithEightSamplesWhereGlOffersThem) {
+    start("studio");
+    awaitScene("studio");
+    auto& camera = *Scene::findObject<app::PhotoStudio>()->camera;
+    const auto single = app::doubleSizePicture(camera, 1);
+    const auto smooth = app::doubleSizePicture(camera);
+    ASSERT_EQ(smooth.width, single.width);
+    int changed = 0;
+    for (int y = 0; y < smooth.height; ++y) {
+        for (int x = 0; x < smooth.width; ++x) changed += smooth.at(x, y) != single.at(x, y);
+    }
+    // Only the edges change, and they soften.
+    EXPECT_GT(changed, 0);
+    EXPECT_LT(changed, smooth.width * smooth.height / 5);
+    EXPECT_LT(jaggedness(smooth), jaggedness(single) * 0.9);
+}
+
 TEST_F(CaptureTest, TheScreenIsCapturedOnceAndThenEachFrameWhileRRuns) {
     Prefs::setInt("screenshotID", 4);
     boot("capture");
@@ -159,6 +192,10 @@ TEST_P(RiderBenchTest, PosesInEditModeAndRidesTheBenchesValuesOnlyWithItOff) {
     EXPECT_TRUE(bench->riderController->editMode);
     EXPECT_EQ(bench->riderController->carController.get(), &bike);
     EXPECT_EQ(engine::render::Camera::main()->node().parent(), bike.camPivot.get());
+    ASSERT_TRUE(bench->reflectionTexture && bench->reflectionTexture->isCube());
+    EXPECT_EQ(engine::render::Globals::texture("_ReflectionTex"), bench->reflectionTexture);
+    EXPECT_EQ(engine::render::Globals::texture("_TrafficReflectionTex") != nullptr,
+              std::string_view{GetParam()} == "riderbench");
     for (auto [hand, target] : {std::pair{bench->riderController->rightHand, "rightHandIK"},
                                 std::pair{bench->riderController->leftHand, "leftHandIK"}}) {
         const Vec3 grip = bike.steeringTransform->findDescendant(target)->position();

@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/cube_map.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
 #include "engine/render/renderer.h"
@@ -486,6 +487,126 @@ TEST_F(Render, ADecalIsLaidOnThePaintByItsAlpha) {
     paint->set("_DecalColor", Color{1, 1, 0});
     addBox(5, paint, {4, 4, 1});
     EXPECT_THAT(middle(drawn()), IsColor(Color{0.5f, 0.5f, 0}, 0.02f));
+}
+
+/// A shiny surface in the dark shows nothing but what it mirrors.
+TEST_F(Render, ShinySurfacesMirrorTheCubeMapTheirGlobalNamesElseTheAirsGradient) {
+    const struct {
+        Shader shader;
+        int quality;
+        float share;  // of the mirrored colour, seen straight on
+    } cases[] = {{Shader::Paint, 1, 0.2f}, {Shader::Paint, 0, 0.2f}, {Shader::Lit, 1, 0.1f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("shader {}, quality {}", int(c.shader), c.quality));
+        restart();
+        // Red to the right, green above, and some blue everywhere; made after each start, as GL
+        // objects are.
+        const auto sides = std::make_shared<render::CubeMap>(16, [](Vec3 d) {
+            return Color{d.x > 0 ? 1.f : 0.f, d.y > 0 ? 1.f : 0.f, 0.5f};
+        });
+        const auto grey = std::make_shared<render::CubeMap>(4, [](Vec3) {
+            return Color{0.5f, 0.5f, 0.5f};
+        });
+        Quality::level(c.quality);
+        Environment& air = Environment::current();
+        air.sunColor = air.ambientSky = air.ambientGround = colors::black;
+        air.reflection = {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}};
+        Camera& camera = addCamera();
+        auto shiny = makeMaterial({.shader = c.shader, .reflectionGlobal = "_Shine"});
+        shiny->set("_SpecColor", colors::black);
+        shiny->set("_Reflection", 1.f);
+        MeshData box = MeshData::box(Vec3{1});
+        for (render::Vertex& corner : box.vertices) corner.gloss = 1;
+        const auto mesh = makeMesh(box);
+        const Vec2 offsets[] = {{2, 1.2f}, {-2, 1.2f}, {2, -1.2f}, {-2, -1.2f}};
+        for (const Vec2 offset : offsets)
+            addNode("box", {offset, 5.5f}).add<MeshRenderer>(mesh, shiny);
+        const auto seen = [&](const Bitmap& picture, Vec2 offset) {
+            const Vec3 at = camera.worldToScreenPoint({offset, 5});
+            return picture.at(int(at.x), height - 1 - int(at.y));
+        };
+
+        Bitmap picture = drawn();
+        for (const Vec2 offset : offsets) {
+            EXPECT_THAT(seen(picture, offset), IsColor(Color{0, 0, c.share}, 0.03f))
+                << "no cube map yet: the air's gradient";
+        }
+        render::Globals::setTexture("_Shine", sides);
+        picture = drawn();
+        for (const Vec2 offset : offsets) {
+            // Mirrored back toward the camera, so what lies to its right shows on the right.
+            const Color mirrored{offset.x > 0 ? 1.f : 0.f, offset.y > 0 ? 1.f : 0.f, 0.5f};
+            EXPECT_THAT(seen(picture, offset), IsColor(mirrored.shaded(c.share), 0.03f))
+                << offset.x << ", " << offset.y;
+        }
+        render::Globals::setTexture("_Shine", grey);
+        EXPECT_THAT(seen(drawn(), offsets[0]),
+                    IsColor(Color{0.5f, 0.5f, 0.5f}.shaded(c.share), 0.03f));
+        render::Globals::setTexture("_Shine", nullptr);
+        EXPECT_THAT(seen(drawn(), offsets[0]), IsColor(Color{0, 0, c.share}, 0.03f));
+    }
+}
+
+TEST_F(Render, ACubeSnapshotHoldsWhatLayAroundWhenItWasTaken) {
+    const struct {
+        Vec3 at;
+        Color color;
+        render::CubeMap::Face face;
+    } around[] = {{{8, 0, 0}, {1, 0, 0}, render::CubeMap::PlusX},
+                  {{-8, 0, 0}, {0, 1, 0}, render::CubeMap::MinusX},
+                  {{0, 8, 0}, {0, 0, 1}, render::CubeMap::PlusY},
+                  {{0, -8, 0}, {1, 1, 0}, render::CubeMap::MinusY},
+                  {{0, 0, 8}, {0, 1, 1}, render::CubeMap::PlusZ},
+                  {{0, 0, -8}, {1, 0, 1}, render::CubeMap::MinusZ}};
+    for (const auto& each : around) {
+        addNode("side", each.at)
+            .add<MeshRenderer>(makeMesh(MeshData::box(Vec3{4})), unlit(each.color));
+    }
+    // Up and to the left, seen looking along +x.
+    Node& marker = addNode("marker", {7, 2.6f, 2.6f});
+    marker.add<MeshRenderer>(makeMesh(MeshData::box(Vec3{0.6f})), unlit(colors::white));
+    Camera& camera = addCamera({0, 50, 0});
+    camera.enabled(false);
+    camera.backgroundColor = colors::black;
+    const render::CubeMapPtr cube = camera.cubeSnapshot(Vec3{0}, 32);
+    marker.position({0, -100, 0});
+
+    for (const auto& each : around) {
+        const Bitmap face = cube->readFace(each.face);
+        EXPECT_THAT(face.at(16, 16), IsColor(each.color, 0.01f)) << int(each.face);
+    }
+    const Bitmap ahead = cube->readFace(render::CubeMap::PlusX);
+    const Vec3 toMarker = engine::normalized(Vec3{7, 2.6f, 2.6f});
+    const Vec3 topLeft = render::CubeMap::directionOf(render::CubeMap::PlusX, {0.31f, 0.31f});
+    EXPECT_GT(glm::dot(toMarker, topLeft), 0.999f);
+    EXPECT_THAT(ahead.at(10, 10), IsColor(colors::white, 0.01f));
+    EXPECT_THAT(ahead.at(32 - 10, 10), IsColor(colors::black, 0.01f));
+    EXPECT_THAT(ahead.at(10, 32 - 10), IsColor(colors::black, 0.01f));
+}
+
+TEST_F(Render, AMultisampledTargetSmoothsEdgesOnceTheCameraHasDrawn) {
+    for (const int samples : {1, 8}) {
+        restart();
+        Camera& camera = addCamera();
+        camera.enabled(false);
+        const auto target = std::make_shared<render::RenderTexture>(96, 96, samples);
+        camera.targetTexture = target;
+        addBox(5, unlit(colors::white), {2, 2, 1}).node().eulerAngles({0, 0, 30});
+        camera.render();
+        const Bitmap picture = target->read();
+        int between = 0, white = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                between += std::abs(picture.at(x, y).r - 0.5f) < 0.4f;
+                white += picture.at(x, y).r > 0.99f;
+            }
+        }
+        EXPECT_GT(white, 100) << samples;
+        EXPECT_EQ(between > 0, samples > 1) << between << " pixels between with " << samples;
+        if (samples > 1) {
+            EXPECT_GE(target->samples(), 2);
+        }
+    }
 }
 
 TEST_F(Render, AnOverlayIsDrawnLastOverEverything) {

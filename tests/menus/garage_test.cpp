@@ -6,11 +6,14 @@
 #include "art/bikes/bike_models.h"
 #include "engine/platform/localization.h"
 #include "engine/render/camera.h"
+#include "engine/render/cube_map.h"
 #include "engine/render/named_textures.h"
 #include "engine/ui/ui.h"
 #include "menus/garage/garage_controller.h"
 #include "menus/menu_fixture.h"
+#include "menus/navigation/menu_controller.h"
 #include "menus/navigation/popup_controller.h"
+#include "menus/navigation/road_camera_controller.h"
 #include "race/bike/car_controller.h"
 
 namespace {
@@ -250,6 +253,65 @@ TEST_F(GarageTest, ABoughtTyreShowsFromTheFirstView) {
         }
         press("GarageController.buttonNextCarClicked");
     }
+}
+
+/// How many pixels of the two pictures differ clearly.
+int pixelsChanged(const render::Bitmap& before, const render::Bitmap& after) {
+    int changed = 0;
+    for (int y = 0; y < before.height; ++y) {
+        for (int x = 0; x < before.width; ++x) {
+            const Color p = before.at(x, y), q = after.at(x, y);
+            changed += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.1f;
+        }
+    }
+    return changed;
+}
+
+/// Swaps what the paint mirrors for black, and gives the pixels that this changes in the same
+/// frame.
+int pixelsThatMirror(const std::function<render::Bitmap()>& drawn) {
+    const render::Bitmap mirrored = drawn();
+    render::Globals::setTexture(
+        "_ReflectionTex", std::make_shared<render::CubeMap>(4, [](Vec3) { return colors::black; }));
+    return pixelsChanged(mirrored, drawn());
+}
+
+TEST_F(GarageTest, ThePaintMirrorsTheShowroom) {
+    ASSERT_TRUE(garage().showroomReflection);
+    EXPECT_EQ(render::Globals::texture("_ReflectionTex"), garage().showroomReflection);
+    // The lamps of the room above, and its dark floor below.
+    const auto top = std::static_pointer_cast<render::CubeMap>(garage().showroomReflection)
+                         ->readFace(render::CubeMap::PlusY);
+    float brightest = 0;
+    for (int x = 0; x < top.width; ++x)
+        brightest = std::max(brightest, top.at(x, top.height / 2).r);
+    EXPECT_GT(brightest, 0.9f);
+    EXPECT_GT(pixelsThatMirror([&] {
+                  frames(2);
+                  return picture();
+              }),
+              1000);
+}
+
+class ShowcaseTest : public MenuTest {
+protected:
+    static std::vector<app::CarData>& bikes() {
+        return app::ApplicationController::instance()->cars;
+    }
+};
+
+TEST_F(ShowcaseTest, TheBikeOnTheRoadMirrorsTheRoad) {
+    auto& showcase = *menus::MenuController::instance()->roadCameraController;
+    ASSERT_TRUE(showcase.roadReflection);
+    showcase.ChangeCar(bikes().front().model);
+    showcase.ShowMoto();
+    step(2);
+    EXPECT_EQ(render::Globals::texture("_ReflectionTex"), showcase.roadReflection);
+    EXPECT_GT(pixelsThatMirror([&] {
+                  frames(2);
+                  return picture();
+              }),
+              1000);
 }
 
 TEST(GarageFigures, PercentagesRoundHalfToEven) {

@@ -43,14 +43,18 @@ bool writePicture(const engine::render::Bitmap& picture, std::string_view relati
     return true;
 }
 
-engine::render::Bitmap doubleSizePicture(engine::render::Camera& camera) {
-    auto target = std::make_shared<engine::render::RenderTexture>(2 * engine::Screen::width(),
-                                                                  2 * engine::Screen::height());
+engine::render::Bitmap doubleSizePicture(engine::render::Camera& camera, int samples) {
+    auto target = std::make_shared<engine::render::RenderTexture>(
+        2 * engine::Screen::width(), 2 * engine::Screen::height(), samples);
     engine::Window::ensureContext();
     const auto screen = std::exchange(camera.targetTexture, target);
     camera.render();
     engine::render::Bitmap picture = target->read();
     camera.targetTexture = screen;
+    if (target->samples() < samples) {
+        Log::warning("GL offers {} samples a pixel, not {}: the picture is smoothed with {}",
+                     target->samples(), samples, target->samples());
+    }
     return picture;
 }
 

@@ -31,8 +31,12 @@ std::optional<std::filesystem::path> dataFolderFile(std::string_view relative);
 /// Writes the picture as PNG to `relative` under the data folder, making its folders. False,
 /// with an error in the log, when it cannot.
 bool writePicture(const engine::render::Bitmap& picture, std::string_view relative);
-/// What `camera` sees, drawn off screen at twice the screen's width and height.
-engine::render::Bitmap doubleSizePicture(engine::render::Camera& camera);
+/// How many samples a pixel the pictures' edges are smoothed with, where GL offers that many.
+inline constexpr int pictureSamples = 8;
+/// What `camera` sees, drawn off screen at twice the screen's width and height with `samples` a
+/// pixel, or the most that GL offers, and resolved before it is read.
+engine::render::Bitmap doubleSizePicture(engine::render::Camera& camera,
+                                         int samples = pictureSamples);
 
 /// Shows one object of a list at a time under "carPos" and photographs it: Space takes the
 /// picture, Right shows the next.

@@ -599,8 +599,10 @@ BikeProportions proportionsFor(std::string_view style) {
 
 BikeNodes buildBike(Node& root, const BikeProportions& p) {
     BikeNodes made;
-    made.paint = render::makeMaterial({.name = "color", .shader = Shader::Paint});
-    made.rims = render::makeMaterial({.name = "tire", .shader = Shader::Paint});
+    made.paint = render::makeMaterial(
+        {.name = "color", .shader = Shader::Paint, .reflectionGlobal = "_ReflectionTex"});
+    made.rims = render::makeMaterial(
+        {.name = "tire", .shader = Shader::Paint, .reflectionGlobal = "_ReflectionTex"});
     const auto metal = chassisMaterial();
 
     Node& shadow = root.addChild("shadow", {0, 0.01f, 0});
@@ -710,8 +712,10 @@ RiderNodes buildRider(Node& root, const RiderLook& look) {
     RiderNodes made;
     const auto cloth =
         render::makeMaterial({.name = "suit", .shader = Shader::Lit, .color = colors::white});
-    const auto helmet =
-        render::makeMaterial({.name = "helmet", .shader = Shader::Paint, .color = colors::white});
+    const auto helmet = render::makeMaterial({.name = "helmet",
+                                              .shader = Shader::Paint,
+                                              .color = colors::white,
+                                              .reflectionGlobal = "_ReflectionTex"});
     helmet->set("_Gloss", 0.8f);
     helmet->set("_Reflection", 0.5f);
     const Finish suit{look.suit, 0.1f}, trim{look.trim, 0.15f};

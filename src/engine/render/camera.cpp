@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
 
 #include "engine/core/static.h"
 #include "engine/platform/system.h"
@@ -163,6 +164,7 @@ void Camera::render() {
     glViewport(0, 0, int(size.x), int(size.y));
     clearTarget(*this);
     list.draw();
+    if (toTexture) targetTexture->resolve();
 }
 
 TexturePtr Camera::snapshot(int width, int height) {
@@ -174,6 +176,30 @@ TexturePtr Camera::snapshot(int width, int height) {
     list.collect();
     list.keepMaterials();
     return std::make_shared<Snapshot>(width, height, std::move(list));
+}
+
+CubeMapPtr Camera::cubeSnapshot(Vec3 position, int size) const {
+    auto faces = std::make_shared<std::vector<DrawList>>();
+    for (int face = CubeMap::PlusX; face <= CubeMap::MinusZ; ++face) {
+        View view = View::of(*this, true);
+        const auto each = CubeMap::Face(face);
+        view.worldToCamera =
+            glm::lookAtLH(position, position + CubeMap::forwardOf(each), CubeMap::upOf(each));
+        view.projection =
+            glm::perspectiveLH_NO(glm::radians(90.f), 1.f, nearClipPlane, farClipPlane);
+        view.eye = position;
+        view.invertCulling = false;
+        view.spot.reset();
+        // No mirror takes it for a view of its own.
+        view.camera = {};
+        faces->emplace_back(std::move(view));
+        faces->back().collect();
+        faces->back().keepMaterials();
+    }
+    return std::make_shared<CubeMap>(size, [faces, lens = Lens(*this)](CubeMap::Face face) {
+        clearTarget(lens);
+        faces->at(std::size_t(face)).draw();
+    });
 }
 
 void Camera::onEnable() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/cube_map.h"
 #include "engine/render/environment.h"
 #include "engine/render/render_texture.h"
 
@@ -72,6 +73,10 @@ public:
     /// A smooth-edged still of what it sees now, on a transparent ground. The scene may change at
     /// once; the drawing itself waits until the texture is first used, so this needs no GL.
     TexturePtr snapshot(int width, int height);
+    /// What it would see from `position` in every direction now, with its own clear colour,
+    /// range, air and layers, into a cube map of faces `size` square. The scene may change at
+    /// once; the drawing waits until the cube map is first used, so this needs no GL.
+    CubeMapPtr cubeSnapshot(Vec3 position, int size) const;
 
 private:
     void onEnable() override;

@@ -93,7 +93,8 @@ namespace {
 
 void bindTexture(int unit, const TexturePtr& texture) {
     glActiveTexture(GLenum(GL_TEXTURE0 + unit));
-    glBindTexture(GL_TEXTURE_2D, (texture ? texture : plainTexture())->glName());
+    const TexturePtr& shown = texture ? texture : plainTexture();
+    glBindTexture(shown->isCube() ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D, shown->glName());
 }
 
 float opacityOf(const Material& material) {
@@ -149,6 +150,7 @@ void applyMaterial(const Program& program, const Material& material, States& sta
     setFloat(program.reflection, material.get<float>("_Reflection", 0.3f));
     setColor(program.decalColor, material.get<Color>("_DecalColor", colors::white));
     bindTexture(units::main, material.texture);
+    if (program.mirrorsCube) bindTexture(units::reflection, reflectionOf(material));
     if (material.shader == Shader::PaintWithDecal)
         bindTexture(units::decal, material.get<TexturePtr>("_DecalTex"));
     if (material.shader == Shader::Mirror) {
@@ -237,6 +239,7 @@ void DrawList::prepare() {
         for (const char* key : {"_DecalTex", "_MirrorReflection"}) {
             if (const auto texture = material.get<TexturePtr>(key)) texture->glName();
         }
+        if (const auto cube = reflectionOf(material)) cube->glName();
     }
 }
 

@@ -1,11 +1,13 @@
 #include "engine/render/material.h"
 
 #include "engine/core/static.h"
+#include "engine/render/cube_map.h"
 
 namespace engine::render {
 namespace {
 
 Static<std::map<std::string, float, std::less<>>> globalValues;
+Static<std::map<std::string, TexturePtr, std::less<>>> globalTextures;
 Static<TexturePtr> dot;
 
 constexpr int dotSize = 64;
@@ -37,6 +39,31 @@ void Globals::set(std::string_view key, float value) {
 float Globals::get(std::string_view key, float fallback) {
     const auto found = globalValues->find(key);
     return found == globalValues->end() ? fallback : found->second;
+}
+
+void Globals::setTexture(std::string_view key, TexturePtr texture) {
+    if (!texture) {
+        if (const auto found = globalTextures->find(key); found != globalTextures->end())
+            globalTextures->erase(found);
+        return;
+    }
+    const auto found = globalTextures->find(key);
+    if (found != globalTextures->end()) {
+        found->second = std::move(texture);
+    } else {
+        globalTextures->emplace(std::string{key}, std::move(texture));
+    }
+}
+
+TexturePtr Globals::texture(std::string_view key) {
+    const auto found = globalTextures->find(key);
+    return found == globalTextures->end() ? nullptr : found->second;
+}
+
+TexturePtr reflectionOf(const Material& material) {
+    if (material.reflectionGlobal.empty() || CubeMap::drawing()) return nullptr;
+    TexturePtr cube = Globals::texture(material.reflectionGlobal);
+    return cube && cube->isCube() ? cube : nullptr;
 }
 
 const TexturePtr& softDot() {

@@ -75,6 +75,9 @@ struct Material {
     std::string glowGlobal = "_Lights";
     /// A global value that fades the surface, for a ghost.
     std::string opacityGlobal;
+    /// The global cube map that a shiny `Paint` or `Lit` surface mirrors, in place of the air's
+    /// gradient, while one is set there.
+    std::string reflectionGlobal;
     SkyLook sky;
 
     using Value = std::variant<float, Color, Mat4, TexturePtr>;
@@ -96,11 +99,18 @@ inline MaterialPtr makeMaterial(Material material = {}) {
     return std::make_shared<Material>(std::move(material));
 }
 
-/// Values that every material can name. They outlast scenes.
+/// Values and textures that every material can name. They outlast scenes.
 struct Globals {
     static void set(std::string_view key, float value);
     static float get(std::string_view key, float fallback = 0);
+    /// None takes the texture away.
+    static void setTexture(std::string_view key, TexturePtr texture);
+    static TexturePtr texture(std::string_view key);
 };
+
+/// The cube map that the material mirrors now; none when its global holds none, or while a cube
+/// map is being drawn.
+TexturePtr reflectionOf(const Material& material);
 
 /// White, fading from the centre to nothing at the rim: for halos, shadows and particles.
 const TexturePtr& softDot();

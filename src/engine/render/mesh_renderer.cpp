@@ -56,7 +56,8 @@ void MeshRenderer::collect(DrawList& list) {
     const MeshPtr& shown = farMesh && distance >= farDistance ? farMesh : mesh;
     list.add(shown, model, material, glm::distance(world.center(), view.eye));
     lastSeen = list.frame();
-    if (willRender.hasListeners()) {
+    // A view of no camera, such as a cube map's, is nobody's to answer.
+    if (willRender.hasListeners() && view.camera) {
         list.beforeDrawing([self = Ref<MeshRenderer>(this), camera = view.camera] {
             if (self) self->willRender.raise(camera);
         });

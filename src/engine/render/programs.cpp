@@ -20,13 +20,14 @@ struct Recipe {
     const char* file;  // under shaders/, without the extension
     const char* defines;
     bool hasPerVertex = false;
+    bool mirrorsCube = false;  // a cube map in place of the air's gradient, when there is one
 };
 
 Recipe recipeFor(Shader shader) {
     switch (shader) {
-        case Shader::Lit: return {"lit", ""};
-        case Shader::Paint: return {"paint", "", true};
-        case Shader::PaintWithDecal: return {"paint", "#define DECAL\n", true};
+        case Shader::Lit: return {"lit", "", false, true};
+        case Shader::Paint: return {"paint", "", true, true};
+        case Shader::PaintWithDecal: return {"paint", "#define DECAL\n", true, true};
         case Shader::Road: return {"road", "", true};
         case Shader::WetRoad: return {"road", "#define WET\n"};
         case Shader::Unlit: return {"unlit", ""};
@@ -75,7 +76,8 @@ Program locate(GLuint name) {
     const std::pair<const char*, int> samplers[] = {{"uTexture", units::main},
                                                     {"uDecalTex", units::decal},
                                                     {"uMirrorTex", units::mirror},
-                                                    {"uClouds", units::clouds}};
+                                                    {"uClouds", units::clouds},
+                                                    {"uReflectionTex", units::reflection}};
     for (const auto& [sampler, unit] : samplers) glUniform1i(at(sampler), unit);
     const GLuint block = glGetUniformBlockIndex(name, "Scene");
     if (block != GL_INVALID_INDEX) glUniformBlockBinding(name, block, sceneBlockBinding);
@@ -92,14 +94,17 @@ const Program& programFor(const Material& material) {
     const bool perVertex = recipe.hasPerVertex && shadesPerVertex();
     const bool night = material.sky.night &&
                        (material.shader == Shader::Sky || material.shader == Shader::OvercastSky);
-    const int key = int(material.shader) * 4 + int(perVertex) * 2 + int(night);
+    const bool cube = recipe.mirrorsCube && reflectionOf(material);
+    const int key = int(material.shader) * 8 + int(perVertex) * 4 + int(night) * 2 + int(cube);
     if (const auto found = built->find(key); found != built->end()) return found->second;
     Window::ensureContext();
     Program& program = (*built)[key];
     try {
         program = locate(link(recipe, std::string{recipe.defines} +
                                           (perVertex ? "#define PER_VERTEX\n" : "") +
-                                          (night ? "#define NIGHT\n" : "")));
+                                          (night ? "#define NIGHT\n" : "") +
+                                          (cube ? "#define REFLECTION_CUBE\n" : "")));
+        program.mirrorsCube = cube;
     } catch (const std::exception& failure) {
         Log::error("The shader {} cannot be used: {}", recipe.file, failure.what());
     }

@@ -31,15 +31,17 @@ struct Program {
     int zenith = -1, low = -1, sunColor = -1, halo = -1, skyToSun = -1, sunSize = -1;
     int cloudLit = -1, cloudShade = -1, cloudCover = -1, moonShadow = -1,
         inverseViewProjection = -1;
+    bool mirrorsCube = false;  // samples the material's reflection at `units::reflection`
 };
 
 /// Texture units, the same in every program.
 namespace units {
-inline constexpr int main = 0, decal = 1, mirror = 2, clouds = 3;
+inline constexpr int main = 0, decal = 1, mirror = 2, clouds = 3, reflection = 4;
 }
 
 /// The program for a material, built from its shader's files on first use: the cheaper version
-/// where the quality asks for it, and a night sky's stars and moon. A file that is missing or does
+/// where the quality asks for it, a night sky's stars and moon, and the reflection of a cube map
+/// while the material has one to mirror. A file that is missing or does
 /// not compile is logged once, with its name and the compiler's message, and gives a program with
 /// no name.
 const Program& programFor(const Material& material);

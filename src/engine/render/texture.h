@@ -29,6 +29,8 @@ public:
     /// Replaces part of the picture.
     void update(int x, int y, const Bitmap& patch);
     virtual unsigned glName();
+    /// Six faces about a point, sampled by direction, in place of one picture.
+    virtual bool isCube() const { return false; }
 
 private:
     glm::ivec2 size;

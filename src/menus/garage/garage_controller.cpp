@@ -6,6 +6,7 @@
 #include "app/sound/menu_sound_controller.h"
 #include "engine/platform/localization.h"
 #include "engine/platform/prefs.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/ui/ui.h"
 #include "menus/navigation/menu_controller.h"
@@ -68,6 +69,16 @@ bool GarageController::isOpen() const {
     return containerGO && containerGO->activeSelf();
 }
 
+void GarageController::seeTheRoom() {
+    const auto* lens = showroomCamera->get<render::Camera>();
+    if (!lens || !carContainer) return;
+    // The room alone, from where the paint stands.
+    const bool shown = currentCarGO && currentCarGO->activeSelf();
+    if (shown) currentCarGO->setActive(false);
+    showroomReflection = lens->cubeSnapshot(carContainer->transformPoint({0, 0.8f, 0}), 128);
+    if (shown) currentCarGO->setActive(true);
+}
+
 void GarageController::display() {
     services::QVGameSdkManager::Instance().HideBannerAd("");
     MenuController::menuState = app::MenuState::CARSELECT;
@@ -78,6 +89,8 @@ void GarageController::display() {
     guideTo("Buy");
     containerGO->setActive(true);
     showroomCamera->setActive(true);
+    if (!showroomReflection) seeTheRoom();
+    render::Globals::setTexture("_ReflectionTex", showroomReflection);
     nextCarGO->setActive(true);
     previousCarGO->setActive(true);
     if (!currentCar) showCar();

@@ -7,6 +7,7 @@
 #include "app/car_data.h"
 #include "app/sound/audio_type.h"
 #include "engine/prelude.h"
+#include "engine/render/texture.h"
 
 namespace engine::ui {
 class Image;
@@ -57,6 +58,9 @@ public:
     Ref<ui::Text> testDriveText;
     Ref<Node> shareIconGO;
     Ref<Node> carContainer;  // the turntable
+    /// What the paint mirrors; when none is given, the room about the turntable is drawn into one
+    /// as the garage first opens.
+    render::TexturePtr showroomReflection;
     Ref<Node> carProperties;
     Ref<ui::CanvasGroup> carPropertiesGroup;
     GarageTab colorsTab, decalsTab, upgradesTab, tiresTab;
@@ -107,6 +111,8 @@ public:
     void setCarTire(race::CarController& car, const app::CarTire& tire);
 
 private:
+    /// Draws the room about the turntable into `showroomReflection`.
+    void seeTheRoom();
     void onEnable() override;
     void start() override;
 

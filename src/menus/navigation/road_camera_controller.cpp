@@ -3,6 +3,8 @@
 #include "app/application_controller.h"
 #include "app/data_controller.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "modes/multiplayer/multiplayer_connection.h"
 #include "race/bike/car_controller.h"
 #include "race/bike/rider_controller.h"
@@ -14,6 +16,7 @@ using app::ApplicationController, app::DataController;
 
 constexpr Vec3 bikeArrived{2.52f, 0.02f, 8.17f}, bikeGone{2.62f, 0.02f, 17.4f};
 constexpr float wheelDegreesPerUnit = 120;
+constexpr int reflectionSize = 128;
 
 Node& rootOf(race::CarController& bike) {
     return bike.carTransform ? *bike.carTransform : bike.node();
@@ -30,6 +33,12 @@ void RoadCameraController::onEnable() {
 }
 
 void RoadCameraController::start() {
+    // Before there is a bike to see itself in it.
+    const auto* lens = roadCameraOrbit ? roadCameraOrbit->getInChildren<render::Camera>() : nullptr;
+    if (!roadReflection && lens) {
+        roadReflection = lens->cubeSnapshot(node().transformPoint(bikeArrived + Vec3{0, 0.8f, 0}),
+                                            reflectionSize);
+    }
     ChangeCar(DataController::lastSelectedCarModel());
     ShowMoto();
 }
@@ -72,6 +81,7 @@ void RoadCameraController::ShowMoto() {
     if (currentCar->bodyTransform) currentCar->bodyTransform->localRotation(euler({0, 0, 15.77f}));
     currentCar->SetLights(true);
     if (roadCameraContainer) roadCameraContainer->localPosition(rigStart);
+    render::Globals::setTexture("_ReflectionTex", roadReflection);
     coming = true;
     going = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "engine/render/texture.h"
 
 namespace race {
 class CarController;
@@ -15,6 +16,9 @@ class RoadCameraController : public SceneSingleton<RoadCameraController> {
 public:
     Ref<Node> roadCameraContainer;  // the camera rig, moved along with the bike
     Ref<Node> roadCameraOrbit;      // turns with the tilt
+    /// What the paint mirrors; when none is given, the road seen from where the bike stops is
+    /// drawn into one on the first frame.
+    render::TexturePtr roadReflection;
     Ref<race::CarController> currentCar;
     Ref<race::RiderController> riderController;
     bool coming = false, going = false;

@@ -37,6 +37,8 @@ void RiderBench::update() {
 }
 
 void Test::setGlobals() {
+    engine::render::Globals::setTexture("_ReflectionTex", reflectionTexture);
+    engine::render::Globals::setTexture("_TrafficReflectionTex", reflectionTexture);
     engine::render::Globals::set("_Lights", motorLights ? 1.f : 0.f);
     engine::render::Globals::set("_TrafficLights", trafficLights ? 1.f : 0.f);
 }
@@ -48,6 +50,7 @@ void Test::tuneSolver(CarController& bike, engine::LimbSolver& solver) {
 }
 
 void Test1::setGlobals() {
+    engine::render::Globals::setTexture("_ReflectionTex", reflectionTexture);
     engine::render::Globals::set("_Lights", 1);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 class LimbSolver;
@@ -16,8 +17,9 @@ class RiderController;
 /// bench's steering and speed ride the bike, so that a developer can work the pose by hand.
 class RiderBench : public Component {
 public:
-    float steeringAngle = 0;  // -1..1
-    float currentSpeed = 0;   // km/h
+    render::TexturePtr reflectionTexture;  // a cube map, for the paint to mirror
+    float steeringAngle = 0;               // -1..1
+    float currentSpeed = 0;                // km/h
     Ref<CarController> currentCar;
     Ref<engine::LimbSolver> bipedIK;
     Ref<RiderController> riderController;
@@ -35,7 +37,8 @@ private:
     int priority() const override { return -20; }
 };
 
-/// Hands bend toward goals beside the knees; the lamps of bikes and traffic by two switches.
+/// Hands bend toward goals beside the knees; the lamps of bikes and traffic by two switches, and
+/// both mirror the bench's reflection.
 class Test : public RiderBench {
 public:
     bool motorLights = true, trafficLights = true;

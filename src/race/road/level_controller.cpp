@@ -42,6 +42,8 @@ void LevelController::awake() {
     const float lamps = chosen.weatherType == WeatherType::Day ? 0.f : 1.f;
     render::Globals::set("_Lights", lamps);
     render::Globals::set("_TrafficLights", lamps);
+    render::Globals::setTexture("_ReflectionTex", chosen.ambientReflection);
+    render::Globals::setTexture("_TrafficReflectionTex", chosen.trafficReflection);
     node().forEach([&](Node& each) {
         if (each.name.find("halo") != std::string::npos ||
             each.name.find("glow") != std::string::npos) {

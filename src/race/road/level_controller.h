@@ -32,6 +32,9 @@ struct WeatherData {
     render::Environment environment;
     std::optional<render::Environment> overcast;  // in its place under rain or snow
     render::SkyLook sky;
+    /// Cube maps that the road's things and the traffic mirror: "_ReflectionTex" and
+    /// "_TrafficReflectionTex".
+    render::TexturePtr ambientReflection, trafficReflection;
     Ref<Node> skyLight;  // travels with the sky, from quality 2; may be absent
     bool isLightsOpen = true;
 };

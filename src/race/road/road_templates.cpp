@@ -4,6 +4,7 @@
 #include "art/sound/sounds.h"
 #include "engine/audio/clip.h"
 #include "engine/audio/source.h"
+#include "engine/render/cube_map.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
 #include "race/road/level_controller.h"
@@ -15,6 +16,25 @@ namespace {
 
 using app::WeatherType, art::Landscape;
 using render::Blend, render::Environment, render::MeshRenderer, render::Shader, render::SkyLook;
+
+/// What shiny things mirror on the road: the sky and its sun above a band of the fog's colour
+/// where the hills stand, and the asphalt below. Painted when first used, at a size that costs
+/// next to nothing to paint or to keep.
+render::TexturePtr roadReflection(const Environment& air, const SkyLook& sky) {
+    const Vec3 toSun = engine::normalized(air.toSun);
+    const Vec3 lit = rgb(0x34363b).rgb() * (air.ambientGround.rgb() + air.sunColor.rgb() * 0.5f);
+    const Color asphalt{lit.x, lit.y, lit.z};
+    return std::make_shared<render::CubeMap>(32, [=](Vec3 d) {
+        if (d.y < -0.02f) return lerp(air.fogColor, asphalt, smoothStep(0.02f, 0.3f, -d.y));
+        if (d.y < 0.06f) return lerp(air.fogColor, sky.low, 0.3f);
+        const Vec3 above =
+            lerp(sky.low, sky.zenith, std::pow(smoothStep(0.06f, 1, d.y), 0.6f)).rgb();
+        const float sun = std::max(glm::dot(d, toSun), 0.f);
+        const Vec3 seen =
+            above + sky.sun.rgb() * (std::pow(sun, 300.f) * 2 + std::pow(sun, 12.f) * sky.halo.a);
+        return Color{seen.x, seen.y, seen.z};
+    });
+}
 
 /// Light, air and sky of a landscape at a time of day.
 WeatherData weatherFor(Landscape landscape, WeatherType time) {
@@ -64,6 +84,7 @@ WeatherData weatherFor(Landscape landscape, WeatherType time) {
             default: air.fogColor = rgb(0xcfe3f3), sky.low = rgb(0xcfe3f3); break;
         }
     }
+    weather.ambientReflection = weather.trafficReflection = roadReflection(air, sky);
     Environment overcast = air;
     overcast.sunColor = air.sunColor * Color{0.45f, 0.45f, 0.5f};
     overcast.fogDensity = 0.007f;

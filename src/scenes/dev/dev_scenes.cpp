@@ -6,6 +6,7 @@
 #include "art/kit/solids.h"
 #include "engine/platform/files.h"
 #include "engine/render/camera.h"
+#include "engine/render/cube_map.h"
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "race/bike/car_controller.h"
@@ -138,6 +139,25 @@ void buildCaptureScene(Node& root) {
     hint(root, "R: start or stop capturing, one picture a frame");
 }
 
+/// A studio about the bench for the paint to mirror: two long soft lights overhead and one at
+/// the side, over a dark floor that fades up into the backdrop.
+render::CubeMapPtr studioReflection() {
+    return std::make_shared<render::CubeMap>(64, [](Vec3 d) {
+        const float up = d.y;
+        Color seen = up < 0 ? lerp(rgb(0x2a3245), floorTone, std::min(-up * 4, 1.f))
+                            : lerp(rgb(0x3a4458), backdropTone, std::min(up * 2, 1.f));
+        // Two strips along z above, and a panel off to the right.
+        const auto strip = [&](float x) {
+            return smoothStep(0.09f, 0.05f, std::abs(d.x / std::max(up, 0.01f) - x));
+        };
+        const float overhead = up > 0.35f ? std::max(strip(-0.45f), strip(0.45f)) : 0;
+        const float side = d.x > 0.6f ? smoothStep(0.35f, 0.25f, std::abs(d.y - 0.15f)) *
+                                            smoothStep(0.5f, 0.35f, std::abs(d.z))
+                                      : 0;
+        return lerp(seen, rgb(0xf4f6fa), std::max(overhead, side * 0.8f));
+    });
+}
+
 /// The first bike on show, at rest, with the goals that a bench's hands may bend toward.
 void buildBench(Node& root) {
     root.addChild("floor").add<render::MeshRenderer>(art::disc(8, 48).paint(floorTone, 0.4f).mesh(),
@@ -159,12 +179,12 @@ void buildBench(Node& root) {
 
 void buildRiderBenchScene(Node& root) {
     buildBench(root);
-    root.addChild("bench").add<race::Test>();
+    root.addChild("bench").add<race::Test>().reflectionTexture = studioReflection();
 }
 
 void buildIkBenchScene(Node& root) {
     buildBench(root);
-    root.addChild("bench").add<race::Test1>();
+    root.addChild("bench").add<race::Test1>().reflectionTexture = studioReflection();
 }
 
 template <class Screen>

@@ -141,6 +141,7 @@ void buildShowroom(Node& root, menus::GarageController& garage) {
     auto& camera = rig.add<render::Camera>();
     camera.fieldOfView = 40;
     camera.depth = 1;
+    camera.farClipPlane = 4 * wallRadius;  // no further than the room
     camera.backgroundColor = rgb(0x0b0e14);
     camera.environment = showroomLight();
     auto& orbit = rig.add<menus::GarageCameraController>();
