@@ -428,7 +428,9 @@ VehicleParts buildVehicle(Node& root, const VehiclePlan& plan, const VehicleMode
 
     Node& body = root.addChild("body");
     parts.body = &body;
-    auto material = render::makeMaterial({.color = paint, .glowGlobal = "_TrafficLights"});
+    auto material = render::makeMaterial({.color = paint,
+                                          .glowGlobal = "_TrafficLights",
+                                          .reflectionGlobal = "_TrafficReflectionTex"});
     auto& renderer = body.add<MeshRenderer>(model.body, material);
     renderer.farMesh = model.far;
     renderer.farDistance = 70;
