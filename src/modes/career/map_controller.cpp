@@ -332,15 +332,17 @@ void MapController::scrollToRaceList() {
 
 void MapController::scrollToRacePoint(Node* point) {
     ui::Image* image = mapImage.get();
-    if (!point || !image) return;
-    const float x = point->get<ui::RectTransform>()->anchoredPosition().x;
-    const float width = image->rect().size().x;
-    const Vec2 screen = Vec2{float(engine::Screen::width()), float(engine::Screen::height())};
-    const float visible = 720 * screen.x / screen.y;
-    mapScrollPos =
-        x < 640 || width <= visible
-            ? 0.f
-            : std::clamp(width / (width - visible) * (x / width - 0.5f) + 0.5f, 0.f, 1.f);
+    ui::ScrollView* scroll = mapScroll.get();
+    if (!point || !image || !scroll || !scroll->content) return;
+    // The view shows the map beside the mode tabs, and may leave the picture's left edge unseen:
+    // the point is centred in the view, as far as the picture goes.
+    const float width = scroll->content->size().x;
+    const float x =
+        point->get<ui::RectTransform>()->anchoredPosition().x - (image->rect().size().x - width);
+    const float visible = ui::rectOf(scroll->node()).size().x;
+    mapScrollPos = x < visible / 2 || width <= visible
+                       ? 0.f
+                       : std::clamp((x - visible / 2) / (width - visible), 0.f, 1.f);
 }
 
 void MapController::update() {
