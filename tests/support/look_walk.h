@@ -22,7 +22,7 @@ public:
 
     tools::Driver menu;
     std::vector<std::string> unfit;  // "screen: path \"text\""
-    /// A text of a control that meets another control, which one of them hides: "screen: path
+    /// A text that meets a control not its own, which one of them hides: "screen: path
     /// \"text\" meets control".
     std::vector<std::string> covered;
 
