@@ -331,18 +331,17 @@ void MapController::scrollToRaceList() {
 }
 
 void MapController::scrollToRacePoint(Node* point) {
-    ui::Image* image = mapImage.get();
     ui::ScrollView* scroll = mapScroll.get();
-    if (!point || !image || !scroll || !scroll->content) return;
-    // The view shows the map beside the mode tabs, and may leave the picture's left edge unseen:
-    // the point is centred in the view, as far as the picture goes.
+    if (!point || !scroll || !scroll->content) return;
+    // The point is centred in what the view shows of the map beside the race panel, as far as
+    // the map goes.
     const float width = scroll->content->size().x;
-    const float x =
-        point->get<ui::RectTransform>()->anchoredPosition().x - (image->rect().size().x - width);
+    const float x = point->get<ui::RectTransform>()->anchoredPosition().x - mapEdge;
     const float visible = ui::rectOf(scroll->node()).size().x;
-    mapScrollPos = x < visible / 2 || width <= visible
+    const float centre = (visible - mapCover) / 2;
+    mapScrollPos = x < centre || width <= visible
                        ? 0.f
-                       : std::clamp((x - visible / 2) / (width - visible), 0.f, 1.f);
+                       : std::clamp((x - centre) / (width - visible), 0.f, 1.f);
 }
 
 void MapController::update() {

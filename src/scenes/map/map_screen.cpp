@@ -197,7 +197,7 @@ void racePoints(Node& content, MapController& map, const MapLayout& layout, std:
 void picture(Node& frame, MapController& map) {
     // The map scrolls beside the mode tabs, which stand on their own strip, so that no race
     // point ever goes under them. Each picture's left edge, before its first point, stays behind
-    // the strip.
+    // the strip; past its right end, the ground under the race panel.
     auto& strip = ui::add<ui::Image>(frame, "tabStrip", ui::Sprite{}, palette::ink);
     strip.rect().stretch({0, 0}, {0, 1}, {.right = -tabStripWidth});
     auto& view = ui::addRect(frame, "mapScroll");
@@ -209,8 +209,10 @@ void picture(Node& frame, MapController& map) {
     scroll.onBeginDrag.add(BIND(map, scrollBeginDrag));
     auto& content = ui::addRect(view.node(), "content");
     content.anchors({0, 0}, {0, 1}).pivot({0, 0.5f});
-    content.stretch({0, 0}, {0, 1}, {.right = -(mapWidth - mapEdge)});
+    const float cover = panelWidth + 3 * grid::unit;
+    content.stretch({0, 0}, {0, 1}, {.right = -(mapWidth - mapEdge + cover)});
     scroll.content = content;
+    ui::add<ui::Image>(content.node(), "ground", ui::Sprite{}, palette::ink).rect().stretch();
     auto& whole = ui::addRect(content.node(), "picture");
     whole.stretch({0, 0}, {0, 1}, {.left = -mapEdge, .right = -(mapWidth - mapEdge)});
     auto& image = ui::add<ui::Image>(whole.node(), "mapImage", ui::Sprite{"map/village"});
@@ -220,6 +222,8 @@ void picture(Node& frame, MapController& map) {
     ring.rect().anchors({0, 0.5f}).pivot({0.5f, 0.5f});
     ring.rect().size({84, 84});
     map.mapScroll = scroll;
+    map.mapEdge = mapEdge;
+    map.mapCover = cover;
     map.mapImage = image;
     map.mapRing = ring.rect();
     for (std::size_t id = 0; id < 7; ++id) racePoints(whole.node(), map, layouts[id], id);
