@@ -78,12 +78,13 @@ void givePublisherViews(services::QvUtils& utils) {
 }
 
 void buildPublisherWidgets(Node& root, Node& home) {
-    // A row under the top bar, over the main actions: the places that the SDK asks for are
-    // those of another screen, and would cover the logo and the daily gift here.
+    // A row over the home's small buttons, at the foot of the offers: the places that the SDK
+    // asks for are those of another screen, and would cover the logo and the daily gift here,
+    // and the middle of the top is the guide's, whose end button stands there.
     auto& row = kit::row(home, services::widgetLayerName, kit::grid::unit);
-    row.rect().place(ui::anchor::topRight, {-3 * kit::grid::unit, -kit::grid::unit},
+    row.rect().place(ui::anchor::bottomLeft, {4 * kit::grid::unit, 11.5f * kit::grid::unit},
                      {0, 7 * kit::grid::unit});
-    row.rect().pivot(ui::anchor::topRight);
+    row.rect().pivot(ui::anchor::bottomLeft);
     row.fitWidth = true;
     row.node().add<services::ShowPrivacyWidget>();
     root.addChild("removeAdWidget").add<services::showZF>();

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "app/localization_terms.h"
 #include "app/utilities.h"
 #include "engine/platform/native.h"
@@ -14,9 +16,11 @@
 #include "menus/settings/settings_controller.h"
 #include "menus/store/offer_popups.h"
 #include "menus/store/store_controller.h"
+#include "menus/widgets/display_widgets.h"
 #include "modes/career/map_controller.h"
 #include "modes/multiplayer/multiplayer_connection.h"
 #include "modes/multiplayer/online_races_controller.h"
+#include "modes/onboarding/lead_guide.h"
 
 namespace {
 
@@ -40,6 +44,29 @@ TEST_F(HomeTest, AModeOpensAtItsLevelAndItsLockSaysWhich) {
     frames();
     ASSERT_TRUE(PopupController::isOpen());
     EXPECT_EQ(PopupController::instance()->messageLabel->text(), term("reachtounlockmode", 7));
+}
+
+TEST_F(HomeTest, APopupDimsTheGuidesEndButtonAtTheTopAsMuchAsTheRest) {
+    stepUntil([&] { return canPress("newTrainerController.LeadEnd"); }, 10);
+    Node& end = *modes::newTrainerController::Instanct()->endButton;
+    const auto brightest = [&] {
+        const render::Bitmap frame = picture();
+        const ui::Rect area = ui::rectOf(end).screenRect();
+        float most = 0;
+        for (int y = int(area.min.y) + 1; y < int(area.max.y) - 1; ++y) {
+            for (int x = int(area.min.x) + 1; x < int(area.max.x) - 1; ++x) {
+                const Color c = frame.at(x, frame.height - 1 - y);
+                most = std::max(most, 0.3f * c.r + 0.59f * c.g + 0.11f * c.b);
+            }
+        }
+        return most;
+    };
+    const float bright = brightest();
+    ASSERT_GT(bright, 0.8f) << "its white caption";
+    press("MainMenuController.buttonLockClicked", "BtnFreeRide");
+    step(0.5);
+    ASSERT_TRUE(PopupController::isOpen());
+    EXPECT_LT(brightest(), bright / 3) << "as dim as what stands under the dialog";
 }
 
 TEST_F(HomeTest, WatchAndEarnPaysWhenTheAdsVideoIsWatchedToTheEnd) {
@@ -334,26 +361,33 @@ protected:
     static constexpr auto npos = std::string::npos;
 };
 
-TEST_F(HomeOffersTest, WithNoOffersRateAndLikeAreDoneWithOnceAndTheGameOfferStaysAway) {
+TEST_F(HomeOffersTest, WithNoOffersTheRatingIsDoneWithOnceAndLikeAndTheGameOfferStayAway) {
     EXPECT_FALSE(canPress("MenuController.buttonGameOfferClicked")) << "no game is offered";
-    const struct {
-        const char* handler;
-        std::function<bool()> done;
-    } icons[] = {
-        {"MenuController.buttonRateUsClicked", [] { return DataController::offerRateCompleted(); }},
-        {"MenuController.buttonLikeClicked",
-         [] { return DataController::offerFacebookCompleted(); }}};
-    for (const auto& each : icons) {
-        ASSERT_TRUE(canPress(each.handler)) << each.handler;
-        press(each.handler);
-        EXPECT_TRUE(each.done()) << each.handler;
-        EXPECT_FALSE(canPress(each.handler)) << each.handler << " has nothing left to offer";
-    }
+    EXPECT_FALSE(canPress("MenuController.buttonLikeClicked")) << "no page to like";
+    ASSERT_TRUE(canPress("MenuController.buttonRateUsClicked"));
+    press("MenuController.buttonRateUsClicked");
+    EXPECT_TRUE(DataController::offerRateCompleted());
+    EXPECT_FALSE(canPress("MenuController.buttonRateUsClicked")) << "nothing left to offer";
     press("MenuController.OnButtonGangsClicked");
     escape();
     step(0.5);
     EXPECT_EQ(menuState(), "PLAYNOWSCREEN");
     EXPECT_FALSE(canPress("MenuController.buttonRateUsClicked")) << "not back on coming home";
+}
+
+TEST_F(HomeOffersTest, ALikeOfferShowsTheLikeIconWhichStartsIt) {
+    auto& store = *menus::StoreController::instance();
+    store.updateOffers();
+    app::FreeOfferData like;
+    like.offerType = app::FreeOfferType::FBLIKE;
+    like.coins = 300;
+    store.offers.push_back(menus::FreeOffer::newOffer(like, *store.offerTemplate));
+    menus::StoreController::offersChanged.raise();
+    frames();
+    ASSERT_TRUE(canPress("MenuController.buttonLikeClicked"));
+    press("MenuController.buttonLikeClicked");
+    EXPECT_TRUE(like.offerStarted()) << "paid on the way back from the page";
+    EXPECT_FALSE(DataController::offerFacebookCompleted());
 }
 
 TEST_F(HomeOffersTest, TheRatingOpensTheStorePage) {
@@ -467,6 +501,31 @@ class DuelPlayerHomeTest : public MenuTest {
 protected:
     void SetUp() override { bootAsDuelPlayer(); }
 };
+
+TEST_F(DuelPlayerHomeTest, TheRoomsGlobeTurnsInItsPanelWithEachFlagOnItsDisc) {
+    press("MenuController.OnButtonOnlineRacesClicked");
+    const Node& panel = *menus::SharedMenusController::instance()->onlineRacesMenu;
+    Node& globe = *panel.findDescendant("globe");
+    const ui::Rect plate = ui::rectOf(const_cast<Node&>(panel)).screenRect();
+    const ui::Rect disc = ui::rectOf(globe).screenRect();
+    EXPECT_GE(disc.min.y, plate.min.y) << "the globe stands inside its panel";
+    EXPECT_LE(disc.max.y, plate.max.y);
+    EXPECT_GE(disc.min.x, plate.min.x);
+    const auto& world = *globe.parent()->findDescendant("axis")->get<menus::World>();
+    int seen = 0;
+    for (int frame = 0; frame < 9 * 60; frame += 15) {  // a whole turn and more
+        frames(15);
+        for (const menus::WorldPointData& point : world.points) {
+            if (point.image->color().a < 0.01f) continue;
+            ++seen;
+            const ui::Rect flag = point.image->rect().screenRect();
+            const Vec2 off = flag.center() - disc.center();
+            EXPECT_LE(std::hypot(off.x, off.y) + flag.width() / 3, disc.width() / 2)
+                << point.image->node().name << " at " << off.x << "," << off.y;
+        }
+    }
+    EXPECT_GT(seen, 20) << "flags come round as the globe turns";
+}
 
 TEST_F(DuelPlayerHomeTest, EachScreenShowsItsOwnPanelOfTheBar) {
     const auto& bar = *menus::SharedMenusController::instance();

@@ -8,10 +8,15 @@
 
 namespace {
 
-/// Walks every screen of the menu, and gives each text that does not fit, with where it was.
+/// Walks every screen of the menu, and gives each text that does not fit or that meets a control
+/// not its own, with where it was.
 std::vector<std::string> unfitTexts(int width, int height, const std::string& language) {
-    // The editor's edition has no locks: every screen can be reached.
-    LookWalk walk{width, height, language, engine::Platform::editor};
+    // The editor's edition has no locks: every screen can be reached. Its home shows the guide
+    // and every widget of the publisher. The career stands before the Village's boss, so that
+    // the map opens scrolled to its far end.
+    LookWalk walk{width, height, language, engine::Platform::editor, [] {
+                      app::DataController::setCurrentRaceIdForLevel(app::LevelType::Village, 9);
+                  }};
     tools::Driver& menu = walk.menu;
     const auto look = [&](const std::string& screen) { walk.look(screen); };
     const auto escape = [&] { walk.escape(); };
@@ -51,11 +56,16 @@ std::vector<std::string> unfitTexts(int width, int height, const std::string& la
             menu.step(0.3);
         }
     }
+    // Last, as the map brings the banner, which stays over the home's foot.
+    menu.press("MenuController.buttonPlaynowClicked");
+    menu.step(1.5);  // while the map scrolls to the race
+    look("map");
     EXPECT_THAT(menu.errors, testing::IsEmpty());
+    walk.unfit.insert(walk.unfit.end(), walk.covered.begin(), walk.covered.end());
     return walk.unfit;
 }
 
-TEST(MenuLook, EveryTextFitsInEveryLanguageFromFourByThreeToTwentyOneByNine) {
+TEST(MenuLook, EveryTextFitsAndMeetsNoControlInEveryLanguageFromFourByThreeToTwentyOneByNine) {
     expectEveryTextFits(unfitTexts);
 }
 

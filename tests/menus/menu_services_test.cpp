@@ -227,4 +227,28 @@ TEST_F(EditorWidgetsTest, TheDrawnAdRemovalWidgetTakesTheAdsAwayForGood) {
     EXPECT_TRUE(canPress("PrivacyWidget.OnBtnClickListener"));
 }
 
+TEST_F(EditorWidgetsTest, EachOfThePublishersPagesHasOneButtonOnTheHome) {
+    const auto buttons = [&](std::initializer_list<const char*> handlers) {
+        int found = 0;
+        for (const auto& control : controls()) {
+            for (const char* handler : handlers) found += control.handler == handler;
+        }
+        return found;
+    };
+    const auto privacy = {"PrivacyWidget.OnBtnClickListener", "MenuController.PrivacyAgreement"};
+    const auto games = {"MoreGameWidget.OnBtnClickListener", "MenuController.openGames"};
+    EXPECT_EQ(buttons(privacy), 1);
+    EXPECT_EQ(buttons(games), 1);
+    EXPECT_TRUE(canPress("PrivacyWidget.OnBtnClickListener")) << "the publisher's widget first";
+
+    // The garage takes the more-games widget away; the home's own icon stands in for it.
+    buyFirstBike();
+    escape();
+    step(0.5);
+    ASSERT_EQ(menuState(), "PLAYNOWSCREEN");
+    EXPECT_EQ(buttons(privacy), 1);
+    EXPECT_EQ(buttons(games), 1);
+    EXPECT_TRUE(canPress("MenuController.openGames"));
+}
+
 }  // namespace

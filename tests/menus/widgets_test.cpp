@@ -64,6 +64,45 @@ TEST_F(WidgetsTest, ABannerFadesOnItsOwnClock) {
     EXPECT_FALSE(banner.enabled());
 }
 
+TEST_F(WidgetsTest, AGlobesMarkerFadesInAtTheFrontAndOutPastItAndIsStillElsewhere) {
+    auto& axis = canvas().addChild("axis");
+    axis.setActive(false);
+    auto& world = axis.add<menus::World>();
+    const struct {
+        float yaw;
+        bool shown;  // shown already when the globe comes up
+        bool visible;
+        bool animating;
+    } cases[] = {
+        {200, false, true, true},    // at the front: fades in on the first frame
+        {231, true, false, true},    // past it, once shown: fades out
+        {231, false, false, false},  // past it and never shown: stays away
+        {50, false, false, false},   // round the back: nothing changes
+        {109, false, false, false},
+    };
+    for (const auto& each : cases) {
+        Node& marker = axis.addChild("marker");
+        marker.localEulerAngles({0, each.yaw, 0});
+        auto& image = ui::add<ui::Image>(canvas(), "flag");
+        world.points.push_back({.tranform = marker, .image = image});
+    }
+    axis.setActive(true);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(world.points[i].image->color().a, 0) << "all hidden as the globe comes up";
+        world.points[i].isVisible = cases[i].shown;
+    }
+    frames();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(world.points[i].isVisible, cases[i].visible) << cases[i].yaw;
+        EXPECT_EQ(world.points[i].isAnimating, cases[i].animating) << cases[i].yaw;
+    }
+    run(0.4f);
+    EXPECT_FLOAT_EQ(world.points[0].image->color().a, 1);
+    EXPECT_FLOAT_EQ(world.points[0].image->node().localScale().x, 0.7f);
+    EXPECT_FLOAT_EQ(world.points[1].image->color().a, 0);
+    EXPECT_FALSE(world.points[1].isAnimating);
+}
+
 TEST_F(WidgetsTest, TwoPointsMakeACapAStretchAndACapJoinedTwice) {
     auto& line = ui::add<menus::LineRenderer>(canvas(), "line");
     line.Points = {{0, 0}, {100, 0}};

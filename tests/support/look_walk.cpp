@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <set>
 
 #include "engine/platform/files.h"
 #include "engine/platform/localization.h"
@@ -34,8 +35,27 @@ LookWalk::LookWalk(int width, int height, std::string language, engine::Platform
 
 void LookWalk::look(const std::string& screen) {
     menu.step(0.6);
+    // A text meets a control that can be tapped now, and the part of the screen that the text
+    // belongs to can be tapped too: the screen behind an open panel lies under it by design.
+    std::set<std::string> controls, live;
+    const auto part = [](const std::string& path) {
+        return path.substr(0, path.find('/', path.find('/') + 1));
+    };
+    for (const auto& control : menu.controls()) {
+        controls.insert(control.path);
+        live.insert(part(control.path));
+    }
     for (const auto& text : menu.texts()) {
-        if (!text.fits) unfit.push_back(screen + ": " + text.path + " \"" + text.text + "\"");
+        const std::string said = screen + ": " + text.path + " \"" + text.text + "\"";
+        if (!text.fits) unfit.push_back(said);
+        // The publisher's ads stand over the game where the publisher puts them, each with its
+        // own way to close it.
+        if (!live.contains(part(text.path)) || text.path.starts_with("Canvas/native")) continue;
+        for (const std::string& other : text.overlaps) {
+            if (controls.contains(other) && !text.path.starts_with(other + "/")) {
+                covered.push_back(said + " meets " + other);
+            }
+        }
     }
     const char* folder = std::getenv("VELOCREST_PICTURES");
     if (!folder) return;

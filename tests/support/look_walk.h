@@ -22,6 +22,9 @@ public:
 
     tools::Driver menu;
     std::vector<std::string> unfit;  // "screen: path \"text\""
+    /// A text that meets a control not its own, which one of them hides: "screen: path
+    /// \"text\" meets control".
+    std::vector<std::string> covered;
 
 private:
     static tools::Driver::Options optionsFor(int width, int height, engine::Platform platform);

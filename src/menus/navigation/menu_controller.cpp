@@ -694,10 +694,10 @@ void MenuController::buttonGameOfferClicked() {
 
 void MenuController::displayNextOfferIcon() {
     // An icon whose offer is done would only mark it done again, and the game offer has nothing
-    // to show or open without an offered game.
+    // to show or open without an offered game. The social page opens nothing in this edition, so
+    // the like icon shows only while an offer stands behind it.
     show(rateIconGO, !DataController::offerRateCompleted() || offerOf(app::FreeOfferType::RATE));
-    show(likeIconGO,
-         !DataController::offerFacebookCompleted() || offerOf(app::FreeOfferType::FBLIKE));
+    show(likeIconGO, bool(offerOf(app::FreeOfferType::FBLIKE)));
     const Ref<FreeOffer> game = offerOf(app::FreeOfferType::APP);
     show(gameOfferIconGO, bool(game));
     if (game && gameOfferImageGO && game->appIcon && game->appIcon->texture()) {

@@ -331,16 +331,17 @@ void MapController::scrollToRaceList() {
 }
 
 void MapController::scrollToRacePoint(Node* point) {
-    ui::Image* image = mapImage.get();
-    if (!point || !image) return;
-    const float x = point->get<ui::RectTransform>()->anchoredPosition().x;
-    const float width = image->rect().size().x;
-    const Vec2 screen = Vec2{float(engine::Screen::width()), float(engine::Screen::height())};
-    const float visible = 720 * screen.x / screen.y;
-    mapScrollPos =
-        x < 640 || width <= visible
-            ? 0.f
-            : std::clamp(width / (width - visible) * (x / width - 0.5f) + 0.5f, 0.f, 1.f);
+    ui::ScrollView* scroll = mapScroll.get();
+    if (!point || !scroll || !scroll->content) return;
+    // The point is centred in what the view shows of the map beside the race panel, as far as
+    // the map goes.
+    const float width = scroll->content->size().x;
+    const float x = point->get<ui::RectTransform>()->anchoredPosition().x - mapEdge;
+    const float visible = ui::rectOf(scroll->node()).size().x;
+    const float centre = (visible - mapCover) / 2;
+    mapScrollPos = x < centre || width <= visible
+                       ? 0.f
+                       : std::clamp((x - centre) / (width - visible), 0.f, 1.f);
 }
 
 void MapController::update() {

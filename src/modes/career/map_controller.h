@@ -58,6 +58,10 @@ public:
     Ref<Node> containerGO;
     std::array<LevelData, 7> levels;  // by map id
     Ref<ui::ScrollView> mapScroll;
+    /// Of the picture, the strip at its left that the view never shows, and of the view, the
+    /// strip at its right that the race panel covers; the map scrolls far enough past the
+    /// picture's end that its last race can stand clear of the panel.
+    float mapEdge = 0, mapCover = 0;
     Ref<ui::RectTransform> mapRing;
     Ref<ui::Image> mapImage, mapBossPhoto;
     Ref<ui::Text> mapTitle;

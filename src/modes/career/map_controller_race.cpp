@@ -434,7 +434,7 @@ void MapController::setCurrentRoomInfo(int roomIndex) {
     MultiplayerConnection::SelectedRoomType = room;
     write(roomTitle, room.Name);
     if (ui::Text* title = roomTitle.get()) title->color(room.Color);
-    write(roomOnline, std::to_string(room.Online));
+    write(roomOnline, formatThousands(room.Online));
     write(roomPrize, formatThousands(room.Bet) + "©");
     write(roomDistance,
           distanceText(float(room.TargetDistance) * 1000, DataController::speedUnitKMH()));

@@ -74,8 +74,9 @@ void buildGuide(Node& root) {
 
     auto end = kit::button(canvas.node(), kit::icons::close, "", BIND(guide, LeadEnd));
     end.label.term("guideend");
-    end.face.rect().place(ui::anchor::top, {0, -11 * grid::unit},
-                          {end.face.rect().size().x, 6 * grid::unit});
+    // Just under the top bar, clear of the home's logo at 4:3.
+    end.face.rect().place(ui::anchor::top, {0, -10.5f * grid::unit},
+                          {end.face.rect().size().x, 5 * grid::unit});
     guide.endButton = end.button.node();
 
     guide.ControllPlane->setActive(false);

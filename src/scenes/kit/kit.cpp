@@ -65,10 +65,12 @@ void IconLine::arrangeChildren(Children) {
     }
 }
 
+/// Dims everything under a dialog evenly, so that nothing of the screen behind, up to its top,
+/// looks part of the dialog.
 ui::Image& backdrop(Node& parent, std::string name) {
     auto& shade = ui::add<ui::Image>(parent, std::move(name), ui::Sprite{}, colors::white);
     shade.gradient =
-        ui::Image::Gradient{palette::ink.withAlpha(0.55f), palette::ink.withAlpha(0.8f)};
+        ui::Image::Gradient{palette::ink.withAlpha(0.75f), palette::ink.withAlpha(0.8f)};
     shade.rect().stretch();
     return shade;
 }

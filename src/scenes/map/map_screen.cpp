@@ -19,6 +19,8 @@ using app::LevelType, app::WeatherType, modes::MapController, modes::MapTab;
 
 constexpr float mapWidth = 2400, mapHeight = 720;  // of the pictures, in canvas units
 constexpr float panelWidth = 50 * grid::unit;
+constexpr float tabWidth = 22 * grid::unit, tabStripWidth = tabWidth + 8 * grid::unit;
+constexpr float mapEdge = 180;  // of each picture, left of its first point, never in view
 
 /// Where a map's points stand on its picture, from its top left.
 struct MapLayout {
@@ -193,27 +195,38 @@ void racePoints(Node& content, MapController& map, const MapLayout& layout, std:
 }
 
 void picture(Node& frame, MapController& map) {
+    // The map scrolls beside the mode tabs, which stand on their own strip, so that no race
+    // point ever goes under them. Each picture's left edge, before its first point, stays behind
+    // the strip; past its right end, the ground under the race panel.
+    auto& strip = ui::add<ui::Image>(frame, "tabStrip", ui::Sprite{}, palette::ink);
+    strip.rect().stretch({0, 0}, {0, 1}, {.right = -tabStripWidth});
     auto& view = ui::addRect(frame, "mapScroll");
-    view.stretch();
+    view.stretch({.left = tabStripWidth});
+    view.node().add<ui::Mask>();
     auto& scroll = view.node().add<ui::ScrollView>();
     scroll.horizontal = true;
     scroll.vertical = false;
     scroll.onBeginDrag.add(BIND(map, scrollBeginDrag));
     auto& content = ui::addRect(view.node(), "content");
     content.anchors({0, 0}, {0, 1}).pivot({0, 0.5f});
-    content.size({mapWidth, 0});
-    content.stretch({0, 0}, {0, 1}, {.right = -mapWidth});
+    const float cover = panelWidth + 3 * grid::unit;
+    content.stretch({0, 0}, {0, 1}, {.right = -(mapWidth - mapEdge + cover)});
     scroll.content = content;
-    auto& image = ui::add<ui::Image>(content.node(), "mapImage", ui::Sprite{"map/village"});
+    ui::add<ui::Image>(content.node(), "ground", ui::Sprite{}, palette::ink).rect().stretch();
+    auto& whole = ui::addRect(content.node(), "picture");
+    whole.stretch({0, 0}, {0, 1}, {.left = -mapEdge, .right = -(mapWidth - mapEdge)});
+    auto& image = ui::add<ui::Image>(whole.node(), "mapImage", ui::Sprite{"map/village"});
     image.rect().stretch();
-    auto& ring = ui::add<ui::Image>(content.node(), "ring", ui::Sprite{"kit/round"},
+    auto& ring = ui::add<ui::Image>(whole.node(), "ring", ui::Sprite{"kit/round"},
                                     palette::amber.withAlpha(0.45f));
     ring.rect().anchors({0, 0.5f}).pivot({0.5f, 0.5f});
     ring.rect().size({84, 84});
     map.mapScroll = scroll;
+    map.mapEdge = mapEdge;
+    map.mapCover = cover;
     map.mapImage = image;
     map.mapRing = ring.rect();
-    for (std::size_t id = 0; id < 7; ++id) racePoints(content.node(), map, layouts[id], id);
+    for (std::size_t id = 0; id < 7; ++id) racePoints(whole.node(), map, layouts[id], id);
 }
 
 ui::RectTransform& bar(Node& parent, std::string name, Vec2 at, Vec2 size, Color fill) {
@@ -290,6 +303,14 @@ ui::Text& figure(Node& parent, std::string name, Vec2 at, float width, Color ton
     return made;
 }
 
+/// A round plate that a rider's colour tints as it is: the kit's round sprite is dark, and would
+/// turn any colour nearly black.
+ui::Image& colourPlate(Node& parent, std::string name) {
+    auto& plate = ui::add<ui::Image>(parent, std::move(name), ui::Sprite{}, colors::white);
+    plate.round = true;
+    return plate;
+}
+
 void raceInfo(Node& frame, MapController& map) {
     // The races' tab: the panel of the race picked on the map.
     auto& tab = ui::addRect(frame, "races");
@@ -323,8 +344,7 @@ void raceInfo(Node& frame, MapController& map) {
     auto& rivals = ui::addRect(box, "rivals");
     rivals.place(ui::anchor::topLeft, {left, -22 * grid::unit}, {inner, 11 * grid::unit});
     for (std::size_t k = 0; k < 3; ++k) {
-        auto& back =
-            ui::add<ui::Image>(rivals.node(), fmt::format("racer{}", k), ui::Sprite{"kit/round"});
+        auto& back = colourPlate(rivals.node(), fmt::format("racer{}", k));
         back.rect().place(ui::anchor::left, {float(k) * 12 * grid::unit, 0},
                           {10 * grid::unit, 10 * grid::unit});
         auto& face = ui::add<ui::Image>(back.node(), "photo", ui::Sprite{});
@@ -335,7 +355,7 @@ void raceInfo(Node& frame, MapController& map) {
     // The boss's card: the portrait on a plate of the boss's own colour, the name and the rank.
     auto& boss = ui::addRect(box, "boss");
     boss.place(ui::anchor::topLeft, {left, -22 * grid::unit}, {inner, 11 * grid::unit});
-    auto& bossBack = ui::add<ui::Image>(boss.node(), "bg", ui::Sprite{"kit/round"});
+    auto& bossBack = colourPlate(boss.node(), "bg");
     bossBack.rect().place(ui::anchor::left, {0, 0}, {11 * grid::unit, 11 * grid::unit});
     auto& bossFace = ui::add<ui::Image>(bossBack.node(), "photo", ui::Sprite{});
     bossFace.rect().stretch(ui::Edges::symmetric(4, 4));
@@ -495,7 +515,8 @@ void otherPanels(Node& frame, MapController& map) {
     riders.rect().place(ui::anchor::topRight, {-left, -3 * grid::unit},
                         {8 * grid::unit, 3 * grid::unit});
     map.roomOnline = riders;
-    caption(room.node(), "prizeLabel", "prize", {left, -10 * grid::unit}, half);
+    // The room's prize is its stake, as on the duels' cards.
+    caption(room.node(), "prizeLabel", "bet", {left, -10 * grid::unit}, half);
     map.roomPrize = figure(room.node(), "prize", {left, -13 * grid::unit}, half, palette::amber);
     caption(room.node(), "distanceLabel", "distance", {left + half, -10 * grid::unit}, half);
     map.roomDistance =
@@ -534,7 +555,7 @@ void otherPanels(Node& frame, MapController& map) {
 
 void tabs(Node& frame, MapController& map) {
     auto& column = kit::column(frame, "modes", grid::unit);
-    column.rect().place(ui::anchor::left, {4 * grid::unit, -4 * grid::unit}, {22 * grid::unit, 0});
+    column.rect().place(ui::anchor::left, {4 * grid::unit, -4 * grid::unit}, {tabWidth, 0});
     column.fitHeight = true;
     const struct {
         MapTab tab;

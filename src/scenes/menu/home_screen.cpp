@@ -7,6 +7,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/menu/menu_screens.h"
 #include "scenes/store/store_screens.h"
+#include "services/publisher/publisher_views.h"
 
 namespace scenes {
 namespace {
@@ -180,6 +181,7 @@ void addOfferIcons(Node& row, menus::MenuController& menu) {
         kit::iconButton(row, "rate", glyph::rate, BIND(menu, buttonRateUsClicked)).node();
     menu.likeIconGO =
         kit::iconButton(row, "like", glyph::like, BIND(menu, buttonLikeClicked)).node();
+    menu.likeIconGO->setActive(false);  // until a like offer stands behind it
     auto& game =
         kit::iconButton(row, "gameOffer", glyph::gameOffer, BIND(menu, buttonGameOfferClicked));
     // The offered game's own icon covers the glyph once it has come.
@@ -190,6 +192,28 @@ void addOfferIcons(Node& row, menus::MenuController& menu) {
     game.node().setActive(false);
 }
 
+/// Each of the publisher's pages has one button on the home: the publisher's own widget while
+/// it shows, else the home's small icon in its place.
+class PublisherPageIcons : public Component {
+public:
+    Ref<Node> home, privacy, moreGames;
+
+private:
+    void update() override {
+        Node* widgets = home ? home->find(services::widgetLayerName) : nullptr;
+        const auto hasWidget = [&](const char* name) {
+            Node* widget = widgets ? widgets->find(name) : nullptr;
+            return widget && widget->activeSelf();
+        };
+        keep(privacy, !hasWidget("privacyWidget"));
+        keep(moreGames, !hasWidget("moreGamesWidget"));
+    }
+
+    static void keep(Ref<Node>& icon, bool shown) {
+        if (icon && icon->activeSelf() != shown) icon->setActive(shown);
+    }
+};
+
 void addSmallButtons(Node& home, menus::MenuController& menu) {
     auto& row = kit::row(home, "extras", grid::gap);
     row.rect().place(ui::anchor::bottomLeft, {4 * grid::unit, 4 * grid::unit}, {0, 0});
@@ -198,8 +222,12 @@ void addSmallButtons(Node& home, menus::MenuController& menu) {
     auto& services = kit::iconButton(row.node(), "services", glyph::services,
                                      BIND(menu, buttonPlayCenterClicked));
     menu.questsIcon = services.node();
-    kit::iconButton(row.node(), "privacy", glyph::privacy, BIND(menu, PrivacyAgreement));
-    kit::iconButton(row.node(), "moreGames", glyph::games, BIND(menu, openGames));
+    auto& pages = row.node().add<PublisherPageIcons>();
+    pages.home = home;
+    pages.privacy =
+        kit::iconButton(row.node(), "privacy", glyph::privacy, BIND(menu, PrivacyAgreement)).node();
+    pages.moreGames =
+        kit::iconButton(row.node(), "moreGames", glyph::games, BIND(menu, openGames)).node();
     addOfferIcons(row.node(), menu);
     auto earn =
         kit::button(row.node(), kit::icons::video, "", BIND(menu, buttonWatchAndEarnClicked));

@@ -193,13 +193,16 @@ std::string ridersOnline() {
 
 /// Riders' flags on a turning globe; each shows while it is on the near side.
 void addGlobe(Node& sign) {
+    // The globe fills its sign, inside the panel.
     auto& body = ui::add<ui::Image>(sign, "globe", ui::Sprite{"menu/globe"});
     body.type = ui::ImageType::Simple;
     body.round = true;
-    body.rect().stretch(ui::Edges::all(-grid::unit));
-    // The markers turn about the globe's axis unseen; their flags are drawn flat over them.
-    Node& axis = sign.addChild("axis");
-    axis.localScale(Vec3{6 * grid::unit});
+    body.rect().stretch();
+    body.rect().pivot({0.5f, 0.5f});
+    // The markers turn unseen about the globe's axis, through its middle, near enough to it that
+    // the flags drawn flat over them stay on its face.
+    Node& axis = body.node().addChild("axis");
+    axis.localScale(Vec3{3.6f * grid::unit});
     auto& world = axis.add<menus::World>();
     const std::pair<const char*, float> riders[] = {{"us", 20},  {"br", -25}, {"de", 35},
                                                     {"za", -20}, {"in", 10},  {"jp", 25},
@@ -215,7 +218,7 @@ void addGlobe(Node& sign) {
         auto& flag = ui::add<ui::Image>(sign, std::string("flag_") + country,
                                         ui::Sprite::staged(fmt::format("flags/{}.png", country)));
         flag.type = ui::ImageType::Simple;
-        flag.rect().size({3 * grid::unit, 2.25f * grid::unit});
+        flag.rect().size({2.5f * grid::unit, 1.875f * grid::unit});
         world.points.push_back({.tranform = marker, .image = flag});
     }
 }

@@ -230,7 +230,9 @@ TEST_F(CareerMapTest, TheRoomPanelShowsItsRidersOnlineAndTakesTheSettingsAsTheyA
     DataController::level(8);
     openMap();
     press("MapController.buttonModeClicked", "Multiplayer");
-    EXPECT_EQ(map().roomOnline->text(), "1240") << "the shipped first room";
+    EXPECT_EQ(map().roomOnline->text(), "1,240") << "the shipped first room, as its card says it";
+    EXPECT_TRUE(shows(term("bet"))) << "the figure under it is the room's stake";
+    EXPECT_FALSE(shows(term("prize")));
     std::string rooms = R"({"gameTypes": [)";
     for (int i = 0; i < 16; ++i) {
         rooms += fmt::format(R"({}{{"RoomID": {}, "Name": "Night Owls", "Level": 0, "VipLevel": 0,
@@ -257,6 +259,15 @@ TEST_F(CareerMapTest, TheBossCardShowsTheBossesRankOnAPlateOfItsColour) {
     EXPECT_TRUE(map().bossStars->node().activeInHierarchy());
     EXPECT_GT(map().bossStars->rect().size().x, 0) << "a picture that exists, at its size";
     EXPECT_EQ(map().bossPlate->color(), engine::rgb(0x9a6a4e));
+    // On the screen the rim about the photo reads in that colour, not darkened by the plate.
+    step(0.5);
+    const engine::render::Bitmap frame = picture();
+    const ui::Rect plate = map().bossPlate->rect().screenRect();
+    const int x = int(plate.min.x) + 2, y = frame.height - 1 - int(plate.center().y);
+    const Color rim = frame.at(x, y), wanted = engine::rgb(0x9a6a4e);
+    EXPECT_NEAR(rim.r, wanted.r, 0.08f) << x << "," << y;
+    EXPECT_NEAR(rim.g, wanted.g, 0.08f);
+    EXPECT_NEAR(rim.b, wanted.b, 0.08f);
 }
 
 TEST_F(CareerMapTest, RaceAndRoomPointsWearTheColoursOfTheirState) {

@@ -56,6 +56,40 @@ TEST_F(MissionsPlay, TheLadderMarksTheCurrentMissionAndLocksTheOnesAfterIt) {
     EXPECT_EQ(menuState(), "PLAYNOWSCREEN");
 }
 
+TEST_F(MissionsPlay, ThePicturesLadderClimbsUnderThePointsWithARailOnEitherSide) {
+    openLadder(12);
+    const engine::render::Bitmap frame = picture();
+    const auto wood = [&](Vec2 at) {
+        const Color c = frame.at(int(at.x), frame.height - 1 - int(at.y));
+        return c.r > c.g + 0.08f && c.g > c.b && c.r > 0.25f;  // brown, not grass nor rock
+    };
+    const engine::ui::Rect window =
+        engine::ui::rectOf(*screen().racePoints->parent()->parent()).screenRect();
+    int steps = 0;
+    for (int id = 2; id <= 100; ++id) {
+        const auto centre = [](Node& point) {
+            return engine::ui::rectOf(point).screenRect().center();
+        };
+        const Vec2 from = centre(screen().racePoints->at(std::to_string(id - 1)));
+        const Vec2 to = centre(screen().racePoints->at(std::to_string(id)));
+        if (!window.contains(from) || !window.contains(to)) continue;
+        // Halfway between two points, across the climb: wood on the left and on the right of
+        // its middle, with the ground beyond.
+        const Vec2 middle = (from + to) / 2.f, along = glm::normalize(to - from);
+        const Vec2 across{-along.y, along.x};
+        int left = 0, right = 0;
+        for (float d = 4; d <= 30; d += 1) {
+            left += wood(middle - across * d);
+            right += wood(middle + across * d);
+        }
+        EXPECT_GT(left, 0) << "a rail left of the way up from " << id - 1;
+        EXPECT_GT(right, 0) << "a rail right of the way up from " << id - 1;
+        EXPECT_FALSE(wood(middle + across * 90.f)) << "the ground beside the ladder, " << id;
+        ++steps;
+    }
+    EXPECT_GE(steps, 3) << "several steps of the ladder are in sight";
+}
+
 TEST_F(MissionsPlay, AFinishedMissionShowsItsMarkAndItsRaceStartsTheCurrentOne) {
     openLadder(5);  // the wrong-lane mission
     screen().racePoints->at("2").require<engine::ui::Toggle>().isOn(true);

@@ -253,7 +253,8 @@ TEST_F(DuelFromHome, ARoomWaitsForItsMapsDayAndEveryCardSaysWhatTheWinnerGets) {
     // Both stakes of the shipped rooms.
     EXPECT_TRUE(says("Village", "1,000©"));
     EXPECT_FALSE(card("Desert").at("winnerBar").activeInHierarchy());
-    EXPECT_TRUE(says("Desert", "Unlock Desert first")) << "the level is reached, not the Day";
+    EXPECT_TRUE(says("Desert", "Open the Day weather of Desert on the map"))
+        << "the level is reached, not the Day, and the card says where to open it";
     EXPECT_FALSE(canPress("OnlineRacesController.OnRoomButtonClicked", "Desert"));
     EXPECT_TRUE(says("City", term("Level") + " 13")) << "a level lock says the level alone";
     EXPECT_FALSE(card("City").at("roomLocked").activeInHierarchy());
