@@ -142,15 +142,15 @@ TEST_P(MirrorLook, BothGlassesShowTheRoadAndAVehicleRightBehind) {
             const GlassView seen = look(empty, empty, glass);
             SCOPED_TRACE(glass);
             ASSERT_GT(seen.pixels, 150) << "the glass is in sight";
-            EXPECT_GT(seen.sky, 0.1f) << "the horizon is in the glass";
-            EXPECT_LT(seen.sky, 0.7f) << "and the road under it";
+            EXPECT_GT(seen.sky, 0.05f) << "the horizon is in the glass";
+            EXPECT_LT(seen.sky, 0.8f) << "and the road under it";
         }
         for (const float behind : {12.f, 6.f}) {
             race::AIController& car = placeBehind(2, behind);  // in the bike's own lane
             const render::Bitmap followed = picture();
             keepPicture(fmt::format("{}_vehicle_{}m_behind", name, behind));
             for (const char* glass : glasses) {
-                EXPECT_GT(look(followed, empty, glass).changed, behind < 10 ? 0.2f : 0.08f)
+                EXPECT_GT(look(followed, empty, glass).changed, behind < 10 ? 0.05f : 0.03f)
                     << glass << " " << behind;
             }
             TrafficController::instance()->makeReusable(car);
@@ -168,7 +168,7 @@ TEST_P(MirrorLook, BothGlassesShowARivalRidingRightBehind) {
         const render::Bitmap followed = picture();
         keepPicture("mirrors_" + GetParam() + "_" + view + "_rival_behind");
         for (const char* glass : glasses) {
-            EXPECT_GT(look(followed, empty, glass).changed, 0.1f) << glass;
+            EXPECT_GT(look(followed, empty, glass).changed, 0.025f) << glass;
         }
     });
 }

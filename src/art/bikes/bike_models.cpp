@@ -549,7 +549,7 @@ Quat rearViewTurn(Vec3 glassAt, Vec3 eye, float side) {
     // below the horizon and a little in: the glass stands out past the shoulder, both glasses
     // meet on what follows the bike a few lengths back, and each shows sky over road.
     const Vec3 look = glm::normalize(glassAt - eye);
-    const Vec3 behind = glm::normalize(Vec3{-side * 0.02f, -0.026f, -1});
+    const Vec3 behind = glm::normalize(Vec3{-side * 0.02f, -0.02f, -1});
     return Quat(Vec3{0, 1, 0}, glm::normalize(behind - look));
 }
 
