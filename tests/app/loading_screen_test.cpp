@@ -50,6 +50,41 @@ protected:
     }
 };
 
+/// A newcomer's card: no country of their own yet, and the one, if any, that the remote
+/// settings stored at the last start suggest.
+class NewcomersCard : public GameTest,
+                      public testing::WithParamInterface<std::pair<const char*, const char*>> {
+protected:
+    void SetUp() override {
+        Prefs::setString("settings", fmt::format(R"({{"versionCode":46,"countryCode":"{}"}})",
+                                                 GetParam().first));
+        boot();
+    }
+};
+
+// The profile settles the country as the menu starts, so the first pre-race card already shows
+// the suggested country's flag; with no country, or one not in the list, none is due.
+TEST_P(NewcomersCard, ShowsTheFlagOfTheCountryTheProfileSettledOn) {
+    RacingController& catalogue = *RacingController::instance();
+    catalogue.customizedRace = RaceData{.racers = {RacerLabels::Racer1}};
+    catalogue.currentRacingType = RacingType::Customized;
+    LoadingController::display(true, false);
+    const LoadingController& panel = *LoadingController::instance();
+    const std::string flag = GetParam().second;
+    EXPECT_EQ(panel.player.flag->node().activeSelf(), !flag.empty());
+    if (!flag.empty()) {
+        EXPECT_EQ(panel.player.flag->sprite(), engine::ui::Sprite::staged(flag));
+    }
+    EXPECT_TRUE(panel.racers.at(0).flag->node().activeSelf()) << "the rival's own";
+}
+
+INSTANTIATE_TEST_SUITE_P(Countries, NewcomersCard,
+                         testing::Values(std::pair{"FR", "flags/fr.png"}, std::pair{"", ""},
+                                         std::pair{"XX", ""}),
+                         [](const auto& info) {
+                             return std::string{*info.param.first ? info.param.first : "None"};
+                         });
+
 TEST_F(LoadingScreen, ThePlainPanelStaysUpUntilOneHide) {
     EXPECT_FALSE(LoadingController::isOpen());
     LoadingController::display(false, false);

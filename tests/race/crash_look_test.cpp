@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 #include "race/bike/car_controller.h"
+#include "race/camera/camera_controller.h"
+#include "race/hud/in_game_controller.h"
 #include "race/input/input_controller.h"
 #include "race/run/game_controller.h"
 #include "race/traffic/ai_controller.h"
@@ -61,6 +63,13 @@ protected:
         return at.z > 0.5f && at.x > 0 && at.x < 1 && at.y > 0 && at.y < 1;
     }
 
+    /// Whether a crack of the visor lies over the view.
+    static bool visorCracked() {
+        const race::InGameController& hud = *race::InGameController::instance();
+        return hud.brokenGlassLeftGO->activeInHierarchy() ||
+               hud.brokenGlassRightGO->activeInHierarchy();
+    }
+
     /// The picture without the riding controls, whose amber would pass for sparks.
     render::Bitmap sceneOnly() {
         Node& controls = *Scene::root().findDescendant("controls");
@@ -78,6 +87,9 @@ protected:
         for (const double until : {0.6, 1.2}) {
             step(until - Time::time() + crashedAt);
             EXPECT_TRUE(wreckInView()) << name << " at " << until << " s";
+            // Thrown clear of the saddle, the camera looks back through no visor.
+            EXPECT_FALSE(race::CameraController::instance()->inSaddle());
+            EXPECT_FALSE(visorCracked()) << name << " at " << until << " s";
             keepPicture(fmt::format("crash_{}_{:.1f}s", name, until));
         }
     }
@@ -93,6 +105,22 @@ TEST_F(CrashLook, IntoACar) {
     ASSERT_TRUE(rideUntilCrashed());
     crashedAt = Time::time();
     lookAtTheCrash("car");
+}
+
+// A hit that leaves the rider in the saddle cracks the visor for its three seconds; a crash
+// that follows throws the view clear, and the crack goes with the saddle.
+TEST_F(CrashLook, TheVisorCrackStaysWithTheSaddle) {
+    race::InGameController& hud = *race::InGameController::instance();
+    hud.displayBrokenGlass(true);
+    step(0.5);
+    EXPECT_TRUE(hud.brokenGlassLeftGO->activeInHierarchy());
+    TrafficController& traffic = *TrafficController::instance();
+    race::AIController& car = *traffic.usableTrafficAI.back();
+    traffic.placeCar(car, 2, 8);
+    car.positionZ = car.getPosition().z;
+    ASSERT_TRUE(rideUntilCrashed());
+    step(0.2);
+    EXPECT_FALSE(visorCracked()) << "not over the view of the wreck";
 }
 
 TEST_F(CrashLook, AtTheRoadEdge) {

@@ -518,24 +518,23 @@ void rearViewMirrors(Node& steering, Vec3 grip, Vec3 eye, BikeNodes& made,
     Shape stalks;
     const auto glassMaterial =
         render::makeMaterial({.name = "mirror", .shader = Shader::Mirror, .color = colors::white});
+    constexpr float radius = 0.068f, squeeze = 0.66f;
     for (const float side : {-1.f, 1.f}) {
         const Vec3 root{side * (grip.x - 0.08f), grip.y, grip.z};
         const Vec3 head{side * (grip.x + 0.1f), grip.y + 0.32f, grip.z + 0.1f};
-        // Its normal halves the angle between the ray from the rider's eye and the road behind,
-        // a little down and in: the glass stands out past the shoulder, and both glasses meet on
-        // what follows the bike a few lengths back.
-        const Vec3 look = glm::normalize(head - eye);
-        const Vec3 behind = glm::normalize(Vec3{-side * 0.02f, -0.05f, -1});
-        const Vec3 normal = glm::normalize(behind - look);
+        const Quat turn = rearViewTurn(head, eye, side);
+        const Vec3 normal = turn * Vec3{0, 1, 0};
         stalks.add(beam(root, head - normal * 0.025f, {0.012f, 0.012f}).paint(darkMetal));
         Node& glass = mirrors.addChild(side > 0 ? "right_mirror" : "left_mirror", head);
-        glass.localRotation(Quat(Vec3{0, 1, 0}, normal));
+        glass.localRotation(turn);
         // The shell and the glass are drawn in the glass's own space, where y is its normal; the
         // shell's back stays below the glass.
         meshNode(glass, "shell",
-                 ellipsoid({0.065f, 0.018f, 0.04f}, 10).move({0, -0.02f, 0}).paint(darkMetal),
+                 ellipsoid({radius + 0.009f, 0.018f, radius * squeeze + 0.007f}, 10)
+                     .move({0, -0.02f, 0})
+                     .paint(darkMetal),
                  metal);
-        glass.add<MeshRenderer>(disc(0.056f, 12).scale({1, 1, 0.6f}).paint(rgb(0xd8e0e8)).mesh(),
+        glass.add<MeshRenderer>(disc(radius, 12).scale({1, 1, squeeze}).paint(rgb(0xd8e0e8)).mesh(),
                                 glassMaterial);
         made.mirrorGlasses.push_back(&glass);
     }
@@ -544,6 +543,15 @@ void rearViewMirrors(Node& steering, Vec3 grip, Vec3 eye, BikeNodes& made,
 }
 
 }  // namespace
+
+Quat rearViewTurn(Vec3 glassAt, Vec3 eye, float side) {
+    // The normal halves the angle between the ray from the eye and the road behind, a shade
+    // below the horizon and a little in: the glass stands out past the shoulder, both glasses
+    // meet on what follows the bike a few lengths back, and each shows sky over road.
+    const Vec3 look = glm::normalize(glassAt - eye);
+    const Vec3 behind = glm::normalize(Vec3{-side * 0.02f, -0.02f, -1});
+    return Quat(Vec3{0, 1, 0}, glm::normalize(behind - look));
+}
 
 BikeProportions proportionsFor(std::string_view style) {
     BikeProportions p;

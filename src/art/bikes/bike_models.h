@@ -59,6 +59,10 @@ struct BikeNodes {
     render::MaterialPtr paint, rims;
 };
 
+/// The turn of a rear-view glass standing at `glassAt`, on the left (`side` -1) or the right (1),
+/// that shows an eye at `eye` the road behind; both points in the space the glasses stand in.
+Quat rearViewTurn(Vec3 glassAt, Vec3 eye, float side);
+
 /// Builds the bike under `root`, which stays the bike's own root, with every target node that a
 /// rider reaches for.
 BikeNodes buildBike(Node& root, const BikeProportions& shape);

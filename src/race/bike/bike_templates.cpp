@@ -36,10 +36,12 @@ void buildCar(Node& root, const app::CarData& data) {
     bike.dashboardTransform = nodes.dashboard;
     bike.shadowGameTransform = nodes.shadow;
     // Each glass shows the rider's own view turned about its plane: the road behind. The glasses
-    // stand on the layer that no reflection draws, so neither shows the other.
+    // stand on the layer that no reflection draws, so neither shows the other, and they leave out
+    // the rider sitting behind them.
     for (Node* glass : nodes.mirrorGlasses) {
         glass->layer = MirrorReflection::hiddenLayer;
-        glass->add<MirrorReflection>();
+        glass->add<MirrorReflection>().m_ReflectLayers =
+            render::allLayers & ~render::layerBit(MirrorReflection::ownRiderLayer);
     }
     bike.originalTireHeight = art::proportionsFor(data.style).wheelRadius;
 

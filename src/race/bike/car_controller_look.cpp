@@ -4,6 +4,7 @@
 #include "engine/scene/limb_solver.h"
 #include "race/bike/car_controller.h"
 #include "race/bike/rider_controller.h"
+#include "race/road/mirrors.h"
 
 // The bike's paint, lights and mirrors, and the rider on its saddle.
 
@@ -62,6 +63,10 @@ RiderController& CarController::SetRider() {
     rider.localScale(Vec3{1});
     rider.localPosition(Vec3{0});
     rider.localRotation(noRotation);
+    // The player's own glasses look past the rider, not at the sleeve beside them.
+    if (carType == CarType::PLAYER) {
+        rider.forEach([](Node& each) { each.layer = MirrorReflection::ownRiderLayer; });
+    }
     Node& root = carTransform ? *carTransform : node();
     if (auto* solver = rider.getInChildren<engine::LimbSolver>()) {
         solver->spine.target = root.findDescendant("spineIK");

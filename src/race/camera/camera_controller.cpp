@@ -4,6 +4,7 @@
 
 #include "app/application_controller.h"
 #include "app/data_controller.h"
+#include "art/bikes/bike_models.h"
 #include "engine/render/camera.h"
 #include "race/bike/car_controller.h"
 #include "race/hud/in_game_controller.h"
@@ -31,6 +32,22 @@ float farDistance(int quality) {
 bool CameraController::isFirstPerson() const {
     return currentCameraSettings.mode == CameraMode::FRONT ||
            currentCameraSettings.mode == CameraMode::HOOD;
+}
+
+/// The rider sets the glasses for the eye of the view: from the saddle and from the head sitting
+/// up, the road behind stands at a different height in a glass set for the other.
+void CameraController::aimMirrors(CarController& bike, const Node& eye) {
+    if (!bike.mirrors) return;
+    for (const auto& [name, side] : {std::pair{"left_mirror", -1.f}, {"right_mirror", 1.f}}) {
+        Node* glass = bike.mirrors->findDescendant(name);
+        if (!glass || !glass->parent()) continue;
+        const Vec3 seenFrom = glass->parent()->inverseTransformPoint(eye.position());
+        glass->localRotation(art::rearViewTurn(glass->localPosition(), seenFrom, side));
+    }
+}
+
+bool CameraController::inSaddle() const {
+    return isFirstPerson() && node().parent() != nullptr;
 }
 
 void CameraController::onEnable() {
@@ -68,10 +85,12 @@ void CameraController::changeCamera() {
             node().setParent(bike.camPivot.get(), false);
             node().localPosition(Vec3{0});
             node().localRotation(noRotation);
+            aimMirrors(bike, *bike.camPivot);
         } else if (mode == CameraMode::FRONT && bike.headPivot) {
             node().setParent(bike.headPivot.get(), false);
             node().localPosition({0, -0.18f, -0.2f});
             node().localRotation(noRotation);
+            aimMirrors(bike, *bike.headPivot);
         } else {
             node().setParent(nullptr, true);
         }

@@ -33,6 +33,9 @@ public:
 
     /// The view is from the saddle.
     bool isFirstPerson() const;
+    /// The view is the rider's own: a view from the saddle that rides on the bike, not yet thrown
+    /// clear by a crash.
+    bool inSaddle() const;
     /// Applies the stored view.
     void changeCamera();
     void resetCamera();
@@ -59,6 +62,7 @@ private:
     void driftAfterCrash();
     void aimAtBike();
     void place();
+    static void aimMirrors(CarController& bike, const Node& eye);
 
     Ref<CarController> carController;
     Ref<LevelController> road;

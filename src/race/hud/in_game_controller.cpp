@@ -219,21 +219,28 @@ void InGameController::disableNotification() {
 
 void InGameController::displayBrokenGlass(bool isLeft) {
     const auto rig = CameraController::instance();
-    if (!rig || !rig->isFirstPerson() || DataController::qualityLevel() <= 0) return;
+    if (!rig || !rig->inSaddle() || DataController::qualityLevel() <= 0) return;
     if (Ref<Node> glass = isLeft ? brokenGlassLeftGO : brokenGlassRightGO) {
         startRoutine(fadeGlass(glass));
     }
 }
 
+/// The crack is in the rider's visor: it goes with the view from the saddle, when a crash throws
+/// the camera clear of the bike to look back at the wreck.
 Routine InGameController::fadeGlass(Ref<Node> glass) {
     const auto seeThrough = [&](float alpha) {
         if (auto* crack = glass ? glass->get<ui::Image>() : nullptr) crack->alpha(alpha);
     };
+    const auto fromTheSaddle = [] {
+        const auto rig = CameraController::instance();
+        return rig && rig->inSaddle();
+    };
     seeThrough(1);
     glass->setActive(true);
-    co_await seconds(1);
+    const float shown = Time::time();
+    while (glass && fromTheSaddle() && Time::time() - shown < 1) co_await nextFrame();
     const float begun = Time::time();
-    for (float t = 0; t < 2 && glass; t = Time::time() - begun) {
+    for (float t = 0; t < 2 && glass && fromTheSaddle(); t = Time::time() - begun) {
         seeThrough(1 - 0.5f * t);
         co_await nextFrame();
     }

@@ -18,6 +18,9 @@ namespace race {
 class MirrorReflection : public Component {
 public:
     static constexpr int hiddenLayer = 4;  // never reflected
+    /// The player's own rider: drawn in the view, but left out of the bike's own glasses, where
+    /// the arm and shoulder beside each glass would stand between it and the road behind.
+    static constexpr int ownRiderLayer = 5;
 
     bool m_DisablePixelLights = true;
     int m_TextureSize = 256;

@@ -52,7 +52,28 @@ protected:
         return racing;
     }
 
-    static void expectCard(const RacingUIController& racing, std::size_t k, int place) {
+    /// The share of the card's bike box that its picture paints: the frame as drawn against the
+    /// same frame with the picture left out.
+    float paintedByTheBike(const RaceResultCard& card) {
+        const render::Bitmap with = picture();
+        card.car->node().setActive(false);
+        const render::Bitmap without = picture();
+        card.car->node().setActive(true);
+        const ui::Rect box = ui::rectOf(card.car->node()).screenRect();
+        int painted = 0, count = 0;
+        for (int y = std::max(0, int(box.min.y)); y < std::min(with.height, int(box.max.y)); ++y) {
+            for (int x = std::max(0, int(box.min.x)); x < std::min(with.width, int(box.max.x));
+                 ++x) {
+                const Color a = with.at(x, with.height - 1 - y);
+                const Color b = without.at(x, with.height - 1 - y);
+                painted += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.15f;
+                ++count;
+            }
+        }
+        return float(painted) / float(std::max(count, 1));
+    }
+
+    void expectCard(const RacingUIController& racing, std::size_t k, int place) {
         const RaceResultCard& card = racing.raceResults.at(k);
         SCOPED_TRACE(k);
         EXPECT_TRUE(shown(card.node));
@@ -70,6 +91,8 @@ protected:
         EXPECT_EQ(card.car->texture(),
                   k == 0 ? *app::ApplicationController::playerCarPhoto : racer.vehiclePhoto);
         EXPECT_NE(card.car->texture(), nullptr);
+        // The machine is drawn in its box, not only handed to it.
+        EXPECT_GT(paintedByTheBike(card), 0.12f) << "the bike's picture is on the card";
         EXPECT_FALSE(card.pr->text().empty());
         EXPECT_EQ(card.time->text(), modes::raceTimeText(racing.racerCursors[k].finalTime));
         // The winner's card is lit, framed in the winner's colour and raised.
