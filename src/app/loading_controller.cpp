@@ -5,6 +5,7 @@
 #include "app/application_controller.h"
 #include "app/data_controller.h"
 #include "app/localization_terms.h"
+#include "app/utilities.h"
 #include "menus/showcase/multi_player_render_camera.h"
 #include "modes/multiplayer/multiplayer_connection.h"
 #include "modes/racing/racing_controller.h"
@@ -20,18 +21,6 @@ void setActive(const Ref<Node>& node, bool on) {
 
 void setText(const Ref<ui::Text>& label, std::string text) {
     if (ui::Text* shown = label.get()) shown->text(std::move(text));
-}
-
-/// Shows the picture, at its natural size when asked; hides the image when there is no such
-/// picture, so that the card's frame shows through instead.
-void showPicture(const Ref<ui::Image>& image, const ui::Sprite& sprite, bool naturalSize = false) {
-    ui::Image* shown = image.get();
-    if (!shown) return;
-    const bool exists = sprite && sprite.exists();
-    shown->node().setActive(exists);
-    if (!exists) return;
-    shown->sprite(sprite);
-    if (naturalSize) shown->rect().size(sprite.size());
 }
 
 ui::Sprite flagSprite(const std::string& code) {

@@ -184,4 +184,14 @@ void ParticleSortingLayer::start() {
     if (particles && particles->material) particles->material->renderQueue = renderQueue;
 }
 
+void showPicture(const Ref<ui::Image>& image, const ui::Sprite& sprite, bool naturalSize) {
+    ui::Image* shown = image.get();
+    if (!shown) return;
+    const bool exists = sprite && sprite.exists();
+    shown->node().setActive(exists);
+    if (!exists) return;
+    shown->sprite(sprite);
+    if (naturalSize) shown->rect().size(sprite.size());
+}
+
 }  // namespace app

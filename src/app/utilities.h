@@ -9,6 +9,7 @@
 #include "app/enums.h"
 #include "engine/prelude.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/sprite.h"
 
 namespace engine {
 struct Device;
@@ -86,6 +87,10 @@ struct GetChild {
     static ui::RectTransform* RectTransform(const Node& owner, std::string_view objName,
                                             std::string_view childName = {});
 };
+
+/// Shows the picture in `image`, at the picture's own size when asked; hides the image when there
+/// is no such picture, so that what lies behind it, a card's frame, shows through instead.
+void showPicture(const Ref<ui::Image>& image, const ui::Sprite& sprite, bool naturalSize = false);
 
 /// How the mode screens show a map button locked or open. Locked buttons keep their look, so
 /// only the open ones are touched.

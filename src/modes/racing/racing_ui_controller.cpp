@@ -7,6 +7,7 @@
 #include "app/data_controller.h"
 #include "app/game_colors.h"
 #include "app/localization_terms.h"
+#include "app/utilities.h"
 #include "engine/core/calendar.h"
 #include "engine/core/text.h"
 #include "engine/platform/prefs.h"
@@ -39,17 +40,6 @@ void write(const Ref<ui::Text>& text, const std::string& value) {
 }
 void show(const Ref<Node>& node, bool on) {
     if (Node* each = node.get()) each->setActive(on);
-}
-
-/// Shows the picture, at its natural size when asked, or hides the image when there is none.
-void picture(const Ref<ui::Image>& image, const ui::Sprite& sprite, bool naturalSize = false) {
-    ui::Image* shown = image.get();
-    if (!shown) return;
-    const bool exists = sprite && sprite.exists();
-    shown->node().setActive(exists);
-    if (!exists) return;
-    shown->sprite(sprite);
-    if (naturalSize) shown->rect().size(sprite.size());
 }
 
 void still(const Ref<ui::RawImage>& image, const std::shared_ptr<render::Texture>& texture) {
@@ -513,13 +503,14 @@ void RacingUIController::fillResultCard(std::size_t k) {
     const RaceResultCard& card = raceResults[k];
     const RacerData* data = RacingController::instance()->getRacerDataFromName(cursor.label);
     const bool player = k == 0;
-    picture(card.photo, data ? ui::Sprite{data->avatar.avatar} : ui::Sprite{});
+    app::showPicture(card.photo, data ? ui::Sprite{data->avatar.avatar} : ui::Sprite{});
     write(card.name, cursor.name);
     const std::size_t place = std::size_t(std::max(cursor.finalPos, 1)) - 1;
-    picture(card.number, place < numberSprites.size() ? numberSprites[place] : ui::Sprite{}, true);
+    app::showPicture(card.number,
+                     place < numberSprites.size() ? numberSprites[place] : ui::Sprite{}, true);
     write(card.time, raceTimeText(cursor.finalTime));
-    picture(card.flag, data ? flagSprite(data->avatar.flag) : ui::Sprite{});
-    picture(card.stars, player ? starSprite : ui::Sprite{data ? data->stars : ""}, true);
+    app::showPicture(card.flag, data ? flagSprite(data->avatar.flag) : ui::Sprite{});
+    app::showPicture(card.stars, player ? starSprite : ui::Sprite{data ? data->stars : ""}, true);
     write(card.level, player
                           ? app::term("Level") + " " + std::to_string(DataController::playerLevel())
                           : std::string{});
