@@ -1,11 +1,10 @@
 #include "engine/ui/inspection.h"
 
-#include <limits>
-
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/dispatcher.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/snapshot.h"
 #include "engine/ui/text.h"
 
@@ -23,19 +22,6 @@ std::string firstText(Node& node) {
         }
     });
     return found;
-}
-
-/// A rectangle of the node's own space, as the pixels that it covers on screen.
-Rect onScreen(Node& node, const Rect& local) {
-    const Mat4& toWorld = node.localToWorld();
-    Rect box{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
-    for (const Vec2 corner :
-         {local.min, local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}}) {
-        const Vec2 pixels = Canvas::worldToScreen(Vec3(toWorld * Vec4{corner, 0, 1}));
-        box.min = glm::min(box.min, pixels);
-        box.max = glm::max(box.max, pixels);
-    }
-    return box;
 }
 
 /// What a visible thing covers, and the node that stands for it.
@@ -143,7 +129,7 @@ std::vector<TextInfo> visibleTexts() {
         const Rect ink = text->inkRect();
         inks.push_back(
             {entry.node, list.back().path,
-             ink.isEmpty() ? Rect{} : onScreen(*entry.node, ink).overlap(entry.state.clip)});
+             ink.isEmpty() ? Rect{} : screenBox(*entry.node, ink).overlap(entry.state.clip)});
     }
     const std::vector<Drawn> controls = drawnControls(snapshot);
     for (std::size_t i = 0; i < list.size(); ++i) {

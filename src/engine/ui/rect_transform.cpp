@@ -97,11 +97,14 @@ void RectTransform::screenPosition(Vec2 pixels) {
 }
 
 Rect RectTransform::screenRect() {
-    const Rect own = rect();
-    const Mat4& toWorld = node().localToWorld();
+    return screenBox(node(), rect());
+}
+
+Rect screenBox(Node& node, const Rect& local) {
+    const Mat4& toWorld = node.localToWorld();
     Rect box{Vec2{std::numeric_limits<float>::max()}, Vec2{std::numeric_limits<float>::lowest()}};
     for (const Vec2 corner :
-         {own.min, own.max, Vec2{own.min.x, own.max.y}, Vec2{own.max.x, own.min.y}}) {
+         {local.min, local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}}) {
         const Vec2 pixels = Canvas::worldToScreen(Vec3(toWorld * Vec4{corner, 0, 1}));
         box.min = glm::min(box.min, pixels);
         box.max = glm::max(box.max, pixels);

@@ -79,6 +79,9 @@ private:
 
 /// The node's rectangle, which is added if it has none.
 RectTransform& rectOf(Node& node);
+/// A rectangle of the node's own space, as the upright box of pixels from the bottom left that it
+/// covers on screen.
+Rect screenBox(Node& node, const Rect& local);
 inline RectTransform& rectOf(const Component& component) {
     return rectOf(component.node());
 }
